@@ -1,0 +1,63 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Subject.h"
+
+namespace engine {
+
+enum class StartupStage {
+  BeforeFirstScene,  // before the first scene is composed (the profile loads here)
+  AfterFirstScene,   // after its components were created, before its first frame
+};
+
+// The application around the game: focus and pause streams, data folder, identifier, URL
+// opening, frame-rate and input switches, splash state, start-up hooks.
+class Application {
+ public:
+  using UrlOpener = std::function<bool(std::string_view url)>;
+
+  // true when focus is gained, false when it is lost.
+  static Subject<bool>& FocusChanged();
+  // true when the application is paused (sent to the background), false when it resumes.
+  static Subject<bool>& PauseChanged();
+
+  // Persistent data folder: $XDG_DATA_HOME/knockline (or ~/.local/share/knockline) unless set.
+  static const std::filesystem::path& PersistentDataPath();
+  static void SetPersistentDataPath(std::filesystem::path path);
+
+  static const std::string& Identifier();
+  static void SetIdentifier(std::string identifier);
+
+  // Opens http, https and market links through the installed opener, never through a shell.
+  // Anything else (other schemes, spaces, control characters) is refused with a warning and
+  // false. The default opener starts xdg-open with the URL as its single argument.
+  static bool OpenURL(std::string_view url);
+  static bool IsSafeUrl(std::string_view url);
+  static void SetUrlOpener(UrlOpener opener);
+
+  static int TargetFrameRate();  // -1: as fast as the platform goes
+  static void SetTargetFrameRate(int framesPerSecond);
+  static bool MultiTouchEnabled();
+  static void SetMultiTouchEnabled(bool enabled);
+  static bool LogEnabled();  // the engine log's output switch
+  static void SetLogEnabled(bool enabled);
+  static bool IsSplashShowing();
+  static void SetSplashShowing(bool showing);  // host only
+
+  // Hooks run once per host run, in registration order within their stage.
+  static void AddStartupHook(StartupStage stage, std::string name, std::function<void()> hook);
+  static void RunStartupHooks(StartupStage stage);  // host only
+
+  // Host only: the platform reports focus and pause changes through these.
+  static void NotifyFocus(bool hasFocus);
+  static void NotifyPause(bool paused);
+
+  static void Reset();
+};
+
+}  // namespace engine

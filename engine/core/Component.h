@@ -1,0 +1,86 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+class DestroyNotifier;
+class SceneObject;
+class Transform;
+
+// Behaviour attached to a scene object. The engine calls the hooks below in the order the
+// SceneObject comment lays out. Hooks called from a game call (AddComponent, SetActive,
+// SetEnabled, Instantiate) let exceptions reach that caller; hooks the frame loop calls by
+// itself (Start, Update, routines, delayed calls) have exceptions logged with the component
+// as context, and the frame goes on.
+class Component : public Object {
+ public:
+  SceneObject& sceneObject() const { return *_owner; }
+  Transform& transform() const;
+
+  bool Enabled() const { return _enabled; }
+  void SetEnabled(bool enabled);
+  bool IsActiveAndEnabled() const;
+  bool IsAwake() const { return _awake; }
+
+  // The component's type name without namespaces, for log lines ("PlayerBody").
+  std::string_view TypeName() const;
+
+  template <class T>
+  T* GetComponent() const;
+
+  // Delayed call of one of this component's operations, by name: `call` runs once, in the
+  // frame phase of the first frame whose game time reaches now + delaySeconds. It ends when
+  // the component is destroyed or the name is cancelled.
+  void Invoke(std::string_view name, float delaySeconds, std::function<void()> call);
+  void CancelInvoke(std::string_view name);
+  void CancelInvoke();  // all of this component's
+  bool IsInvoking(std::string_view name) const;
+
+  // Runs `routine` at once up to its first wait; it belongs to this component and ends when
+  // the component's object is deactivated or destroyed. Starting one on a component that is
+  // not active in the hierarchy or already destroyed is refused with an error line.
+  RoutineHandle StartRoutine(Routine routine);
+  void StopRoutine(RoutineHandle handle);
+  void StopAllRoutines();
+
+  // Content check for subscribing components: the lifetime token, or an exception naming this
+  // component when the content did not set one.
+  DestroyNotifier& RequireToken(DestroyNotifier* token) const;
+
+ protected:
+  Component() : Object("") {}
+
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+
+  // The engine's own per-frame call, taken only by components that answer true below (the
+  // game drives its per-frame work through its update systems instead).
+  virtual bool TakesEngineUpdate() const { return false; }
+  virtual void Update() {}
+
+ private:
+  friend class SceneObject;
+  friend class Scene;
+
+  SceneObject* _owner = nullptr;
+  bool _enabled = true;
+  bool _awake = false;
+  bool _enableHooked = false;  // OnEnable ran and OnDisable has not
+  bool _started = false;
+  bool _startQueued = false;
+  bool _destroyed = false;
+};
+
+}  // namespace engine
+
+// SceneObject completes this header (and defines GetComponent).
+#include "engine/core/SceneObject.h"

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+
+#include "engine/core/Random.h"
+
+namespace engine {
+
+class Scene;
+
+struct HostOptions {
+  float frameSeconds = 1.f / 60.f;                // virtual clock step
+  std::uint32_t seed = Random::kDefaultSeed;      // the shared random source's seed
+  std::filesystem::path dataDir;                  // empty: the platform's data folder
+};
+
+// Runs the game without a window on a virtual clock, so tests and autoplay are deterministic
+// and fast. Construction starts every static service clean; Start runs the start-up sequence:
+//  1. the BeforeFirstScene hooks (the profile loads);
+//  2. the first scene is composed and its components created;
+//  3. the AfterFirstScene hooks (update systems, debug options, helpers);
+// the first Step then runs the components' Start calls and first frame.
+class HeadlessHost {
+ public:
+  explicit HeadlessHost(HostOptions options = {});
+  ~HeadlessHost();
+  HeadlessHost(const HeadlessHost&) = delete;
+  HeadlessHost& operator=(const HeadlessHost&) = delete;
+
+  void Start(const std::function<void(Scene&)>& composeFirstScene);
+  void Step(int frames = 1);
+  void RunFor(float seconds);  // whole frames until at least `seconds` have passed
+
+  // Ends the run as closing the window does: focus loss, then pause, in one frame.
+  void Quit();
+
+  double Clock() const { return _clock; }
+  const HostOptions& Options() const { return _options; }
+
+ private:
+  HostOptions _options;
+  double _clock = 0.0;
+  bool _started = false;
+  bool _quit = false;
+};
+
+}  // namespace engine
