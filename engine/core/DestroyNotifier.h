@@ -21,6 +21,7 @@ class DestroyNotifier final : public Component {
 
  private:
   friend class SceneObject;
+  friend class Scene;
   void Fire();
 
   std::vector<Subscription> _subscriptions;

@@ -59,6 +59,9 @@ class Scene {
   friend class SceneObject;
   friend class Component;
 
+  SceneObject& MakeObject(std::string name, SceneObject* parent, bool activeSelf);
+  SceneObject& Copy(const Template& source, SceneObject* parent);
+  void DestroyNow(Component& component);
   void QueueStart(Component& component);
   void RegisterEngineUpdate(Component& component);
   std::unique_ptr<SceneObject> Detach(SceneObject& object);

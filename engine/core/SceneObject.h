@@ -115,7 +115,11 @@ class SceneObject final : public Object {
   void OnBecameActive();
   void OnBecameInactive();
   void ActivateComponent(Component& component);
-  void DestroyTree();  // the teardown of a destroyed object, children first
+  void DeactivateComponent(Component& component);
+  void DestroyTree();      // the teardown of a destroyed object: deactivation, then hooks
+  void MarkDestroyed();    // this object and every descendant
+  void DeactivateDying();
+  void RunDestroyHooks();  // OnDestroy children first, then the tokens fire
 
   Scene& _scene;
   Transform _transform;
@@ -127,6 +131,8 @@ class SceneObject final : public Object {
   bool _activeSelf = true;
   bool _activeInHierarchy = false;
   bool _destroyPending = false;
+  bool _destroyed = false;     // being torn down: never active again
+  bool _awaitingLoad = false;  // made during a scene load: created when the load ends
 };
 
 }  // namespace engine

@@ -4,14 +4,16 @@
 
 namespace engine {
 
+struct ScreenRect {
+  glm::vec2 position{0.f};  // bottom-left corner, pixels
+  glm::vec2 size{0.f};      // pixels
+};
+
 // The screen (or window) the game draws to, in pixels; origin at the bottom-left corner,
 // +Y up. The host sets it; headless it is a portrait phone screen.
 class Screen {
  public:
-  struct Rect {
-    glm::vec2 position{0.f};  // bottom-left corner, pixels
-    glm::vec2 size{0.f};      // pixels
-  };
+  using Rect = ScreenRect;
 
   static int Width() { return s_width; }
   static int Height() { return s_height; }

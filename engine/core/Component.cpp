@@ -1,0 +1,95 @@
+#include "engine/core/Component.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+
+#include "engine/core/DelayedCalls.h"
+#include "engine/core/DestroyNotifier.h"
+#include "engine/core/Log.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+namespace {
+
+// "game::ui::WinScreen" -> "WinScreen"; template arguments are kept.
+std::string ShortTypeName(const std::type_info& type) {
+  int status = 0;
+  std::unique_ptr<char, void (*)(void*)> demangled(
+      abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+  std::string name = status == 0 && demangled ? demangled.get() : type.name();
+  const std::size_t templateStart = name.find('<');
+  const std::size_t lastColon = name.rfind("::", templateStart);
+  if (lastColon != std::string::npos) name.erase(0, lastColon + 2);
+  return name;
+}
+
+}  // namespace
+
+Transform& Component::transform() const { return _owner->transform(); }
+
+void Component::SetEnabled(bool enabled) {
+  if (_enabled == enabled) return;
+  _enabled = enabled;
+  if (!_owner || !_owner->ActiveInHierarchy() || _destroyed) return;
+  if (enabled) {
+    _owner->ActivateComponent(*this);
+  } else if (_enableHooked) {
+    _enableHooked = false;
+    OnDisable();
+  }
+}
+
+bool Component::IsActiveAndEnabled() const {
+  return _enabled && !_destroyed && _owner && _owner->ActiveInHierarchy();
+}
+
+std::string_view Component::TypeName() const {
+  static std::unordered_map<std::type_index, std::string> names;
+  const std::type_index type(typeid(*this));
+  auto it = names.find(type);
+  if (it == names.end()) it = names.emplace(type, ShortTypeName(typeid(*this))).first;
+  return it->second;
+}
+
+void Component::Invoke(std::string_view name, float delaySeconds, std::function<void()> call) {
+  if (_destroyed) return;
+  DelayedCalls::Instance().Add(*this, name, Time::GameTime() + delaySeconds, std::move(call));
+}
+
+void Component::CancelInvoke(std::string_view name) { DelayedCalls::Instance().Cancel(*this, name); }
+void Component::CancelInvoke() { DelayedCalls::Instance().CancelAll(*this); }
+
+bool Component::IsInvoking(std::string_view name) const {
+  return DelayedCalls::Instance().IsPending(*this, name);
+}
+
+RoutineHandle Component::StartRoutine(Routine routine) {
+  if (_destroyed || !_owner || !_owner->ActiveInHierarchy()) {
+    Log::Error(std::string(TypeName()) +
+                   ":: A routine cannot start while the object is inactive or destroyed; start "
+                   "it from OnEnable or later",
+               this);
+    return {};
+  }
+  return RoutineScheduler::Instance().Start(*this, std::move(routine));
+}
+
+void Component::StopRoutine(RoutineHandle handle) { RoutineScheduler::Instance().Stop(handle); }
+void Component::StopAllRoutines() { RoutineScheduler::Instance().StopAllOf(*this); }
+
+DestroyNotifier& Component::RequireToken(DestroyNotifier* token) const {
+  if (!token)
+    throw std::logic_error(std::string(TypeName()) + " on '" + _owner->Name() +
+                           "': the lifetime token _ltt is not set; add a DestroyNotifier and "
+                           "assign it");
+  return *token;
+}
+
+}  // namespace engine

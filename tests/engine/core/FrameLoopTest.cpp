@@ -1,0 +1,105 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/Application.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/HeadlessHost.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "tests/support/CleanStartTest.h"
+
+namespace {
+
+using engine::FrameLoop;
+using engine::FrameSlot;
+using engine::Scene;
+using testing::ElementsAre;
+
+class FrameLoopTest : public testsupport::CleanStartTest {
+ protected:
+  std::vector<std::string> journal;
+};
+
+class Ticker : public engine::Component {
+ public:
+  explicit Ticker(std::vector<std::string>& journal) : _journal(journal) {}
+
+ protected:
+  bool TakesEngineUpdate() const override { return true; }
+  void Update() override { _journal.push_back("update"); }
+  void Start() override {
+    Invoke("Ring", 0.f, [this] { _journal.push_back("invoke"); });
+    Scene::Current().Destroy(sceneObject());
+  }
+  void OnDestroy() override { _journal.push_back("destroy"); }
+
+ private:
+  std::vector<std::string>& _journal;
+};
+
+TEST_F(FrameLoopTest, OneFrameRunsItsStagesInOrder) {
+  engine::HeadlessHost host({.frameSeconds = 0.02f});
+  std::vector<engine::Subscription> hooks;
+  for (auto [slot, name] : {std::pair{FrameSlot::Input, "input"},
+                            {FrameSlot::PhysicsSimulation, "simulate"},
+                            {FrameSlot::PhysicsEvents, "triggers"},
+                            {FrameSlot::FrameSystems, "systems"},
+                            {FrameSlot::LateSystems, "late"},
+                            {FrameSlot::Render, "render"}})
+    hooks.push_back(FrameLoop::AddHook(slot, [&, n = name](float) { journal.push_back(n); }));
+  host.Start([&](Scene& s) { s.CreateObject("ticker").AddComponent<Ticker>(journal); });
+  host.Step();
+  EXPECT_THAT(journal, ElementsAre("input", "simulate", "triggers", "update", "invoke", "systems",
+                                   "late", "destroy", "render"));
+}
+
+TEST_F(FrameLoopTest, FixedStepsAccumulateAndALongFrameIsCapped) {
+  engine::HeadlessHost host;
+  host.Start(nullptr);
+  int steps = 0;
+  auto hook = FrameLoop::AddHook(FrameSlot::PhysicsSimulation, [&](float dt) {
+    EXPECT_FLOAT_EQ(dt, 0.02f);
+    ++steps;
+  });
+  host.Step(60);
+  EXPECT_EQ(steps, 50);
+  EXPECT_EQ(engine::Time::FrameCount(), 60);
+  EXPECT_NEAR(engine::Time::GameTime(), 1.f, 1e-4f);
+
+  steps = 0;
+  FrameLoop::RunFrame(2.f, 3.0);
+  EXPECT_EQ(steps, 16) << "a 2 s stall runs one third of a second of physics";
+  EXPECT_EQ(FrameLoop::PhysicsStepsLastFrame(), 16);
+}
+
+TEST_F(FrameLoopTest, StartupHooksRunAroundTheFirstSceneAndQuitSendsFocusThenPause) {
+  using engine::Application;
+  engine::HeadlessHost host;  // starts every service clean, so hooks come after it
+  Application::AddStartupHook(engine::StartupStage::AfterFirstScene, "after",
+                              [&] { journal.push_back("after"); });
+  Application::AddStartupHook(engine::StartupStage::BeforeFirstScene, "before",
+                              [&] { journal.push_back("before"); });
+  auto focus = Application::FocusChanged().Subscribe(
+      [&](bool f) { journal.push_back(f ? "focus" : "focus lost"); });
+  auto pause = Application::PauseChanged().Subscribe(
+      [&](bool p) { journal.push_back(p ? "paused" : "resumed"); });
+  host.Start([&](Scene&) { journal.push_back("compose"); });
+  host.Quit();
+  host.Quit();
+  EXPECT_THAT(journal, ElementsAre("before", "compose", "after", "focus lost", "paused"));
+}
+
+TEST_F(FrameLoopTest, DelayedCallsRunInDueOrderAndCanBeCancelled) {
+  engine::HeadlessHost host;
+  host.Start(nullptr);
+  struct Caller : engine::Component {};
+  auto& c = Scene::Current().CreateObject("caller").AddComponent<Caller>();
+  c.Invoke("B", 0.04f, [&] { journal.push_back("B" + std::to_string(engine::Time::FrameCount())); });
+  c.Invoke("A", 0.01f, [&] { journal.push_back("A" + std::to_string(engine::Time::FrameCount())); });
+  c.Invoke("C", 0.01f, [&] { journal.push_back("C"); });
+  c.CancelInvoke("C");
+  host.Step(5);
+  EXPECT_THAT(journal, ElementsAre("A1", "B3"));
+  EXPECT_FALSE(c.IsInvoking("B"));
+}
+
+}  // namespace
