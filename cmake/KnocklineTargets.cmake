@@ -7,6 +7,11 @@ function(knockline_target_options target)
   if(KNOCKLINE_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
+  # GCC's flow warnings misfire inside the standard library (std::regex, std::string) once
+  # the sanitizers instrument optimised code; they stay on in unsanitised builds.
+  if(KNOCKLINE_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-maybe-uninitialized)
+  endif()
 endfunction()
 
 if(KNOCKLINE_SANITIZE)

@@ -48,60 +48,62 @@ class Subject {
   void OnNext(const Args&... values) {
     Core& core = *_core;
     const std::size_t count = core.entries.size();
-    const std::uint64_t serial = ++core.publishSerial;
+    if (count == 0) return;
+    // Ends made before this publication began skip their entry; ends made during it do not.
+    const std::uint64_t startEpoch = core.endEpoch;
     DeliveryScope scope(core);
     for (std::size_t i = 0; i < count; ++i) {
       // Entries are never moved while a delivery runs, and later ones are only appended.
       Entry* entry = core.entries[i].get();
-      if (entry->removed && entry->removedAt < serial) continue;
+      if (entry->endedAt <= startEpoch) continue;
       entry->handler(values...);
     }
   }
 
   // Subscriptions still in force.
   std::size_t SubscriberCount() const {
-    return static_cast<std::size_t>(std::count_if(_core->entries.begin(), _core->entries.end(),
-                                                  [](const auto& e) { return !e->removed; }));
+    return static_cast<std::size_t>(
+        std::count_if(_core->entries.begin(), _core->entries.end(),
+                      [](const auto& e) { return e->endedAt == kInForce; }));
   }
 
   // Ends every subscription (test reset; the game's signals are never completed).
   void Clear() { _core->Clear(); }
 
  private:
+  static constexpr std::uint64_t kInForce = ~std::uint64_t{0};
+
   struct Entry {
     std::uint64_t id = 0;
     Handler handler;
-    bool removed = false;
-    std::uint64_t removedAt = 0;  // publication serial current when it was ended
+    std::uint64_t endedAt = kInForce;  // the end epoch it was ended at
   };
 
   struct Core final : SubscriptionTarget {
     std::vector<std::unique_ptr<Entry>> entries;  // ascending ids
     std::uint64_t lastId = 0;
-    std::uint64_t publishSerial = 0;
+    std::uint64_t endEpoch = 0;  // counts ends, so a publication knows which came before it
     int deliveryDepth = 0;
     bool hasRemoved = false;
 
     void Unsubscribe(std::uint64_t id) override {
       auto it = std::lower_bound(entries.begin(), entries.end(), id,
                                  [](const auto& e, std::uint64_t v) { return e->id < v; });
-      if (it == entries.end() || (*it)->id != id || (*it)->removed) return;
-      (*it)->removed = true;
-      (*it)->removedAt = publishSerial;
+      if (it == entries.end() || (*it)->id != id || (*it)->endedAt != kInForce) return;
+      (*it)->endedAt = ++endEpoch;
       hasRemoved = true;
       if (deliveryDepth == 0) Compact();
     }
 
     void Compact() {
-      std::erase_if(entries, [](const auto& e) { return e->removed; });
+      std::erase_if(entries, [](const auto& e) { return e->endedAt != kInForce; });
       hasRemoved = false;
     }
 
     void Clear() {
-      for (auto& e : entries) {
-        e->removed = true;
-        e->removedAt = publishSerial;
-      }
+      ++endEpoch;
+      for (auto& e : entries)
+        if (e->endedAt == kInForce) e->endedAt = endEpoch;
       hasRemoved = !entries.empty();
       if (deliveryDepth == 0) Compact();
     }
