@@ -2,6 +2,8 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/input/Touch.h"
+
 namespace engine {
 
 // The primary pointer (mouse button 0 or the first touch) as the game reads it during a frame.
@@ -10,10 +12,10 @@ namespace engine {
 // Input slot turns what was injected since the last frame into this frame's state.
 class Input {
  public:
-  static bool PointerDown();             // went down in this frame
-  static bool PointerHeld();             // down now (also in the frame it went down)
-  static bool PointerUp();               // came up in this frame
-  static glm::vec2 PointerPosition();    // last known position
+  static bool PointerDown();           // went down in this frame
+  static bool PointerHeld();           // down now (also in the frame it went down)
+  static bool PointerUp();             // came up in this frame
+  static glm::vec2 PointerPosition();  // last known position
 
   // Injection, applied at the next frame's input poll, in call order.
   static void InjectPointerDown(glm::vec2 position);
@@ -23,9 +25,32 @@ class Input {
   static bool MultiTouchEnabled();
   static void SetMultiTouchEnabled(bool enabled);
 
-  // Forgets this frame's pressed and released edges and any pending injection.
+  // Forgets this frame's pressed and released edges, the axis and any pending injection. A
+  // pending release still lifts its finger (without an edge), so nothing is left held forever.
   static void ResetInputAxes();
   static void Reset();
+
+  // Fingers. The pointer calls above are finger kPointerFinger (the mouse). The primary pointer
+  // is the finger that went down while no other primary was held; other fingers never take it
+  // over. With multi-touch off, a finger that goes down while another is held is ignored, and
+  // switching it off drops every finger but the primary at the next poll. A down for a finger
+  // already held counts as its release and a new press (the host lost the release); a move or
+  // release of a finger that is not down is ignored, except that moving the pointer finger
+  // with nothing held moves PointerPosition (mouse hover). Non-finite values are dropped with
+  // a warning line.
+  static constexpr int kPointerFinger = 0;
+  static constexpr int kMaxTouches = 10;  // further fingers are ignored
+  static void InjectTouchDown(int fingerId, glm::vec2 position);
+  static void InjectTouchMove(int fingerId, glm::vec2 position);
+  static void InjectTouchUp(int fingerId, glm::vec2 position);
+  static int TouchCount();                  // fingers down now or released in this frame
+  static const Touch& GetTouch(int index);  // 0 to TouchCount() - 1, in the order they went down
+
+  // A 2D axis from keys (the desktop's arrow keys), each component clamped to [-1, 1]; it
+  // holds its value until the next injection. The floating joystick reads it while no finger
+  // holds the joystick.
+  static void InjectAxis(glm::vec2 value);
+  static glm::vec2 Axis();
 };
 
 }  // namespace engine

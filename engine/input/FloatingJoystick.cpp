@@ -1,0 +1,115 @@
+#include "engine/input/FloatingJoystick.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/StaticServices.h"
+#include "engine/input/Input.h"
+
+namespace engine {
+namespace {
+
+struct Registry {
+  std::vector<FloatingJoystick*> enabled;  // a joystick leaves in OnDisable, before it is freed
+
+  Registry() {
+    enabled.reserve(4);
+    RegisterStaticReset([] { Get().enabled.clear(); });
+  }
+  static Registry& Get() {
+    static Registry registry;
+    return registry;
+  }
+};
+
+const Touch* FindTouch(int fingerId) {
+  for (int i = 0; i < Input::TouchCount(); ++i)
+    if (Input::GetTouch(i).fingerId == fingerId) return &Input::GetTouch(i);
+  return nullptr;
+}
+
+}  // namespace
+
+glm::vec2 FloatingJoystick::Direction() const {
+  if (!_held) return Input::Axis();
+  const glm::vec2 offset = _handle - _centre;
+  const float length = glm::length(offset);
+  const float reach = length / _settings.radius;
+  if (reach <= _settings.deadZone) return glm::vec2(0.f);
+  const float strength = (reach - _settings.deadZone) / (1.f - _settings.deadZone);
+  return offset / length * std::min(strength, 1.f);
+}
+
+void FloatingJoystick::SetRadius(float pixels) {
+  Validate(pixels, _settings.deadZone);
+  _settings.radius = pixels;
+}
+
+void FloatingJoystick::SetDeadZone(float fraction) {
+  Validate(_settings.radius, fraction);
+  _settings.deadZone = fraction;
+}
+
+bool FloatingJoystick::AreaContains(glm::vec2 point) const {
+  Screen::Rect area = _settings.area;
+  if (area.size.x <= 0.f || area.size.y <= 0.f)
+    area = {{0.f, 0.f}, {float(Screen::Width()), float(Screen::Height())}};
+  const glm::vec2 end = area.position + area.size;
+  return point.x >= area.position.x && point.y >= area.position.y && point.x < end.x &&
+         point.y < end.y;
+}
+
+void FloatingJoystick::FollowInput() {
+  for (FloatingJoystick* joystick : Registry::Get().enabled) joystick->Follow();
+}
+
+void FloatingJoystick::Awake() { Validate(_settings.radius, _settings.deadZone); }
+
+void FloatingJoystick::OnEnable() { Registry::Get().enabled.push_back(this); }
+
+void FloatingJoystick::OnDisable() {
+  std::erase(Registry::Get().enabled, this);
+  Hide();
+}
+
+void FloatingJoystick::Follow() {
+  const Touch* finger = _held ? FindTouch(_fingerId) : nullptr;
+  // Lifted, or lifted and put down again within one frame: either way this hold is over.
+  if (_held && (!finger || !finger->held || finger->pressed)) Hide();
+  if (!_held) {
+    finger = nullptr;
+    for (int i = 0; i < Input::TouchCount() && !finger; ++i) {
+      const Touch& touch = Input::GetTouch(i);
+      if (touch.pressed && touch.held && AreaContains(touch.startPosition)) finger = &touch;
+    }
+    if (!finger) return;
+    _held = true;
+    _fingerId = finger->fingerId;
+    _centre = finger->startPosition;
+  }
+  const glm::vec2 offset = finger->position - _centre;
+  const float length = glm::length(offset);
+  _handle =
+      length > _settings.radius ? _centre + offset / length * _settings.radius : finger->position;
+}
+
+void FloatingJoystick::Hide() {
+  _held = false;
+  _handle = _centre;
+}
+
+void FloatingJoystick::Validate(float radius, float deadZone) const {
+  const std::string where = "FloatingJoystick on '" + sceneObject().Name() + "'";
+  if (!(radius > 0.f) || !std::isfinite(radius))
+    throw std::invalid_argument(where + ": radius must be a positive number of pixels, got " +
+                                std::to_string(radius));
+  if (!(deadZone >= 0.f && deadZone < 1.f))
+    throw std::invalid_argument(where + ": dead zone must be a fraction in [0, 1), got " +
+                                std::to_string(deadZone));
+}
+
+}  // namespace engine
