@@ -1,0 +1,122 @@
+// knockline-save: shows, creates and edits a player's save file for support and QA, with the
+// game's own encoder and decoder. Exit codes: 0 done, 1 the file could not be read, decoded
+// or written, 2 wrong arguments.
+
+#include <CLI/CLI.hpp>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/save/FieldAssignment.h"
+#include "app/save/PlayerDataJson.h"
+#include "engine/core/Application.h"
+#include "game/profile/PlayerData.h"
+#include "game/profile/PlayerProfile.h"
+#include "game/profile/SaveFile.h"
+
+namespace {
+
+constexpr int kFailed = 1;
+constexpr int kUsage = 2;
+
+// Wrong arguments found after parsing, reported like the parser's own.
+class UsageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+std::filesystem::path ResolvePath(const std::string& file, const std::string& dataDir) {
+  if (!file.empty()) return file;
+  if (!dataDir.empty()) engine::Application::SetPersistentDataPath(dataDir);
+  return PlayerProfile::FullPath();
+}
+
+std::optional<PlayerData> ReadRecord(const std::filesystem::path& path) {
+  return PlayerData::Deserialize(SaveFile::ReadAll(path));
+}
+
+void WriteRecord(const std::filesystem::path& path, const PlayerData& record) {
+  if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
+  SaveFile::WriteAtomically(path, PlayerData::Serialize(record));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app{"Shows, creates and edits a Knockline player save file (PlayerData.dat).",
+               "knockline-save"};
+  app.require_subcommand(1);
+  app.fallthrough();
+  std::string dataDir;
+  app.add_option("--data-dir", dataDir,
+                 "Data folder to use instead of the game's; the file is <DIR>/Data/PlayerData.dat");
+
+  std::string file;
+  const std::string fileHelp = "Save file; the game's own when left out";
+
+  CLI::App* dump = app.add_subcommand("dump", "Print the record as JSON");
+  dump->add_option("FILE", file, fileHelp);
+
+  bool force = false;
+  CLI::App* create = app.add_subcommand("new", "Write a new record");
+  create->add_option("FILE", file, fileHelp);
+  create->add_flag("--force", force, "Replace an existing file");
+
+  std::vector<std::string> words;
+  CLI::App* set = app.add_subcommand(
+      "set",
+      "Change fields, e.g. SoftCurrency=500 Bodies=3,2,2 RateUsData.RateUsLevels=0 "
+      "(a missing file or one holding no record starts from a new record)");
+  set->add_option("ARGS", words, "[FILE] Field=value ...")->required();
+
+  CLI::App* failing = &app;
+  try {
+    app.parse(argc, argv);
+    if (set->parsed()) {
+      failing = set;
+      if (!words.empty() && !FieldAssignment::LooksLikeAssignment(words.front())) {
+        file = words.front();
+        words.erase(words.begin());
+      }
+      if (words.empty()) throw UsageError("set needs at least one Field=value");
+      PlayerData scratch;  // refuse a bad value before the file is touched
+      for (const std::string& assignment : words) {
+        try {
+          FieldAssignment::Apply(scratch, assignment);
+        } catch (const std::invalid_argument& e) {
+          throw UsageError(e.what());
+        }
+      }
+    }
+  } catch (const CLI::ParseError& e) {
+    if (e.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success)) return app.exit(e);
+    std::cerr << "knockline-save: " << e.what() << "\n\n" << app.help();
+    return kUsage;
+  } catch (const UsageError& e) {
+    std::cerr << "knockline-save: " << e.what() << "\n\n" << failing->help();
+    return kUsage;
+  }
+
+  const std::filesystem::path path = ResolvePath(file, dataDir);
+  try {
+    if (dump->parsed()) {
+      std::cout << PlayerDataJson(ReadRecord(path)).dump(2) << '\n';
+    } else if (create->parsed()) {
+      if (!force && std::filesystem::exists(path))
+        throw std::runtime_error("the file exists; add --force to replace it");
+      WriteRecord(path, PlayerData());
+    } else {
+      PlayerData record;
+      if (std::filesystem::exists(path)) record = ReadRecord(path).value_or(PlayerData());
+      for (const std::string& assignment : words) FieldAssignment::Apply(record, assignment);
+      WriteRecord(path, record);
+    }
+  } catch (const std::exception& e) {
+    std::cerr << "knockline-save: " << path.string() << ": " << e.what() << '\n';
+    return kFailed;
+  }
+  return 0;
+}

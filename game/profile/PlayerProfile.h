@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string_view>
+#include <vector>
+
+#include "game/profile/PlayerData.h"
+#include "game/profile/RateUsData.h"
+
+// The one way the game reads and changes the saved player record. The record is loaded once,
+// before the first scene, by Init (installed with InstallPlayerProfile); the file is written
+// only when the application loses focus or is paused, at most once per frame. No property
+// write saves by itself. Main thread only.
+//
+// Reading or writing a property before Init has loaded the record throws std::logic_error.
+class PlayerProfile {
+ public:
+  static constexpr std::string_view DirName = "Data";
+  static constexpr std::string_view FileName = "PlayerData.dat";
+  static constexpr int AppVersion = 1;
+
+  static int CurrentLevel();
+  static void SetCurrentLevel(int level);  // negative values are stored as -1
+  static int ProgressLevel();
+  static void SetProgressLevel(int level);  // negative values are stored as 0
+  static int PreviousLevelPlayed();
+  static void SetPreviousLevelPlayed(int level);
+  static int TotalSessionsPlayed();
+  static void SetTotalSessionsPlayed(int sessions);
+
+  // The record's own list; callers change it in place and the next save stores the change.
+  // A record without a list gets three bodies of level 0 on the first read. The reference
+  // stays valid until SetBodies.
+  static std::vector<int>& Bodies();
+  static void SetBodies(std::vector<int> bodies);  // takes the list over, no copy
+
+  static std::int64_t SoftCurrency();
+  // Negative values are stored as 0; publishes Hub::SoftCurrencyChanged with the stored value.
+  static void SetSoftCurrency(std::int64_t coins);
+
+  static bool VibroDisabled();
+  // Stores the flag, switches haptics to match, then publishes Hub::VibroDisabled.
+  static void SetVibroDisabled(bool disabled);
+  static bool SoundDisabled();
+  // Stores the flag, sets the listener volume to 0 or 1, then publishes Hub::SoundDisabled.
+  static void SetSoundDisabled(bool disabled);
+
+  static ::RateUsData RateUsData();                     // a copy
+  static void SetRateUsData(const ::RateUsData& data);  // replaces the whole nested record
+
+  // <persistent data folder>/Data and <persistent data folder>/Data/PlayerData.dat, computed
+  // on first use and kept.
+  static const std::filesystem::path& DirPath();
+  static const std::filesystem::path& FullPath();
+
+  // Writes the record unless Init has not finished or a save was already attempted in this
+  // frame. A failure is logged as a warning; the record stays and the next save tries again.
+  static void SaveData();
+
+ private:
+  friend void InstallPlayerProfile();
+
+  static void Init();
+  static void LoadData();
+  static void PostProcessLoadedData();
+  static void HandleVersioning();
+  static void UpdateAudioState();
+  static void UpdateVibroState();
+  static bool SavedThisFrame();
+  static void KeepUnreadableFile();
+  static PlayerData& Data();
+
+  struct State;
+  static State& S();
+  static void Reset();
+};
+
+// Registers PlayerProfile's Init with the engine's start-up hooks, to run before the first
+// scene. Call it once per host run, after the host was created (that clears the hooks) and
+// before it starts.
+void InstallPlayerProfile();

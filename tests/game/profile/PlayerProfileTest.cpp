@@ -1,0 +1,314 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioListener.h"
+#include "engine/core/Application.h"
+#include "engine/core/HeadlessHost.h"
+#include "engine/haptics/Haptics.h"
+#include "framework/signals/Hub.h"
+#include "game/profile/PlayerProfile.h"
+#include "tests/support/CleanStartTest.h"
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+using ::testing::ElementsAre;
+
+// A clean start with a data folder of its own, and a host that runs the profile's start-up.
+class PlayerProfileTest : public testsupport::CleanStartTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // A host on the test's data folder with the profile installed; runs the start-up hooks.
+  void StartGame();
+  // The same host, constructed but not started: the profile has not loaded.
+  void CreateHostOnly();
+
+  std::filesystem::path SavePath() const { return _dataDir / "Data" / "PlayerData.dat"; }
+  void WriteSave(const std::vector<std::uint8_t>& bytes) const;
+  std::vector<std::uint8_t> ReadSave() const;
+
+  engine::HeadlessHost& Host() { return *_host; }
+
+ private:
+  std::filesystem::path _dataDir;
+  std::unique_ptr<engine::HeadlessHost> _host;
+};
+
+void PlayerProfileTest::SetUp() {
+  CleanStartTest::SetUp();
+  const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  _dataDir = std::filesystem::temp_directory_path() /
+             ("knockline-profile-" + std::to_string(::getpid()) + "-" + test->name());
+  std::filesystem::remove_all(_dataDir);
+  std::filesystem::create_directories(_dataDir);
+}
+
+void PlayerProfileTest::TearDown() {
+  _host.reset();
+  std::filesystem::remove_all(_dataDir);
+  CleanStartTest::TearDown();
+}
+
+void PlayerProfileTest::CreateHostOnly() {
+  _host = std::make_unique<engine::HeadlessHost>(engine::HostOptions{.dataDir = _dataDir});
+}
+
+void PlayerProfileTest::StartGame() {
+  CreateHostOnly();
+  InstallPlayerProfile();
+  _host->Start(nullptr);
+}
+
+void PlayerProfileTest::WriteSave(const std::vector<std::uint8_t>& bytes) const {
+  std::filesystem::create_directories(SavePath().parent_path());
+  std::ofstream out(SavePath(), std::ios::binary);
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
+}
+
+std::vector<std::uint8_t> PlayerProfileTest::ReadSave() const {
+  std::ifstream in(SavePath(), std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+PlayerData SavedRecord(const Bytes& bytes) {
+  auto record = PlayerData::Deserialize(bytes);
+  EXPECT_TRUE(record.has_value());
+  return record.value_or(PlayerData());
+}
+
+TEST_F(PlayerProfileTest, FirstRunStartsNewWithSoundAndHapticsOnAndSavesThreeBodies) {
+  StartGame();
+  EXPECT_FALSE(std::filesystem::exists(SavePath()));
+  EXPECT_EQ(engine::AudioListener::Volume(), 1.f);
+  EXPECT_TRUE(engine::Haptics::Enabled());
+  EXPECT_EQ(PlayerProfile::SoftCurrency(), 0);
+  EXPECT_THAT(PlayerProfile::Bodies(), ElementsAre(0, 0, 0));
+
+  engine::Application::NotifyPause(true);
+  Bytes expected(71, 0);
+  expected[0] = 10;
+  expected[1] = 1;  // Version
+  expected[55] = 3;
+  EXPECT_EQ(ReadSave(), expected);
+  EXPECT_TRUE(LogLines().Of(engine::LogLevel::Warning).empty());
+}
+
+TEST_F(PlayerProfileTest, WritesApplyLowerBounds) {
+  StartGame();
+  PlayerProfile::SetCurrentLevel(-7);
+  PlayerProfile::SetProgressLevel(-1);
+  PlayerProfile::SetPreviousLevelPlayed(-4);
+  PlayerProfile::SetTotalSessionsPlayed(12);
+  EXPECT_EQ(PlayerProfile::CurrentLevel(), -1);
+  EXPECT_EQ(PlayerProfile::ProgressLevel(), 0);
+  EXPECT_EQ(PlayerProfile::PreviousLevelPlayed(), -4);
+  EXPECT_EQ(PlayerProfile::TotalSessionsPlayed(), 12);
+  PlayerProfile::SetCurrentLevel(5);
+  EXPECT_EQ(PlayerProfile::CurrentLevel(), 5);
+}
+
+TEST_F(PlayerProfileTest, SoftCurrencyPublishesTheStoredBalance) {
+  StartGame();
+  std::vector<std::int64_t> published;
+  auto sub = Hub::SoftCurrencyChanged.Subscribe([&](std::int64_t v) { published.push_back(v); });
+  PlayerProfile::SetSoftCurrency(-30);
+  PlayerProfile::SetSoftCurrency(120);
+  PlayerProfile::SetSoftCurrency(120);
+  EXPECT_EQ(PlayerProfile::SoftCurrency(), 120);
+  EXPECT_THAT(published, ElementsAre(0, 120, 120));
+}
+
+TEST_F(PlayerProfileTest, SwitchesReachTheEngineBeforeEveryWriteIsPublished) {
+  StartGame();
+  std::vector<std::string> seen;  // what each handler saw of the engine
+  auto sound = Hub::SoundDisabled.Subscribe([&](bool v) {
+    seen.push_back("sound " + std::to_string(v) + " volume " +
+                   std::to_string(static_cast<int>(engine::AudioListener::Volume())));
+  });
+  auto vibro = Hub::VibroDisabled.Subscribe([&](bool v) {
+    seen.push_back("vibro " + std::to_string(v) + " haptics " +
+                   std::to_string(engine::Haptics::Enabled()));
+  });
+  PlayerProfile::SetSoundDisabled(true);
+  PlayerProfile::SetSoundDisabled(true);
+  PlayerProfile::SetVibroDisabled(true);
+  EXPECT_TRUE(PlayerProfile::SoundDisabled());
+  EXPECT_TRUE(PlayerProfile::VibroDisabled());
+  engine::Haptics::Play(engine::HapticPulse::Medium);
+  EXPECT_EQ(engine::Haptics::Recorder().Total(), 0u);
+  PlayerProfile::SetSoundDisabled(false);
+  PlayerProfile::SetVibroDisabled(false);
+  EXPECT_THAT(seen, ElementsAre("sound 1 volume 0", "sound 1 volume 0", "vibro 1 haptics 0",
+                                "sound 0 volume 1", "vibro 0 haptics 1"));
+}
+
+TEST_F(PlayerProfileTest, SavedSwitchesAreAppliedAtStartUp) {
+  PlayerData saved;
+  saved.Version = 1;
+  saved.SoundDisabled = true;
+  saved.VibroDisabled = true;
+  WriteSave(PlayerData::Serialize(saved));
+  StartGame();
+  EXPECT_EQ(engine::AudioListener::Volume(), 0.f);
+  EXPECT_FALSE(engine::Haptics::Enabled());
+}
+
+TEST_F(PlayerProfileTest, OlderFileLoadsAndGetsTheCurrentVersion) {
+  PlayerData saved;
+  saved.SoftCurrency = 42;
+  saved.CurrentLevel = 7;
+  Bytes bytes = PlayerData::Serialize(saved);
+  bytes.resize(55);
+  bytes[0] = 9;  // written before Bodies existed, Version 0
+  WriteSave(bytes);
+  StartGame();
+  engine::Application::NotifyFocus(false);
+  const PlayerData record = SavedRecord(ReadSave());
+  EXPECT_EQ(record.Version, 1);
+  EXPECT_EQ(record.SoftCurrency, 42);
+  EXPECT_EQ(record.CurrentLevel, 7);
+  EXPECT_FALSE(record.Bodies.has_value());
+}
+
+TEST_F(PlayerProfileTest, FocusLossAndPauseInOneFrameWriteOnce) {
+  StartGame();
+  PlayerProfile::SetSoftCurrency(10);
+  engine::Application::NotifyFocus(false);
+  PlayerProfile::SetSoftCurrency(20);
+  engine::Application::NotifyPause(true);  // same frame: refused
+  EXPECT_EQ(SavedRecord(ReadSave()).SoftCurrency, 10);
+
+  Host().Step();
+  engine::Application::NotifyPause(true);
+  EXPECT_EQ(SavedRecord(ReadSave()).SoftCurrency, 20);
+}
+
+TEST_F(PlayerProfileTest, GainingFocusAndResumingDoNotSave) {
+  StartGame();
+  engine::Application::NotifyFocus(true);
+  engine::Application::NotifyPause(false);
+  EXPECT_FALSE(std::filesystem::exists(SavePath()));
+  Host().Quit();
+  EXPECT_TRUE(std::filesystem::exists(SavePath()));
+}
+
+TEST_F(PlayerProfileTest, NothingIsWrittenBeforeInit) {
+  CreateHostOnly();
+  InstallPlayerProfile();
+  PlayerProfile::SaveData();
+  engine::Application::NotifyPause(true);
+  EXPECT_FALSE(std::filesystem::exists(PlayerProfile::DirPath()));
+  EXPECT_THROW(PlayerProfile::SoftCurrency(), std::logic_error);
+}
+
+TEST_F(PlayerProfileTest, BodiesChangedInPlaceOrReplacedAreSaved) {
+  StartGame();
+  std::vector<int>& bodies = PlayerProfile::Bodies();
+  bodies.push_back(4);
+  bodies[0] = 2;
+  engine::Application::NotifyPause(true);
+  EXPECT_EQ(SavedRecord(ReadSave()).Bodies, (std::vector<std::int32_t>{2, 0, 0, 4}));
+
+  PlayerProfile::SetBodies({5, 1});
+  EXPECT_THAT(PlayerProfile::Bodies(), ElementsAre(5, 1));
+  Host().Step();
+  engine::Application::NotifyPause(true);
+  EXPECT_EQ(SavedRecord(ReadSave()).Bodies, (std::vector<std::int32_t>{5, 1}));
+}
+
+TEST_F(PlayerProfileTest, RateUsDataIsReadAndReplacedAsACopy) {
+  StartGame();
+  RateUsData data = PlayerProfile::RateUsData();
+  data.RateUsLevels = 3;
+  EXPECT_EQ(PlayerProfile::RateUsData().RateUsLevels, 0);
+  PlayerProfile::SetRateUsData(data);
+  data.RateUsLevels = 9;
+  EXPECT_EQ(PlayerProfile::RateUsData().RateUsLevels, 3);
+}
+
+TEST_F(PlayerProfileTest, FileHoldingNoRecordStartsNewWithoutWarning) {
+  WriteSave({255});
+  StartGame();
+  EXPECT_EQ(PlayerProfile::CurrentLevel(), 0);
+  EXPECT_TRUE(LogLines().Of(engine::LogLevel::Warning).empty());
+}
+
+TEST_F(PlayerProfileTest, UndecodableFileWarnsStartsNewAndKeepsItsBytes) {
+  const Bytes damaged = {11, 1, 2, 3};
+  WriteSave(damaged);
+  StartGame();
+
+  const auto warnings = LogLines().Of(engine::LogLevel::Warning);
+  ASSERT_EQ(warnings.size(), 2u);
+  EXPECT_EQ(warnings[0].message,
+            "PlayerProfile:: Failed to load player data (PlayerData member count: expected 10, "
+            "found 11 (a file from a later release is refused)). Using new instance");
+  const std::filesystem::path kept = SavePath().string() + ".unreadable";
+  EXPECT_EQ(warnings[1].message,
+            "PlayerProfile:: Kept the unreadable player data file as " + kept.string());
+  EXPECT_EQ(PlayerProfile::SoftCurrency(), 0);
+
+  engine::Application::NotifyPause(true);
+  EXPECT_EQ(SavedRecord(ReadSave()), [] {
+    PlayerData fresh;
+    fresh.Version = 1;
+    return fresh;
+  }());
+  std::ifstream in(kept, std::ios::binary);
+  EXPECT_EQ(Bytes(std::istreambuf_iterator<char>(in), {}), damaged);
+}
+
+TEST_F(PlayerProfileTest, SecondUnreadableFileDoesNotOverwriteTheFirst) {
+  WriteSave({11});
+  StartGame();
+  WriteSave({12});
+  StartGame();
+  EXPECT_TRUE(LogLines().Contains("PlayerData.dat.unreadable.2"));
+  EXPECT_TRUE(std::filesystem::exists(SavePath().string() + ".unreadable"));
+}
+
+TEST_F(PlayerProfileTest, FailedSaveWarnsKeepsTheOldFileAndRetriesNextFrame) {
+  PlayerData saved;
+  saved.SoftCurrency = 5;
+  WriteSave(PlayerData::Serialize(saved));
+  const Bytes before = ReadSave();
+  StartGame();
+  PlayerProfile::SetSoftCurrency(99);
+
+  // A folder where the temporary file has to go makes the write fail part way.
+  const std::filesystem::path blocker = SavePath().string() + ".tmp";
+  std::filesystem::create_directories(blocker / "x");
+  engine::Application::NotifyPause(true);
+  EXPECT_TRUE(LogLines().Contains("PlayerProfile:: Failed to save player data: cannot create"));
+  EXPECT_EQ(ReadSave(), before);
+
+  std::filesystem::remove_all(blocker);
+  engine::Application::NotifyPause(true);  // same frame: not retried yet
+  EXPECT_EQ(ReadSave(), before);
+  Host().Step();
+  engine::Application::NotifyPause(true);
+  EXPECT_EQ(SavedRecord(ReadSave()).SoftCurrency, 99);
+  EXPECT_FALSE(std::filesystem::exists(blocker));
+}
+
+TEST_F(PlayerProfileTest, MissingDataFolderIsCreatedOnSave) {
+  StartGame();
+  EXPECT_EQ(PlayerProfile::FullPath(), SavePath());
+  EXPECT_EQ(PlayerProfile::DirPath(), SavePath().parent_path());
+  Host().Quit();
+  EXPECT_EQ(ReadSave().size(), 59u);
+}
+
+}  // namespace
