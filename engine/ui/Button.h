@@ -1,0 +1,51 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/core/Subject.h"
+
+namespace engine {
+
+class Graphic;
+
+// A pressable element: a click is a pointer press and release over the button (over its
+// graphic or any graphic below it in the hierarchy) while it is interactable, that is its own
+// switch on and every group above it interactable. Listeners subscribe to OnClick. The tint
+// multiplies the target graphic's colour when drawn.
+class Button final : public Component {
+ public:
+  struct Tints {
+    glm::vec4 normal{1.f};
+    glm::vec4 pressed{0.78f, 0.78f, 0.78f, 1.f};
+    glm::vec4 disabled{0.78f, 0.78f, 0.78f, 0.5f};
+  };
+
+  Subject<>& OnClick() { return _onClick; }
+
+  bool Interactable() const { return _interactable; }
+  void SetInteractable(bool interactable) { _interactable = interactable; }
+  // Own switch, enabled, active, and every group above interactable.
+  bool IsInteractable() const;
+
+  const Tints& GetTints() const { return _tints; }
+  void SetTints(const Tints& tints) { _tints = tints; }
+  glm::vec4 Tint() const;  // the tint for the current state
+  bool IsPressed() const { return _pressed; }
+
+  Graphic* TargetGraphic() const;  // the graphic on the button's own object
+
+  // Publishes OnClick when interactable, as a click through the event system does.
+  void Click();
+
+ private:
+  friend class UiEventSystem;
+  void SetPressed(bool pressed) { _pressed = pressed; }
+
+  Subject<> _onClick;
+  Tints _tints;
+  bool _interactable = true;
+  bool _pressed = false;
+};
+
+}  // namespace engine

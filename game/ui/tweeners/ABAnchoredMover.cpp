@@ -1,0 +1,5 @@
+#include "game/ui/tweeners/ABAnchoredMover.h"
+
+void ABAnchoredMover::Apply(float progress) {
+  Require(_rect, "_rect").SetAnchoredPosition(glm::mix(_aPosition, _bPosition, progress));
+}

@@ -1,0 +1,5 @@
+#include "game/ui/tweeners/ABColorTweener.h"
+
+void ABColorTweener::Apply(float progress) {
+  Require(_graphic, "_graphic").SetColor(glm::mix(_aColor, _bColor, progress));
+}

@@ -1,0 +1,9 @@
+#include "game/ui/tweeners/ABLocalMover.h"
+
+void ABLocalMover::Apply(float progress) {
+  const glm::vec3 blend{_curveX.Evaluate(progress), _curveY.Evaluate(progress),
+                        _curveZ.Evaluate(progress)};
+  Require(_target, "_target")
+      .transform()
+      .SetLocalPosition(_aPosition + (_bPosition - _aPosition) * blend);
+}

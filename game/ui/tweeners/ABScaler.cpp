@@ -1,0 +1,5 @@
+#include "game/ui/tweeners/ABScaler.h"
+
+void ABScaler::Apply(float progress) {
+  Require(_target, "_target").transform().SetLocalScale(glm::mix(_aScale, _bScale, progress));
+}

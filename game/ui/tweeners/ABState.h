@@ -1,0 +1,3 @@
+#pragma once
+
+enum class ABState { AState = 0, BState = 1 };

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "engine/core/DestroyNotifier.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/UiGroup.h"
+#include "game/ui/tweeners/ABCanvasFader.h"
+#include "game/ui/tweeners/ABLocalMover.h"
+#include "game/ui/tweeners/ABTweenerExt.h"
+#include "game/ui/tweeners/OnEnableTriggerTweeners.h"
+#include "game/ui/tweeners/TweenWhileTweening.h"
+#include "tests/game/ui/tweeners/TweenerTest.h"
+
+namespace {
+
+// Two faders on groups of their own, and a mover whose events can be followed.
+class DriversTest : public TweenerTest {
+ protected:
+  ABCanvasFader& MakeFader(engine::Scene& scene, const char* name) {
+    engine::SceneObject& object = scene.CreateObject(name);
+    auto& fader = object.AddComponent<ABCanvasFader>();
+    fader._cg = &object.AddComponent<engine::UiGroup>();
+    fader._durationSpeedToA = fader._durationSpeedToB = 4.f;  // a quarter second
+    return fader;
+  }
+  void Compose(engine::Scene& scene) {
+    faders[0] = &MakeFader(scene, "First");
+    faders[1] = &MakeFader(scene, "Second");
+    mover = &scene.CreateObject("Mover").AddComponent<ABLocalMover>();
+    mover->_target = &mover->sceneObject();
+    mover->_duration = 1.f;
+  }
+  float Alpha(int i) const { return faders[i]->_cg->Alpha(); }
+  ABTweenerExt::List Both() const { return {faders[0], faders[1]}; }
+
+  ABCanvasFader* faders[2] = {};
+  ABLocalMover* mover = nullptr;
+};
+
+TEST_F(DriversTest, ListOperationsReachEveryElementAndNameAMissingOne) {
+  StartHost([&](engine::Scene& scene) { Compose(scene); });
+  ABTweenerExt::ForceB(Both());
+  EXPECT_EQ(Alpha(0), 1.f);
+  EXPECT_EQ(Alpha(1), 1.f);
+  ABTweenerExt::DoA(Both());
+  Step(20);
+  EXPECT_EQ(faders[0]->CurrentState(), ABState::AState);
+  EXPECT_EQ(Alpha(1), 0.f);
+
+  ABTweenerExt::List withGap = Both();
+  withGap.insert(withGap.begin() + 1, engine::Weak<ABTweener>());
+  try {
+    ABTweenerExt::Stop(withGap);
+    FAIL() << "expected an error";
+  } catch (const std::logic_error& e) {
+    EXPECT_STREQ(e.what(), "ABTweenerExt:: tweener 1 of the list is missing");
+  }
+}
+
+TEST_F(DriversTest, OnEnableTriggerSendsTheListOnEveryEnabling) {
+  OnEnableTriggerTweeners* trigger = nullptr;
+  StartHost([&](engine::Scene& scene) {
+    Compose(scene);
+    engine::SceneObject& object = scene.CreateObject("Trigger");
+    object.SetActive(false);
+    trigger = &object.AddComponent<OnEnableTriggerTweeners>();
+    trigger->_tweeners = Both();
+  });
+  trigger->sceneObject().SetActive(true);
+  Step(20);
+  EXPECT_EQ(faders[0]->CurrentState(), ABState::BState);
+  EXPECT_EQ(faders[1]->CurrentState(), ABState::BState);
+
+  trigger->sceneObject().SetActive(false);
+  trigger->_trueAFalseB = true;
+  trigger->sceneObject().SetActive(true);
+  EXPECT_EQ(Alpha(0), 1.f);  // each restarted towards A
+  Step(20);
+  EXPECT_EQ(faders[1]->CurrentState(), ABState::AState);
+}
+
+TEST_F(DriversTest, TweenWhileTweeningHoldsTheListInBWhileTheFollowedOneRuns) {
+  for (bool inverted : {false, true}) {
+    SCOPED_TRACE(inverted ? "inverted" : "plain");
+    StartHost([&](engine::Scene& scene) {
+      Compose(scene);
+      engine::SceneObject& object = scene.CreateObject("Follower");
+      object.AddComponent<engine::DestroyNotifier>();
+      auto& follower = object.AddComponent<TweenWhileTweening>();
+      follower._eventsTweener = mover;
+      follower._inverted = inverted;
+      follower._manipulatedTweeners = Both();
+    });
+    const ABState during = inverted ? ABState::AState : ABState::BState;
+    const ABState after = inverted ? ABState::BState : ABState::AState;
+    ABTweenerExt::ForceA(Both());
+    mover->DoB();
+    Step(30);
+    EXPECT_EQ(faders[0]->CurrentState(), during);
+    EXPECT_EQ(faders[1]->CurrentState(), during);
+    Step(50);  // the mover completes after a second
+    EXPECT_EQ(faders[0]->CurrentState(), after);
+    EXPECT_EQ(faders[1]->CurrentState(), after);
+    TearDown();
+    SetUp();
+  }
+}
+
+TEST_F(DriversTest, TweenWhileTweeningWithoutAFollowedTweenerFailsAtCreation) {
+  EXPECT_THROW(StartHost([&](engine::Scene& scene) {
+                 engine::SceneObject& object = scene.CreateObject("Follower");
+                 object.AddComponent<engine::DestroyNotifier>();
+                 object.AddComponent<TweenWhileTweening>();
+               }),
+               std::logic_error);
+}
+
+}  // namespace
