@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/physics/Rigidbody.h"
+
+namespace physicsbench {
+
+// The benchmark stage built from scene objects and physics components, as the game builds
+// its stages; gates and joints carry a listener that counts enters.
+class EngineStage {
+ public:
+  EngineStage();
+  ~EngineStage();
+
+  // Steers the runner as the game does, then runs one physics step and its trigger calls.
+  void Step();
+
+  int Enters() const;
+
+ private:
+  engine::Rigidbody* _runner = nullptr;
+};
+
+}  // namespace physicsbench

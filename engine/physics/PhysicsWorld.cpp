@@ -1,0 +1,485 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/FrameLoop.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/StaticServices.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/CollisionFilter.h"
+#include "engine/physics/FilteringDispatcher.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine::physics {
+namespace {
+
+constexpr glm::vec3 kDefaultGravity{0.f, -9.81f, 0.f};
+constexpr float kMinScale = 1e-4f;  // a zero scale would hand Bullet a degenerate shape
+
+int LayerBit(int layer) { return static_cast<int>(1u << layer); }
+
+btTransform Frame(const Pose& pose) { return ToBt(pose.position, pose.rotation); }
+
+// Bullet's damping keeps (1 - d)^dt of the velocity per step; ours keeps 1 - drag × dt.
+float Damping(float drag) {
+  const float keep = std::max(0.f, 1.f - drag * Time::kFixedDeltaTime);
+  return std::clamp(1.f - std::pow(keep, 1.f / Time::kFixedDeltaTime), 0.f, 1.f);
+}
+
+btVector3 Freedom(RigidbodyConstraints c, RigidbodyConstraints x, RigidbodyConstraints y,
+                  RigidbodyConstraints z) {
+  return {HasAny(c, x) ? 0.f : 1.f, HasAny(c, y) ? 0.f : 1.f, HasAny(c, z) ? 0.f : 1.f};
+}
+
+// The part's matrix relative to the body's object: the local matrices up to it.
+glm::mat4 RelativeMatrix(const Collider& part, const SceneObject& bodyObject) {
+  glm::mat4 m(1.f);
+  for (const SceneObject* o = &part.sceneObject(); o && o != &bodyObject; o = o->Parent())
+    m = o->transform().LocalMatrix() * m;
+  return m;
+}
+
+}  // namespace
+
+template <class T>
+void PhysicsWorld::SwapRemove(std::vector<T*>& list, T& item) {
+  const std::size_t slot = item._slot;
+  list[slot] = list.back();
+  list[slot]->_slot = slot;
+  list.pop_back();
+}
+
+struct PhysicsWorld::BulletParts {
+  btDefaultCollisionConfiguration configuration;
+  FilteringDispatcher dispatcher{&configuration};
+  btDbvtBroadphase broadphase;
+  btSequentialImpulseConstraintSolver solver;
+  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+  CollisionFilter filter;
+
+  explicit BulletParts(glm::vec3 gravity) {
+    world.getPairCache()->setOverlapFilterCallback(&filter);
+    // Static colliders are re-bounded when we move them, not every step.
+    world.setForceUpdateAllAabbs(false);
+    world.setGravity(ToBt(gravity));
+  }
+};
+
+PhysicsWorld& PhysicsWorld::Get() {
+  // Never destroyed: scene objects torn down at exit still leave it cleanly.
+  static PhysicsWorld& world = *new PhysicsWorld();
+  return world;
+}
+
+PhysicsWorld::PhysicsWorld() {
+  ResetState();
+  RegisterStaticReset(&PhysicsWorld::Reset);
+  _simulationHook =
+      FrameLoop::AddHook(FrameSlot::PhysicsSimulation, [this](float dt) { Step(dt); });
+  _eventsHook =
+      FrameLoop::AddHook(FrameSlot::PhysicsEvents, [this](float) { DispatchTriggerEvents(); });
+}
+
+void PhysicsWorld::Reset() { Get().ResetState(); }
+
+void PhysicsWorld::ResetState() {
+  // The scene is cleared before the resets run, so nothing should be left; whatever is
+  // leaves the old world before it goes.
+  while (!_bodies.empty()) RemoveBody(*_bodies.back());
+  while (!_colliders.empty()) RemoveCollider(*_colliders.back());
+  _triggers.Clear();
+  _masks.fill(~0u);
+  _gravity = kDefaultGravity;
+  _queriesHitTriggers = true;
+  _bullet.reset();
+  _bullet = std::make_unique<BulletParts>(_gravity);
+}
+
+btDiscreteDynamicsWorld& PhysicsWorld::Bullet() { return _bullet->world; }
+
+Pose PhysicsWorld::ShapePose(const Collider& collider, const glm::mat4& objectMatrix) {
+  Pose pose = Decompose(objectMatrix);
+  pose.position = glm::vec3(objectMatrix * glm::vec4(collider._center, 1.f));
+  pose.scale = glm::abs(pose.scale);
+  return pose;
+}
+
+bool PhysicsWorld::EnsureShape(Collider& collider, glm::vec3 scale) {
+  if (collider._shape && collider._shapeScale == scale) return false;
+  collider._shape = collider.Geometry(glm::max(scale, glm::vec3(kMinScale))).CreateShape();
+  collider._shapeScale = scale;
+  return true;
+}
+
+Collider* PhysicsWorld::ColliderOf(const btCollisionObject& object, int part) {
+  if (object.getUserIndex() == kKindCollider)
+    return static_cast<Collider*>(object.getUserPointer());
+  if (object.getUserIndex() != kKindBody) return nullptr;
+  const auto& parts = static_cast<const Rigidbody*>(object.getUserPointer())->_parts;
+  if (part >= 0 && part < static_cast<int>(parts.size())) return parts[part];
+  return parts.size() == 1 ? parts[0] : nullptr;
+}
+
+std::uint32_t PhysicsWorld::CastLayers(const btCollisionObject& object) {
+  if (object.getUserIndex() == kKindBody)
+    return static_cast<const Rigidbody*>(object.getUserPointer())->_partLayers;
+  if (object.getUserIndex() == kKindCollider)
+    return 1u << static_cast<const Collider*>(object.getUserPointer())->Layer();
+  return 0;
+}
+
+void PhysicsWorld::Rejoin(btCollisionObject& object, int layer) {
+  if (btRigidBody* body = btRigidBody::upcast(&object)) {
+    if (body->isInWorld()) Bullet().removeRigidBody(body);
+    Bullet().addRigidBody(body, LayerBit(layer), static_cast<int>(_masks[layer]));
+  } else {
+    if (object.getBroadphaseHandle()) Bullet().removeCollisionObject(&object);
+    Bullet().addCollisionObject(&object, LayerBit(layer), static_cast<int>(_masks[layer]));
+    // Left alone by the per-step bounds update until we move it.
+    object.setActivationState(ISLAND_SLEEPING);
+  }
+}
+
+// ---- colliders ----
+
+void PhysicsWorld::AddCollider(Collider& collider) {
+  Rigidbody* body = collider.sceneObject().GetComponentInParent<Rigidbody>();
+  if (body && !body->_inWorld) body = nullptr;
+  collider._inWorld = true;
+  collider._body = body;
+  collider._syncedLayer = collider.Layer();
+  if (body && !collider._isTrigger) {
+    collider._isPart = true;
+    collider._slot = body->_parts.size();
+    body->_parts.push_back(&collider);
+    RebuildBodyShape(*body);
+    return;
+  }
+  AddStandalone(collider, body);
+}
+
+void PhysicsWorld::AddStandalone(Collider& collider, Rigidbody* body) {
+  collider._isPart = false;
+  if (body) body->_riders.push_back(&collider);
+  const glm::mat4 matrix = collider.transform().LocalToWorldMatrix();
+  const Pose pose = ShapePose(collider, matrix);
+  collider._synced = matrix;
+  EnsureShape(collider, pose.scale);
+  if (!collider._object) collider._object = std::make_unique<btCollisionObject>();
+  btCollisionObject& object = *collider._object;
+  object.setCollisionShape(collider._shape.get());
+  object.setWorldTransform(Frame(pose));
+  object.setUserPointer(&collider);
+  object.setUserIndex(kKindCollider);
+  object.setUserIndex2((collider._isTrigger ? kFlagTrigger : 0) | (body ? kFlagOnBody : 0));
+  object.setUserIndex3(body ? static_cast<int>(body->Id().index) : 0);
+  int flags = object.getCollisionFlags() &
+              ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT |
+                btCollisionObject::CF_NO_CONTACT_RESPONSE);
+  flags |= body ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
+  if (collider._isTrigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+  object.setCollisionFlags(flags);
+  Rejoin(object, collider._syncedLayer);
+  collider._slot = _colliders.size();
+  _colliders.push_back(&collider);
+}
+
+void PhysicsWorld::RemoveCollider(Collider& collider) {
+  _triggers.Forget(collider);
+  Rigidbody* body = collider._body;
+  if (collider._isPart) {
+    SwapRemove(body->_parts, collider);
+    collider._isPart = false;
+    collider._body = nullptr;
+    collider._inWorld = false;
+    RebuildBodyShape(*body);
+    return;
+  }
+  Bullet().removeCollisionObject(collider._object.get());
+  SwapRemove(_colliders, collider);
+  if (body) std::erase(body->_riders, &collider);
+  collider._body = nullptr;
+  collider._inWorld = false;
+}
+
+// ---- bodies ----
+
+void PhysicsWorld::AddBody(Rigidbody& body) {
+  if (!body._rigid) {
+    body._compound = std::make_unique<btCompoundShape>(/*enableDynamicAabbTree=*/false, 0);
+    btRigidBody::btRigidBodyConstructionInfo info(body._settings.mass, nullptr,
+                                                  body._compound.get());
+    body._rigid = std::make_unique<btRigidBody>(info);
+  }
+  body._inWorld = true;
+  body._slot = _bodies.size();
+  _bodies.push_back(&body);
+  body._syncedLayer = body.sceneObject().Layer();
+
+  // The colliders below whose nearest body this is join it now.
+  std::vector<Collider*> below;
+  body.sceneObject().GetComponentsInChildren(below);
+  for (Collider* collider : below) {
+    if (!collider->_inWorld || collider->sceneObject().GetComponentInParent<Rigidbody>() != &body)
+      continue;
+    RemoveCollider(*collider);
+    collider->_inWorld = true;
+    collider->_body = &body;
+    if (collider->_isTrigger) {
+      AddStandalone(*collider, &body);
+    } else {
+      collider->_isPart = true;
+      collider->_slot = body._parts.size();
+      body._parts.push_back(collider);
+    }
+  }
+  RebuildBodyShape(body);
+}
+
+void PhysicsWorld::RemoveBody(Rigidbody& body) {
+  btRigidBody& rigid = *body._rigid;
+  if (rigid.isInWorld()) Bullet().removeRigidBody(&rigid);
+  SwapRemove(_bodies, body);
+  body._inWorld = false;
+  btCompoundShape& compound = *body._compound;
+  while (compound.getNumChildShapes() > 0)
+    compound.removeChildShapeByIndex(compound.getNumChildShapes() - 1);
+  rigid.setCollisionShape(&compound);
+
+  // Its colliders that stay enabled go on in the world on their own (static, or on an outer
+  // body); those of an object going inactive leave with it.
+  std::vector<Collider*> left = std::move(body._parts);
+  left.insert(left.end(), body._riders.begin(), body._riders.end());
+  body._parts.clear();
+  body._riders.clear();
+  for (Collider* collider : left) {
+    if (collider->_isPart) {
+      _triggers.Forget(*collider);
+      collider->_isPart = false;
+      collider->_body = nullptr;
+      collider->_inWorld = false;
+    } else {
+      collider->_body = nullptr;  // the rider list is already gone
+      RemoveCollider(*collider);
+    }
+    if (collider->IsActiveAndEnabled()) AddCollider(*collider);
+  }
+}
+
+void PhysicsWorld::RebuildBodyShape(Rigidbody& body) {
+  btRigidBody& rigid = *body._rigid;
+  if (rigid.isInWorld()) Bullet().removeRigidBody(&rigid);
+  btCompoundShape& compound = *body._compound;
+  while (compound.getNumChildShapes() > 0)
+    compound.removeChildShapeByIndex(compound.getNumChildShapes() - 1);
+
+  const SceneObject& owner = body.sceneObject();
+  const glm::mat4 matrix = body.transform().LocalToWorldMatrix();
+  const Pose pose = Decompose(matrix);
+  body._synced = matrix;
+
+  float volume = 0.f;
+  glm::vec3 centroid(0.f);
+  body._partLayers = 0;
+  body._hasChildParts = false;
+  for (Collider* part : body._parts) {
+    const Pose partPose = ShapePose(*part, part->transform().LocalToWorldMatrix());
+    EnsureShape(*part, partPose.scale);
+    const float v = part->Geometry(partPose.scale).Volume();
+    centroid += partPose.position * v;
+    volume += v;
+    body._partLayers |= 1u << part->Layer();
+    part->_syncedLayer = part->Layer();
+    part->_synced = RelativeMatrix(*part, owner);
+    if (&part->sceneObject() != &owner) body._hasChildParts = true;
+  }
+  if (body._parts.size() == 1 && !body._hasChildParts) {
+    body._computedCenter = body._parts[0]->_center;  // exact, so the part needs no compound
+  } else {
+    body._computedCenter = volume > 0.f
+                               ? glm::vec3(glm::inverse(matrix) * glm::vec4(centroid / volume, 1.f))
+                               : glm::vec3(0.f);
+  }
+  body._centerOffset = pose.scale * body.CenterOfMass();
+  const btTransform frame = ToBt(pose.position + pose.rotation * body._centerOffset, pose.rotation);
+
+  btCollisionShape* shape = &compound;
+  for (Collider* part : body._parts) {
+    const btTransform local =
+        frame.inverseTimes(Frame(ShapePose(*part, part->transform().LocalToWorldMatrix())));
+    compound.addChildShape(local, part->_shape.get());
+  }
+  // One part sitting on the centre of mass (within rounding: a micrometre) needs no compound.
+  if (body._parts.size() == 1) {
+    const btTransform& local = compound.getChildTransform(0);
+    if (local.getOrigin().length2() <
+            1e-12f * (1.f + pose.position.x * pose.position.x + pose.position.y * pose.position.y +
+                      pose.position.z * pose.position.z) &&
+        std::abs(std::abs(local.getRotation().w()) - 1.f) < 1e-6f)
+      shape = body._parts[0]->_shape.get();
+  }
+  rigid.setCollisionShape(shape);
+  rigid.setWorldTransform(frame);
+  rigid.setInterpolationWorldTransform(frame);
+  ApplyBodySettings(body, /*rejoin=*/true);
+}
+
+void PhysicsWorld::ApplyBodySettings(Rigidbody& body, bool rejoin) {
+  btRigidBody& rigid = *body._rigid;
+  const RigidbodySettings& s = body._settings;
+  if (rejoin && rigid.isInWorld()) Bullet().removeRigidBody(&rigid);
+
+  btVector3 inertia(0.f, 0.f, 0.f);
+  if (!body._parts.empty()) {
+    rigid.getCollisionShape()->calculateLocalInertia(s.mass, inertia);
+  } else {
+    inertia.setValue(0.1f * s.mass, 0.1f * s.mass, 0.1f * s.mass);  // a ball of radius 0.5
+  }
+  body._computedInertia = ToGlm(inertia);
+  if (s.isKinematic) {
+    rigid.setMassProps(0.f, btVector3(0.f, 0.f, 0.f));
+  } else {
+    rigid.setMassProps(s.mass, ToBt(body.InertiaTensor()));
+  }
+  // setMassProps marks massless bodies static; ours are kinematic or dynamic.
+  int flags = rigid.getCollisionFlags() &
+              ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);
+  if (s.isKinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+  rigid.setCollisionFlags(flags);
+  rigid.updateInertiaTensor();
+  rigid.setDamping(Damping(s.drag), Damping(s.angularDrag));
+  rigid.setLinearFactor(Freedom(s.constraints, RigidbodyConstraints::FreezePositionX,
+                                RigidbodyConstraints::FreezePositionY,
+                                RigidbodyConstraints::FreezePositionZ));
+  rigid.setAngularFactor(Freedom(s.constraints, RigidbodyConstraints::FreezeRotationX,
+                                 RigidbodyConstraints::FreezeRotationY,
+                                 RigidbodyConstraints::FreezeRotationZ));
+  rigid.setFlags(s.useGravity ? rigid.getFlags() & ~BT_DISABLE_WORLD_GRAVITY
+                              : rigid.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+  rigid.setUserPointer(&body);
+  rigid.setUserIndex(kKindBody);
+  rigid.setUserIndex2(kFlagOnBody | (s.isKinematic ? 0 : kFlagDynamic));
+  rigid.setUserIndex3(static_cast<int>(body.Id().index));
+  if (!rigid.isInWorld()) Rejoin(rigid, body._syncedLayer);
+  rigid.setGravity(s.useGravity && !s.isKinematic ? ToBt(_gravity) : btVector3(0.f, 0.f, 0.f));
+  rigid.forceActivationState(s.isKinematic ? DISABLE_DEACTIVATION : ACTIVE_TAG);
+  rigid.setDeactivationTime(0.f);
+}
+
+void PhysicsWorld::Teleport(Rigidbody& body) {
+  const glm::mat4 matrix = body.transform().LocalToWorldMatrix();
+  const Pose pose = Decompose(matrix);
+  const btTransform frame = ToBt(pose.position + pose.rotation * body._centerOffset, pose.rotation);
+  btRigidBody& rigid = *body._rigid;
+  rigid.setWorldTransform(frame);
+  rigid.setInterpolationWorldTransform(frame);
+  rigid.activate(true);
+  Bullet().updateSingleAabb(&rigid);
+  body._synced = matrix;
+}
+
+// ---- settings ----
+
+void PhysicsWorld::SetGravity(glm::vec3 gravity) {
+  _gravity = gravity;
+  Bullet().setGravity(ToBt(gravity));
+  for (Rigidbody* body : _bodies) body->_rigid->activate(true);
+}
+
+void PhysicsWorld::SetLayersCollide(int a, int b, bool collide) {
+  const auto set = [collide](std::uint32_t& mask, int bit) {
+    mask = collide ? mask | (1u << bit) : mask & ~(1u << bit);
+  };
+  set(_masks[a], b);
+  set(_masks[b], a);
+  for (Rigidbody* body : _bodies) Rejoin(*body->_rigid, body->_syncedLayer);
+  for (Collider* collider : _colliders) Rejoin(*collider->_object, collider->_syncedLayer);
+}
+
+// ---- the step ----
+
+bool PhysicsWorld::PartsMoved(Rigidbody& body) const {
+  for (Collider* part : body._parts)
+    if (&part->sceneObject() != &body.sceneObject() &&
+        (part->_synced != RelativeMatrix(*part, body.sceneObject()) ||
+         part->_syncedLayer != part->Layer()))
+      return true;
+  return false;
+}
+
+void PhysicsWorld::SyncIn() {
+  for (std::size_t i = 0; i < _bodies.size(); ++i) {
+    Rigidbody& body = *_bodies[i];
+    btRigidBody& rigid = *body._rigid;
+    const glm::mat4 matrix = body.transform().LocalToWorldMatrix();
+    if (body.sceneObject().Layer() != body._syncedLayer) {
+      body._syncedLayer = body.sceneObject().Layer();
+      RebuildBodyShape(body);  // its parts' cast layers may have changed with it
+    }
+    const bool moving = body._movePosition || body._moveRotation;
+    const bool partsMoved = body._hasChildParts && PartsMoved(body);
+    if (matrix == body._synced && !moving && !partsMoved) continue;
+    const Pose pose = Decompose(matrix);
+    // A part moved within the body, or the scale changed: the shape is built anew.
+    if (partsMoved || (matrix != body._synced && pose.scale != Decompose(body._synced).scale))
+      RebuildBodyShape(body);
+    const glm::vec3 position = body._movePosition.value_or(pose.position);
+    const glm::quat rotation = body._moveRotation.value_or(pose.rotation);
+    const btTransform frame = ToBt(position + rotation * body._centerOffset, rotation);
+    rigid.setWorldTransform(frame);
+    if (!body._settings.isKinematic) {
+      // Moved by code: a dynamic body is placed, not swept.
+      rigid.setInterpolationWorldTransform(frame);
+      rigid.activate(true);
+    }
+    body._synced = matrix;
+  }
+  for (std::size_t i = 0; i < _colliders.size(); ++i) {
+    Collider& collider = *_colliders[i];
+    btCollisionObject& object = *collider._object;
+    if (collider.Layer() != collider._syncedLayer) {
+      collider._syncedLayer = collider.Layer();
+      Rejoin(object, collider._syncedLayer);
+    }
+    const glm::mat4 matrix = collider.transform().LocalToWorldMatrix();
+    if (matrix == collider._synced) continue;
+    collider._synced = matrix;
+    const Pose pose = ShapePose(collider, matrix);
+    if (EnsureShape(collider, pose.scale)) {
+      object.setCollisionShape(collider._shape.get());
+      Rejoin(object, collider._syncedLayer);
+    }
+    object.setWorldTransform(Frame(pose));
+    Bullet().updateSingleAabb(&object);
+  }
+}
+
+void PhysicsWorld::SyncOut() {
+  for (Rigidbody* body : _bodies) {
+    const btRigidBody& rigid = *body->_rigid;
+    const bool moved = body->_movePosition || body->_moveRotation;
+    if (body->_settings.isKinematic ? !moved : !rigid.isActive()) continue;
+    body->_movePosition.reset();
+    body->_moveRotation.reset();
+    const btTransform& frame = rigid.getWorldTransform();
+    const glm::quat rotation = ToGlm(frame.getRotation());
+    body->transform().SetPositionAndRotation(
+        ToGlm(frame.getOrigin()) - rotation * body->_centerOffset, rotation);
+    body->_synced = body->transform().LocalToWorldMatrix();
+  }
+}
+
+void PhysicsWorld::SyncTransforms() { SyncIn(); }
+
+void PhysicsWorld::Step(float deltaTime) {
+  SyncIn();
+  Bullet().stepSimulation(deltaTime, 0);
+  SyncOut();
+  _triggers.Collect(*Bullet().getDispatcher());
+}
+
+}  // namespace engine::physics

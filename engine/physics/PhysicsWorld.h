@@ -1,0 +1,95 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <glm/glm.hpp>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Subscription.h"
+#include "engine/physics/BulletMath.h"
+#include "engine/physics/TriggerTracker.h"
+
+class btCollisionObject;
+class btDiscreteDynamicsWorld;
+
+namespace engine {
+class Collider;
+class Rigidbody;
+}  // namespace engine
+
+namespace engine::physics {
+
+// The process's physics world: owns the Bullet world, keeps the colliders and rigid bodies
+// that are in it, and runs each physics step from the frame loop (simulation in the
+// PhysicsSimulation slot, trigger calls in PhysicsEvents). Created on first use; reset
+// between tests with the other static services. Main thread only.
+//
+// Each step: transforms moved since the last step go to Bullet (kinematic bodies travel,
+// static colliders and dynamic bodies are placed), Bullet steps once, dynamic bodies' poses go
+// back to their transforms, and the overlaps are compared with the last step's.
+class PhysicsWorld {
+ public:
+  static PhysicsWorld& Get();
+  static void Reset();
+
+  btDiscreteDynamicsWorld& Bullet();
+
+  void AddCollider(Collider& collider);
+  void RemoveCollider(Collider& collider);
+  void AddBody(Rigidbody& body);
+  void RemoveBody(Rigidbody& body);
+  // Mass, flags, damping, constraints, gravity switch; `rejoin` when the kinematic switch
+  // changed (Bullet must see the body join again).
+  void ApplyBodySettings(Rigidbody& body, bool rejoin);
+  void RebuildBodyShape(Rigidbody& body);
+  // The body goes where its transform is now, at once.
+  void Teleport(Rigidbody& body);
+
+  void SyncTransforms();
+  void Step(float deltaTime);
+  void DispatchTriggerEvents() { _triggers.Dispatch(); }
+
+  glm::vec3 Gravity() const { return _gravity; }
+  void SetGravity(glm::vec3 gravity);
+  bool LayersCollide(int a, int b) const { return (_masks[a] >> b) & 1u; }
+  void SetLayersCollide(int a, int b, bool collide);
+  bool QueriesHitTriggers() const { return _queriesHitTriggers; }
+  void SetQueriesHitTriggers(bool hit) { _queriesHitTriggers = hit; }
+
+  // The collider behind a Bullet object; `part` is the child index of a body's compound
+  // shape (-1 when Bullet gives none). Nullptr when none matches.
+  static Collider* ColliderOf(const btCollisionObject& object, int part);
+  // Layer bits a cast may find on the object (for a body: its parts' layers).
+  static std::uint32_t CastLayers(const btCollisionObject& object);
+  // The collider's shape frame for its object's world matrix: the collider's centre, the
+  // object's rotation, the absolute world scale.
+  static Pose ShapePose(const Collider& collider, const glm::mat4& objectMatrix);
+
+ private:
+  struct BulletParts;
+
+  PhysicsWorld();
+  void ResetState();
+  void SyncIn();
+  void SyncOut();
+  bool EnsureShape(Collider& collider, glm::vec3 scale);
+  void Rejoin(btCollisionObject& object, int layer);
+  void AddStandalone(Collider& collider, Rigidbody* body);
+  bool PartsMoved(Rigidbody& body) const;
+  // Order is not kept: the last entry takes the removed one's slot.
+  template <class T>
+  static void SwapRemove(std::vector<T*>& list, T& item);
+
+  std::unique_ptr<BulletParts> _bullet;
+  std::vector<Rigidbody*> _bodies;
+  std::vector<Collider*> _colliders;  // those with their own Bullet object
+  TriggerTracker _triggers;
+  std::array<std::uint32_t, 32> _masks;  // per layer: the layers it meets
+  glm::vec3 _gravity;
+  bool _queriesHitTriggers = true;
+  Subscription _simulationHook;
+  Subscription _eventsHook;
+};
+
+}  // namespace engine::physics
