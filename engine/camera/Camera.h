@@ -3,7 +3,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/camera/CameraState.h"
-#include "engine/camera/Ray.h"
+#include "engine/core/Ray.h"
 #include "engine/core/Component.h"
 
 namespace engine {

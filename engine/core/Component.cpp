@@ -1,9 +1,5 @@
 #include "engine/core/Component.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <memory>
 #include <stdexcept>
 #include <string>
 #include <typeindex>
@@ -14,23 +10,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/Time.h"
+#include "engine/core/TypeName.h"
 
 namespace engine {
-namespace {
-
-// "game::ui::WinScreen" -> "WinScreen"; template arguments are kept.
-std::string ShortTypeName(const std::type_info& type) {
-  int status = 0;
-  std::unique_ptr<char, void (*)(void*)> demangled(
-      abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
-  std::string name = status == 0 && demangled ? demangled.get() : type.name();
-  const std::size_t templateStart = name.find('<');
-  const std::size_t lastColon = name.rfind("::", templateStart);
-  if (lastColon != std::string::npos) name.erase(0, lastColon + 2);
-  return name;
-}
-
-}  // namespace
 
 Transform& Component::transform() const { return _owner->transform(); }
 

@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/camera/Ray.h"
+#include "engine/core/Ray.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/RaycastHit.h"
 

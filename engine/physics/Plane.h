@@ -2,7 +2,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/camera/Ray.h"
+#include "engine/core/Ray.h"
 
 namespace engine {
 

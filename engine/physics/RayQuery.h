@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "engine/camera/Ray.h"
+#include "engine/core/Ray.h"
 #include "engine/physics/RaycastHit.h"
 
 namespace engine::physics {

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "tests/engine/animation/Figure.h"
-#include "tests/engine/render/HostedTest.h"
+#include "tests/support/HostedTest.h"
 
 namespace {
 
@@ -12,7 +12,7 @@ const int kSpeed = Animator::StringToHash("speed");
 const int kFallen = Animator::StringToHash("fallen");
 const int kTurnRight = Animator::StringToHash("turnRight");
 
-class AnimatorTest : public enginetest::HostedTest {
+class AnimatorTest : public testsupport::HostedTest {
  protected:
   AnimatorTest() : HostedTest(0.05f) {}
   void SetUp() override {

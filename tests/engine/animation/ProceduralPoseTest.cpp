@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "tests/engine/animation/Figure.h"
-#include "tests/engine/render/HostedTest.h"
+#include "tests/support/HostedTest.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ TEST(ProceduralPose, IdleBreathesUpAndDownOverOneCycle) {
               1e-5f);
 }
 
-class AnimatorPoseTest : public enginetest::HostedTest {
+class AnimatorPoseTest : public testsupport::HostedTest {
  protected:
   AnimatorPoseTest() : HostedTest(0.05f) {}
 };

@@ -3,7 +3,7 @@
 #include "engine/core/Scene.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/render/RenderWorld.h"
-#include "tests/engine/render/HostedTest.h"
+#include "tests/support/HostedTest.h"
 
 namespace {
 
@@ -12,7 +12,7 @@ using engine::ParticleSystemDesc;
 using testing::HasSubstr;
 
 // 0.05 s frames keep the arithmetic exact enough to count particles frame by frame.
-class ParticleSystemTest : public enginetest::HostedTest {
+class ParticleSystemTest : public testsupport::HostedTest {
  protected:
   ParticleSystemTest() : HostedTest(0.05f) {}
 

@@ -2,13 +2,13 @@
 
 #include "engine/core/Scene.h"
 #include "engine/effects/TrailRenderer.h"
-#include "tests/engine/render/HostedTest.h"
+#include "tests/support/HostedTest.h"
 
 namespace {
 
 using engine::TrailRenderer;
 
-class TrailRendererTest : public enginetest::HostedTest {
+class TrailRendererTest : public testsupport::HostedTest {
  protected:
   TrailRendererTest() : HostedTest(0.1f) {}
   void SetUp() override {

@@ -6,7 +6,7 @@
 #include "engine/render/RenderWorld.h"
 #include "engine/render/ShaderProperty.h"
 #include "engine/render/TextLabel.h"
-#include "tests/engine/render/HostedTest.h"
+#include "tests/support/HostedTest.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ using testing::UnorderedElementsAre;
 const glm::vec4 kRed{1.f, 0.f, 0.f, 1.f};
 const glm::vec4 kBlue{0.f, 0.f, 1.f, 1.f};
 
-class MeshRendererTest : public enginetest::HostedTest {
+class MeshRendererTest : public testsupport::HostedTest {
  protected:
   MeshRenderer& MakeRenderer(std::string name, std::vector<std::shared_ptr<Material>> materials) {
     return engine::Scene::Current()

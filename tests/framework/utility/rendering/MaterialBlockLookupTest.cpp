@@ -7,7 +7,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ShaderProperty.h"
 #include "framework/utility/rendering/MaterialBlockLookup.h"
-#include "tests/engine/render/HostedTest.h"
+#include "tests/support/HostedTest.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ using Utility::RenderUtils::MaterialBlockLookup;
 
 const glm::vec4 kRed{1.f, 0.f, 0.f, 1.f};
 
-class MaterialBlockLookupTest : public enginetest::HostedTest {
+class MaterialBlockLookupTest : public testsupport::HostedTest {
  protected:
   void BeforeStart() override { Utility::RenderUtils::InstallMaterialBlockLookup(); }
   void SetUp() override {

@@ -4,7 +4,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ShaderProperty.h"
 #include "framework/utility/rendering/MaterialExtensions.h"
-#include "tests/engine/render/HostedTest.h"
+#include "tests/support/HostedTest.h"
 
 namespace {
 
@@ -12,7 +12,7 @@ using engine::Material;
 using engine::MeshRenderer;
 using Utility::RenderUtils::MaterialExtensions;
 
-class MaterialExtensionsTest : public enginetest::HostedTest {
+class MaterialExtensionsTest : public testsupport::HostedTest {
  protected:
   std::shared_ptr<Material> Shared(std::string name) {
     return std::make_shared<Material>(engine::MaterialDesc{.name = std::move(name)});

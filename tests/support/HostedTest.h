@@ -5,11 +5,11 @@
 #include "engine/core/HeadlessHost.h"
 #include "tests/support/CleanStartTest.h"
 
-namespace enginetest {
+namespace testsupport {
 
 // A clean start, then a headless host started on an empty scene: objects made in a test are
 // created at once, and host->Step runs whole frames on the virtual clock.
-class HostedTest : public testsupport::CleanStartTest {
+class HostedTest : public CleanStartTest {
  protected:
   explicit HostedTest(float frameSeconds = 1.f / 60.f) : _frameSeconds(frameSeconds) {}
 
@@ -34,4 +34,4 @@ class HostedTest : public testsupport::CleanStartTest {
   float _frameSeconds;
 };
 
-}  // namespace enginetest
+}  // namespace testsupport

@@ -1,0 +1,3 @@
+#include "framework/utility/components/DisableOnCreate.h"
+
+void DisableOnCreate::Awake() { sceneObject().SetActive(false); }

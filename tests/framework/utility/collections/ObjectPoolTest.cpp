@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+#include "framework/utility/collections/ObjectPool.h"
+
+namespace {
+
+using Utility::ObjectPool;
+
+// Counts live objects so drops and pool teardown can be seen.
+struct Tracked {
+  static inline std::atomic<int> live{0};
+  Tracked() { ++live; }
+  ~Tracked() { --live; }
+};
+
+struct CountingFactory {
+  int* made;
+  std::unique_ptr<Tracked> operator()() const {
+    ++*made;
+    return std::make_unique<Tracked>();
+  }
+};
+
+TEST(ObjectPoolTest, FreedObjectComesBackOnTheNextAllocate) {
+  int made = 0;
+  ObjectPool<Tracked> pool(CountingFactory{&made}, 4);
+  Tracked* first = pool.Allocate();
+  EXPECT_EQ(made, 1);
+  pool.Free(first);
+  EXPECT_EQ(pool.Allocate(), first);
+  EXPECT_EQ(made, 1);
+  pool.Free(first);
+}
+
+TEST(ObjectPoolTest, HoldsAtMostItsSizeAndDropsTheRest) {
+  Tracked::live = 0;
+  {
+    int made = 0;
+    ObjectPool<Tracked> pool(CountingFactory{&made}, 2);
+    Tracked* a = pool.Allocate();
+    Tracked* b = pool.Allocate();
+    Tracked* c = pool.Allocate();
+    EXPECT_EQ(made, 3);
+    pool.Free(a);
+    pool.Free(b);
+    pool.Free(c);  // no slot left: deleted
+    EXPECT_EQ(Tracked::live, 2);
+    const std::set<Tracked*> kept{pool.Allocate(), pool.Allocate()};
+    EXPECT_EQ(kept, (std::set<Tracked*>{a, b}));
+    EXPECT_EQ(made, 3);
+    for (Tracked* t : kept) pool.Free(t);
+  }
+  EXPECT_EQ(Tracked::live, 0);  // the pool deletes what it holds
+}
+
+TEST(ObjectPoolTest, FactoryMayBeGivenThePool) {
+  ObjectPool<Tracked>* seen = nullptr;
+  ObjectPool<Tracked> pool(
+      [&seen](ObjectPool<Tracked>& owner) {
+        seen = &owner;
+        return std::make_unique<Tracked>();
+      },
+      3);
+  pool.Free(pool.Allocate());
+  EXPECT_EQ(seen, &pool);
+}
+
+TEST(ObjectPoolTest, SizeBelowOneIsRefused) {
+  int made = 0;
+  EXPECT_THROW(ObjectPool<Tracked>(CountingFactory{&made}, 0), std::invalid_argument);
+}
+
+#ifndef NDEBUG
+TEST(ObjectPoolDeathTest, FreeingTwiceIsCaughtInDebugBuilds) {
+  int made = 0;
+  ObjectPool<Tracked> pool(CountingFactory{&made}, 4);
+  Tracked* item = pool.Allocate();
+  pool.Free(item);
+  EXPECT_DEATH(pool.Free(item), "freed twice");
+}
+#endif
+
+TEST(ObjectPoolTest, ConcurrentAllocatesNeverHandOutAnObjectTwice) {
+  constexpr int kSize = 16;
+  ObjectPool<Tracked> pool([] { return std::make_unique<Tracked>(); }, kSize);
+  for (int i = 0; i < kSize; ++i) pool.Free(new Tracked());
+
+  constexpr int kThreads = 4;
+  std::vector<std::vector<Tracked*>> taken(kThreads);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t)
+    threads.emplace_back([&pool, &taken, t] {
+      for (int i = 0; i < 8; ++i) taken[static_cast<std::size_t>(t)].push_back(pool.Allocate());
+    });
+  for (auto& thread : threads) thread.join();
+
+  std::vector<Tracked*> all;
+  for (auto& list : taken) all.insert(all.end(), list.begin(), list.end());
+  std::sort(all.begin(), all.end());
+  EXPECT_EQ(std::adjacent_find(all.begin(), all.end()), all.end());
+  for (Tracked* t : all) pool.Free(t);
+}
+
+}  // namespace
