@@ -60,10 +60,9 @@ int main(int argc, char** argv) {
   CLI::App* dump = app.add_subcommand("dump", "Print the record as JSON");
   dump->add_option("FILE", file, fileHelp);
 
-  bool force = false;
-  CLI::App* create = app.add_subcommand("new", "Write a new record");
+  CLI::App* create = app.add_subcommand(
+      "new", "Write a new record (a file already there is kept beside it as FILE.bak)");
   create->add_option("FILE", file, fileHelp);
-  create->add_flag("--force", force, "Replace an existing file");
 
   std::vector<std::string> words;
   CLI::App* set = app.add_subcommand(
@@ -105,8 +104,9 @@ int main(int argc, char** argv) {
     if (dump->parsed()) {
       std::cout << PlayerDataJson(ReadRecord(path)).dump(2) << '\n';
     } else if (create->parsed()) {
-      if (!force && std::filesystem::exists(path))
-        throw std::runtime_error("the file exists; add --force to replace it");
+      if (std::filesystem::exists(path))
+        std::cerr << "knockline-save: kept the old file as "
+                  << SaveFile::KeepAside(path, ".bak").string() << '\n';
       WriteRecord(path, PlayerData());
     } else {
       PlayerData record;

@@ -82,12 +82,13 @@ void SaveFile::WriteAtomically(const std::filesystem::path& path,
   if (folder.Get() >= 0) ::fsync(folder.Get());
 }
 
-std::filesystem::path SaveFile::KeepAside(const std::filesystem::path& path) {
+std::filesystem::path SaveFile::KeepAside(const std::filesystem::path& path,
+                                          std::string_view suffix) {
   std::filesystem::path kept = path;
-  kept += ".unreadable";
+  kept += suffix;
   for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(kept)); ++n) {
     kept = path;
-    kept += ".unreadable." + std::to_string(n);
+    kept += std::string(suffix) + "." + std::to_string(n);
   }
   if (::rename(path.c_str(), kept.c_str()) != 0) ThrowErrno("cannot move aside", path);
   return kept;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <span>
+#include <string_view>
 #include <vector>
 
 // File operations behind the save: whole-file reads, atomic replacement, and keeping an
@@ -17,7 +18,8 @@ class SaveFile {
   static void WriteAtomically(const std::filesystem::path& path,
                               std::span<const std::uint8_t> bytes);
 
-  // Moves the file aside to the first free name of "<path>.unreadable", "<path>.unreadable.2",
-  // ... and returns that name, so that a later save cannot overwrite bytes nobody could read.
-  static std::filesystem::path KeepAside(const std::filesystem::path& path);
+  // Moves the file aside to the first free name of "<path><suffix>", "<path><suffix>.2", ...
+  // and returns that name, so that a later save cannot overwrite bytes nobody could read.
+  static std::filesystem::path KeepAside(const std::filesystem::path& path,
+                                         std::string_view suffix = ".unreadable");
 };

@@ -110,14 +110,15 @@ TEST_F(SaveToolTest, NewThenDumpShowsANewRecordWithKeysInDeclarationOrder) {
   EXPECT_EQ(json["SoftCurrency"], 0);
 }
 
-TEST_F(SaveToolTest, NewRefusesToReplaceAFileWithoutForce) {
+TEST_F(SaveToolTest, NewKeepsAReplacedFileBesideIt) {
   Write("x", {11});
-  const ToolRun refused = Tool({"new", File("x")});
-  EXPECT_EQ(refused.exitCode, 1);
-  EXPECT_THAT(refused.err, HasSubstr("--force"));
-  EXPECT_EQ(Read("x"), Bytes{11});
-  EXPECT_EQ(Tool({"new", "--force", File("x")}).exitCode, 0);
+  const ToolRun replaced = Tool({"new", File("x")});
+  EXPECT_EQ(replaced.exitCode, 0);
+  EXPECT_THAT(replaced.err, HasSubstr("x.bak"));
+  EXPECT_EQ(Read("x.bak"), Bytes{11});
   EXPECT_EQ(Record("x"), PlayerData());
+  EXPECT_EQ(Tool({"new", File("x")}).exitCode, 0);
+  EXPECT_EQ(Read("x.bak.2"), Read("x")) << "an earlier copy is not overwritten";
 }
 
 TEST_F(SaveToolTest, SetChangesOnlyTheNamedFields) {
