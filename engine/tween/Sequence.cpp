@@ -22,7 +22,10 @@ Sequence& Sequence::Insert(float atSeconds, Tween tween) {
 }
 
 Sequence& Sequence::AppendInterval(float seconds) {
-  if (TweenSlot* slot = TweenSystem::Find(_id)) slot->duration += seconds;
+  if (TweenSlot* slot = TweenSystem::Find(_id)) {
+    slot->lastStart = slot->duration;  // a Join after this starts with the interval
+    slot->duration += seconds;
+  }
   return *this;
 }
 

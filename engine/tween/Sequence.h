@@ -13,7 +13,7 @@ class Sequence : public Tween {
   explicit Sequence(TweenId id) : Tween(id) {}
 
   Sequence& Append(Tween tween);  // at the current end
-  Sequence& Join(Tween tween);    // with the last added tween
+  Sequence& Join(Tween tween);    // with the last added tween or interval
   Sequence& Insert(float atSeconds, Tween tween);
   Sequence& AppendInterval(float seconds);  // a pause at the end
 };

@@ -46,7 +46,7 @@ struct TweenSlot {
   std::uint64_t bornInPass = 0;
   std::function<void()> onComplete;
   std::vector<Child> children;  // sequences only
-  float lastStart = 0.f;        // sequences: where the last added tween starts
+  float lastStart = 0.f;        // sequences: where the last added tween or interval starts
 
   // Delay plus all loops; endless loops count one loop.
   float TotalDuration() const {

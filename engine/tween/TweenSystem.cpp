@@ -91,6 +91,10 @@ void Free(State& state, std::uint32_t index) {
 
 bool Evaluate(State& state, std::uint32_t index);
 
+bool IsSame(const TweenSlot& slot, std::uint32_t generation) {
+  return slot.alive && slot.generation == generation;
+}
+
 // Runs a finished tween's callback once; true when the tween is still the same one after it.
 bool RunCompletion(State& state, std::uint32_t index) {
   TweenSlot& slot = state.slots[index];
@@ -101,11 +105,11 @@ bool RunCompletion(State& state, std::uint32_t index) {
     slot.onComplete = nullptr;
     callback();
   }
-  const TweenSlot& after = state.slots[index];
-  return after.alive && after.generation == generation;
+  return IsSame(state.slots[index], generation);
 }
 
 bool EvaluateSequence(State& state, TweenSlot& sequence, float local) {
+  const std::uint32_t generation = sequence.generation;
   for (std::size_t i = 0; i < sequence.children.size(); ++i) {
     const TweenSlot::Child child = sequence.children[i];
     TweenSlot* slot = TweenSystem::Find(child.id);
@@ -113,6 +117,8 @@ bool EvaluateSequence(State& state, TweenSlot& sequence, float local) {
     slot->elapsed = local - child.at;
     if (slot->elapsed < 0.f) continue;
     if (Evaluate(state, child.id.index - 1)) RunCompletion(state, child.id.index - 1);
+    // A callback that killed the sequence may have handed its slot to a new tween.
+    if (!IsSame(sequence, generation)) return false;
   }
   return local + kEndTolerance >= sequence.duration;
 }
@@ -234,8 +240,9 @@ void TweenSystem::Update(float deltaTime) {
     TweenSlot& slot = state.slots[i];
     if (!slot.alive || slot.nested || !slot.playing || slot.finished || slot.bornInPass == serial)
       continue;
+    const std::uint32_t generation = slot.generation;
     slot.elapsed += deltaTime;
-    if (!Evaluate(state, i) || !state.slots[i].alive) continue;
+    if (!Evaluate(state, i) || !IsSame(state.slots[i], generation)) continue;
     if (RunCompletion(state, i) && state.slots[i].autoKill) Free(state, i);
   }
 }

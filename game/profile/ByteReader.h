@@ -12,7 +12,6 @@ class ByteReader {
  public:
   explicit ByteReader(std::span<const std::uint8_t> bytes) : _bytes(bytes) {}
 
-  std::size_t Offset() const { return _offset; }
   std::size_t Remaining() const { return _bytes.size() - _offset; }
 
   // Fails unless `count` more bytes are there; lets a caller check a whole block up front.

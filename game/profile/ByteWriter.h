@@ -13,7 +13,6 @@ class ByteWriter {
   void WriteInt64(std::int64_t value);
   void WriteZeros(std::size_t count) { _bytes.insert(_bytes.end(), count, 0); }
 
-  const std::vector<std::uint8_t>& Bytes() const { return _bytes; }
   std::vector<std::uint8_t> Take() && { return std::move(_bytes); }
 
  private:

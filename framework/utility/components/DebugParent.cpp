@@ -5,6 +5,7 @@
 
 void DebugParent::Update() {
   const engine::SceneObject* parent = sceneObject().Parent();
-  const std::string parentText = parent ? parent->Name() + " (Transform)" : "null";
+  // A root has no parent to show: the text after the colon is left empty.
+  const std::string parentText = parent ? parent->Name() + " (Transform)" : "";
   engine::Log::Info("Parent of (" + sceneObject().Name() + "): " + parentText, &sceneObject());
 }

@@ -149,10 +149,13 @@ bool EngineExt::CurveCast(glm::vec3 fromPos, glm::vec3 fromDir, glm::vec3 toDir,
   glm::vec3 direction = fromDir;
   for (int i = 0; i < castCount; ++i) {
     direction = TurnTowards(direction, toDir, rotationPerCast);
-    const glm::vec3 unit = glm::normalize(direction);
     engine::RaycastHit hit;
-    if (engine::Physics::Raycast(engine::Ray{position, unit}, hit, segment, hitMask)) return true;
-    position += unit * segment;
+    if (engine::Physics::Raycast(engine::Ray{position, glm::normalize(direction)}, hit, segment,
+                                 hitMask))
+      return true;
+    // The step is scaled by the direction's own length, so a longer fromDir strides farther
+    // than each ray reaches.
+    position += direction * segment;
   }
   return false;
 }

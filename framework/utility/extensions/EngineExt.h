@@ -52,6 +52,7 @@ class EngineExt {
   template <class TEnum>
   static TEnum RandomEnumValue() {
     const auto& values = EnumValues<TEnum>::values;
+    static_assert(!EnumValues<TEnum>::values.empty(), "RandomEnumValue needs declared values");
     const int index = engine::Random::Range(0, static_cast<int>(values.size()));
     return values[static_cast<std::size_t>(index)];
   }
@@ -120,7 +121,9 @@ class EngineExt {
 
   // A ray bent toward toDir, cast in castCount segments of maxDistance / castCount: before
   // each segment the direction turns toward toDir by at most rotationPerCast radians. True on
-  // the first segment that hits a layer of hitMask. A zero fromDir casts nothing.
+  // the first segment that hits a layer of hitMask. Each ray reaches one segment, but the
+  // position then advances by segment times the (length-kept) direction. A zero fromDir casts
+  // nothing.
   static bool CurveCast(glm::vec3 fromPos, glm::vec3 fromDir, glm::vec3 toDir, float maxDistance,
                         int castCount, float rotationPerCast, engine::LayerMask hitMask);
 

@@ -89,6 +89,36 @@ TEST_F(SequenceTest, ALongFrameRunsEveryTweenToItsEndInOrder) {
   EXPECT_EQ(transform->LocalScale().x, 1.f);
 }
 
+TEST_F(SequenceTest, JoinAfterAnIntervalStartsWithTheInterval) {
+  engine::Sequence popIn = Tweens::NewSequence();
+  popIn.Append(Tweens::AlphaTo(*group, 1.f, 0.5f))
+      .AppendInterval(1.f)
+      .Join(Tweens::SizeTo(*rect, {0.f, 100.f}, 0.5f));
+  EXPECT_FLOAT_EQ(popIn.Duration(), 1.5f);
+  sequence.Kill();
+  engine::TweenSystem::Update(0.25f);
+  EXPECT_EQ(rect->SizeDelta().y, 0.f);  // not joined to the fade at 0
+  engine::TweenSystem::Update(0.5f);    // 0.75: the interval and the size tween run
+  EXPECT_NEAR(rect->SizeDelta().y, 50.f, 1e-4f);
+}
+
+TEST_F(SequenceTest, KillingTheSequenceFromItsTweensCallbackSparesATweenMadeThere) {
+  sequence.Kill();
+  engine::Tween made;
+  engine::Sequence own = Tweens::NewSequence();
+  own.Append(Tweens::AlphaTo(*group, 1.f, 0.5f).OnComplete([&] {
+       own.Kill();  // the new tween takes over the freed slot
+       made = Tweens::SizeTo(*rect, {0.f, 100.f}, 0.5f);
+     }))
+      .AppendInterval(1.f);
+  engine::TweenSystem::Update(0.5f);
+  EXPECT_FALSE(own.IsActive());
+  ASSERT_TRUE(made.IsActive());
+  EXPECT_FALSE(made.IsComplete());
+  engine::TweenSystem::Update(0.25f);
+  EXPECT_NEAR(rect->SizeDelta().y, 50.f, 1e-4f);
+}
+
 TEST_F(SequenceTest, SequencesRefuseLoops) { EXPECT_THROW(sequence.SetLoops(2), std::logic_error); }
 
 }  // namespace

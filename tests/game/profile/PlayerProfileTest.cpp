@@ -154,6 +154,25 @@ TEST_F(PlayerProfileTest, SwitchesReachTheEngineBeforeEveryWriteIsPublished) {
                                 "sound 0 volume 1", "vibro 0 haptics 1"));
 }
 
+TEST_F(PlayerProfileTest, SwitchWritesPublishAlsoWhenTheValueStaysTheSame) {
+  StartGame();
+  struct Switch {
+    const char* name;
+    Signal<bool>& signal;
+    void (*set)(bool);
+  };
+  for (const Switch& s : {Switch{"sound", Hub::SoundDisabled, &PlayerProfile::SetSoundDisabled},
+                          Switch{"vibro", Hub::VibroDisabled, &PlayerProfile::SetVibroDisabled}}) {
+    std::vector<bool> published;
+    auto sub = s.signal.Subscribe([&](bool v) { published.push_back(v); });
+    s.set(true);
+    s.set(true);
+    s.set(false);
+    s.set(false);
+    EXPECT_THAT(published, ElementsAre(true, true, false, false)) << s.name;
+  }
+}
+
 TEST_F(PlayerProfileTest, SavedSwitchesAreAppliedAtStartUp) {
   PlayerData saved;
   saved.Version = 1;
@@ -180,6 +199,33 @@ TEST_F(PlayerProfileTest, OlderFileLoadsAndGetsTheCurrentVersion) {
   EXPECT_EQ(record.SoftCurrency, 42);
   EXPECT_EQ(record.CurrentLevel, 7);
   EXPECT_FALSE(record.Bodies.has_value());
+}
+
+TEST_F(PlayerProfileTest, ThreeMemberFileKeepsNewValuesForTheRestAndGetsBodiesOnFirstRead) {
+  PlayerData saved;
+  saved.CurrentLevel = 4;
+  saved.ProgressLevel = 2;
+  saved.SoftCurrency = 300;  // beyond the three members: not read
+  saved.SoundDisabled = true;
+  Bytes bytes = PlayerData::Serialize(saved);
+  bytes.resize(13);
+  bytes[0] = 3;
+  WriteSave(bytes);
+  StartGame();
+
+  EXPECT_EQ(PlayerProfile::CurrentLevel(), 4);
+  EXPECT_EQ(PlayerProfile::ProgressLevel(), 2);
+  EXPECT_EQ(PlayerProfile::SoftCurrency(), 0);
+  EXPECT_EQ(engine::AudioListener::Volume(), 1.f);
+  EXPECT_THAT(PlayerProfile::Bodies(), ElementsAre(0, 0, 0));
+  engine::Application::NotifyPause(true);
+  PlayerData expected;
+  expected.Version = 1;
+  expected.CurrentLevel = 4;
+  expected.ProgressLevel = 2;
+  expected.Bodies = std::vector<std::int32_t>{0, 0, 0};
+  EXPECT_EQ(SavedRecord(ReadSave()), expected);
+  EXPECT_TRUE(LogLines().Of(engine::LogLevel::Warning).empty());
 }
 
 TEST_F(PlayerProfileTest, FocusLossAndPauseInOneFrameWriteOnce) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/HeadlessHost.h"
 #include "engine/core/Scene.h"
 #include "framework/utility/components/DebugDisabled.h"
@@ -39,7 +41,10 @@ TEST_F(DebugComponentsTest, ParentIsLoggedEveryFrame) {
   host.Step(3);
   EXPECT_EQ(LogLines().Count(engine::LogLevel::Info), 6u);
   EXPECT_TRUE(LogLines().Contains("Parent of (Row): Stage (Transform)"));
-  EXPECT_TRUE(LogLines().Contains("Parent of (Root): null"));
+  const auto& entries = LogLines().Entries();
+  EXPECT_TRUE(std::any_of(entries.begin(), entries.end(), [](const auto& entry) {
+    return entry.message == "Parent of (Root): ";  // no parent, nothing after the colon
+  }));
 }
 
 }  // namespace

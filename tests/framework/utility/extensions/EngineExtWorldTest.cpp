@@ -38,6 +38,19 @@ TEST_F(EngineExtWorldTest, CurveCastBendsTowardItsTargetDirection) {
       EngineExt::CurveCast(glm::vec3(0.f), glm::vec3(0.f), right, 12.f, 12, 1.f, everything));
 }
 
+TEST_F(EngineExtWorldTest, CurveCastStridesByTheDirectionsOwnLength) {
+  // With fromDir of length 2 and segments of 2, the rays cover z 0-2, 4-6 and 8-10: a wall at
+  // z 9 is found and one at z 3 falls in a gap. A unit fromDir covers 0-6 without gaps.
+  Box("Far", {0.f, 0.f, 9.f}).sceneObject().SetLayer(3);
+  Box("Gap", {0.f, 0.f, 3.f}).sceneObject().SetLayer(4);
+  const glm::vec3 forward(0.f, 0.f, 1.f);
+  const auto far = engine::LayerMask::FromLayer(3), gap = engine::LayerMask::FromLayer(4);
+  EXPECT_TRUE(EngineExt::CurveCast(glm::vec3(0.f), 2.f * forward, forward, 6.f, 3, 0.1f, far));
+  EXPECT_FALSE(EngineExt::CurveCast(glm::vec3(0.f), 2.f * forward, forward, 6.f, 3, 0.1f, gap));
+  EXPECT_FALSE(EngineExt::CurveCast(glm::vec3(0.f), forward, forward, 6.f, 3, 0.1f, far));
+  EXPECT_TRUE(EngineExt::CurveCast(glm::vec3(0.f), forward, forward, 6.f, 3, 0.1f, gap));
+}
+
 TEST_F(EngineExtWorldTest, FixCastResultMovesOnlyCastsThatStartedInside) {
   engine::SceneObject& ball = engine::Scene::Current().CreateObject("Ball");
   ball.transform().SetPosition({0.f, 0.f, 10.f});
