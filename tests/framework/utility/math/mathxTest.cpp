@@ -53,6 +53,8 @@ TEST(mathxTest, AngleTreatsNearlyEqualRotationsAsEqual) {
   const glm::quat tiny(0.9999995f, std::sin(halfAngle), 0.f, 0.f);
   EXPECT_EQ(mathx::Angle(identity, tiny), 0.f);
   EXPECT_EQ(mathx::RotateTowards(identity, tiny, 0.1f), tiny);
+  // A dot product of exactly 0.999999f is not above the threshold: the rotations still differ.
+  EXPECT_GT(mathx::Angle(identity, glm::quat(0.999999f, 0.f, 0.f, 0.f)), 0.f);
 
   const glm::quat quarter = glm::angleAxis(glm::half_pi<float>(), glm::vec3(0.f, 1.f, 0.f));
   EXPECT_NEAR(mathx::Angle(identity, quarter), glm::half_pi<float>(), 1e-5f);
@@ -88,6 +90,10 @@ TEST(mathxTest, ToEulerGivesTheAnglesAboutEachAxis) {
   const glm::vec3 locked =
       mathx::ToEuler(glm::angleAxis(glm::half_pi<float>() + 0.001f, glm::vec3(0.f, 1.f, 0.f)));
   EXPECT_LE(std::abs(locked.y), 1.5707963705062866);
+  // Past the pole (|s| >= 1, as rounding can give) the pitch is the single-precision half pi
+  // with the sign of s, where asin would give not-a-number.
+  EXPECT_EQ(mathx::ToEuler(glm::quat(1.f, 0.f, 1.f, 0.f)).y, 1.5707963705062866f);
+  EXPECT_EQ(mathx::ToEuler(glm::quat(1.f, 0.f, -1.f, 0.f)).y, -1.5707963705062866f);
 }
 
 TEST(mathxTest, ClosestPoints) {
@@ -95,6 +101,12 @@ TEST(mathxTest, ClosestPoints) {
             glm::vec3(1.f, 2.f, 3.f));
   EXPECT_EQ(mathx::ClosestPointOnSphere(glm::vec3(0.f), 2.f, glm::vec3(0.f, 10.f, 0.f)),
             glm::vec3(0.f, 2.f, 0.f));
+  // A direction counts only when its squared length is above the smallest normal float.
+  const float tiny = std::ldexp(1.f, -63);  // squared: exactly 2^-126
+  EXPECT_EQ(mathx::ClosestPointOnSphere(glm::vec3(0.f), 2.f, glm::vec3(tiny, 0.f, 0.f)),
+            glm::vec3(0.f));
+  EXPECT_EQ(mathx::ClosestPointOnSphere(glm::vec3(0.f), 2.f, glm::vec3(2.f * tiny, 0.f, 0.f)),
+            glm::vec3(2.f, 0.f, 0.f));
   // Unclamped: beyond the end of the segment.
   EXPECT_EQ(mathx::ClosestPointOnInfLine(glm::vec3(0.f), glm::vec3(1.f, 0.f, 0.f),
                                          glm::vec3(3.f, 4.f, 0.f)),
