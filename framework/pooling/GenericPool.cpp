@@ -21,6 +21,14 @@ bool IsGoingAway(const engine::SceneObject& object) {
   return false;
 }
 
+// The copy an element belongs to: the root that copying the template made. The element may
+// sit on a child of it, and destroying only that child would leave the rest of the copy behind.
+engine::SceneObject& CopyOf(const IGenericPoolElement& element, const engine::Template& source) {
+  for (engine::SceneObject* o = &element.sceneObject(); o; o = o->Parent())
+    if (o->SourceTemplate() == &source) return *o;
+  return element.sceneObject();
+}
+
 std::int32_t NextPoolId() {
   static std::int32_t lastId = 0;  // 0 is "no pool", the default PoolRef
   return ++lastId;
@@ -57,7 +65,7 @@ void GenericPool::TrimTo(std::int32_t objCount) {
   if (_available.size() <= keep) return;
   const std::size_t drop = _available.size() - keep;
   // The front holds the elements returned longest ago; they go, newest of them first.
-  for (std::size_t i = drop; i-- > 0;) engine::Destroy(_available[i]->sceneObject());
+  for (std::size_t i = drop; i-- > 0;) engine::Destroy(CopyOf(*_available[i], *_template));
   _available.erase(_available.begin(), _available.begin() + static_cast<std::ptrdiff_t>(drop));
   Renumber(_available, 0);
 }

@@ -40,8 +40,8 @@ class GenericPool {
   // nothing.
   IGenericPoolElement* PoolFirst();
 
-  // Destroys available elements until objCount remain, the ones returned longest ago first.
-  // Nothing happens for objCount 0 or less.
+  // Destroys the copies of available elements until objCount remain, the ones returned
+  // longest ago first. Nothing happens for objCount 0 or less.
   virtual void TrimTo(std::int32_t objCount);
 
   // A new copy: owned by this pool (PoolRef) and handed out.

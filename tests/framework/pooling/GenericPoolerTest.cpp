@@ -157,6 +157,19 @@ TEST_F(GenericPoolerTest, TrimKeepsTheElementsHandedOutNext) {
   EXPECT_EQ(&Take(coin), taken[1]);
 }
 
+TEST_F(GenericPoolerTest, TrimDestroysTheWholeCopyWhenTheElementSitsOnAChild) {
+  engine::Template nested{"Nested", [](engine::SceneObject& root) {
+                            root.scene().CreateObject("Body", &root).AddComponent<TestElement>();
+                          }};
+  PoolingExt::SustainPool(nested, 3, {});
+
+  PoolingExt::SustainPool(nested, 1, {});
+  host->Step(1);
+
+  EXPECT_EQ(CopiesOf(nested), 1);
+  EXPECT_EQ(PoolOf(nested).AvailableElementsCount(), 1);
+}
+
 TEST_F(GenericPoolerTest, ForceDecommissionAllWithNothingInUseDoesNothing) {
   PoolingExt::SustainPool(coin, 3, {});
   for (IGenericPoolElement* element : PoolOf(coin).AvailableElements())
