@@ -85,8 +85,8 @@ void Application::SetIdentifier(std::string identifier) {
 bool Application::IsSafeUrl(std::string_view url) {
   constexpr std::size_t kMaxLength = 2048;
   if (url.empty() || url.size() > kMaxLength) return false;
-  const bool knownScheme = StartsWithNoCase(url, "https://") ||
-                           StartsWithNoCase(url, "http://") || StartsWithNoCase(url, "market://");
+  const bool knownScheme = StartsWithNoCase(url, "https://") || StartsWithNoCase(url, "http://") ||
+                           StartsWithNoCase(url, "market://");
   if (!knownScheme) return false;
   return std::none_of(url.begin(), url.end(), [](char c) {
     const auto u = static_cast<unsigned char>(c);
@@ -96,8 +96,10 @@ bool Application::IsSafeUrl(std::string_view url) {
 
 bool Application::OpenURL(std::string_view url) {
   if (!IsSafeUrl(url)) {
-    Log::Warning("Application:: Refused to open a link that is not a plain http, https or "
-                 "market address: " + std::string(url.substr(0, 200)));
+    Log::Warning(
+        "Application:: Refused to open a link that is not a plain http, https or "
+        "market address: " +
+        std::string(url.substr(0, 200)));
     return false;
   }
   return State().opener(url);
@@ -118,8 +120,7 @@ void Application::SetLogEnabled(bool enabled) { Log::SetOutputEnabled(enabled); 
 bool Application::IsSplashShowing() { return State().splashShowing; }
 void Application::SetSplashShowing(bool showing) { State().splashShowing = showing; }
 
-void Application::AddStartupHook(StartupStage stage, std::string name,
-                                 std::function<void()> hook) {
+void Application::AddStartupHook(StartupStage stage, std::string name, std::function<void()> hook) {
   State().hooks.push_back({stage, std::move(name), std::move(hook)});
 }
 

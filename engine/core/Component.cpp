@@ -45,7 +45,9 @@ void Component::Invoke(std::string_view name, float delaySeconds, std::function<
   DelayedCalls::Instance().Add(*this, name, Time::GameTime() + delaySeconds, std::move(call));
 }
 
-void Component::CancelInvoke(std::string_view name) { DelayedCalls::Instance().Cancel(*this, name); }
+void Component::CancelInvoke(std::string_view name) {
+  DelayedCalls::Instance().Cancel(*this, name);
+}
 void Component::CancelInvoke() { DelayedCalls::Instance().CancelAll(*this); }
 
 bool Component::IsInvoking(std::string_view name) const {

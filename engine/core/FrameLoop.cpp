@@ -16,9 +16,8 @@ namespace engine {
 namespace {
 
 constexpr int kSlotCount = 6;
-constexpr const char* kSlotNames[kSlotCount] = {"Input",        "PhysicsSimulation",
-                                                "PhysicsEvents", "FrameSystems",
-                                                "LateSystems",  "Render"};
+constexpr const char* kSlotNames[kSlotCount] = {
+    "Input", "PhysicsSimulation", "PhysicsEvents", "FrameSystems", "LateSystems", "Render"};
 
 struct LoopState {
   Subject<float> slots[kSlotCount];
@@ -57,7 +56,8 @@ void FrameLoop::RunFrame(float deltaTime, double realTime) {
   scene.RunPendingStarts();
 
   constexpr double kStep = Time::kFixedDeltaTime;
-  s.accumulator += std::min(static_cast<double>(deltaTime), static_cast<double>(kMaxPhysicsCatchUp));
+  s.accumulator +=
+      std::min(static_cast<double>(deltaTime), static_cast<double>(kMaxPhysicsCatchUp));
   s.stepsLastFrame = 0;
   // The small tolerance keeps 1/60 s frames from drifting a step late through rounding.
   while (s.accumulator >= kStep - 1e-7) {

@@ -11,9 +11,9 @@ namespace engine {
 class Scene;
 
 struct HostOptions {
-  float frameSeconds = 1.f / 60.f;                // virtual clock step
-  std::uint32_t seed = Random::kDefaultSeed;      // the shared random source's seed
-  std::filesystem::path dataDir;                  // empty: the platform's data folder
+  float frameSeconds = 1.f / 60.f;            // virtual clock step
+  std::uint32_t seed = Random::kDefaultSeed;  // the shared random source's seed
+  std::filesystem::path dataDir;              // empty: the platform's data folder
 };
 
 // Runs the game without a window on a virtual clock, so tests and autoplay are deterministic

@@ -103,9 +103,8 @@ std::size_t MemoryLogSink::Count(LogLevel level) const {
 }
 
 bool MemoryLogSink::Contains(std::string_view text) const {
-  return std::any_of(_entries.begin(), _entries.end(), [&](const LogEntry& e) {
-    return e.message.find(text) != std::string::npos;
-  });
+  return std::any_of(_entries.begin(), _entries.end(),
+                     [&](const LogEntry& e) { return e.message.find(text) != std::string::npos; });
 }
 
 }  // namespace engine

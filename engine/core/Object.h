@@ -8,7 +8,7 @@ namespace engine {
 // Identity of a live engine object. A destroyed object's id never resolves again: its slot's
 // generation moves on, so stale ids answer "gone" instead of dangling.
 struct ObjectId {
-  std::uint32_t index = 0;       // 0 is "no object"
+  std::uint32_t index = 0;  // 0 is "no object"
   std::uint32_t generation = 0;
   friend bool operator==(ObjectId, ObjectId) = default;
 };

@@ -12,9 +12,9 @@ class Random {
 
   static void InitState(std::uint32_t seed);
   static std::uint32_t NextUInt();
-  static float Value();                       // [0, 1], both ends included
-  static float Range(float min, float max);   // [min, max], both ends included
-  static int Range(int min, int max);         // [min, max): max excluded; min when max <= min
+  static float Value();                      // [0, 1], both ends included
+  static float Range(float min, float max);  // [min, max], both ends included
+  static int Range(int min, int max);        // [min, max): max excluded; min when max <= min
   static void Reset() { InitState(kDefaultSeed); }
 };
 

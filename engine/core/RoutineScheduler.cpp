@@ -67,7 +67,8 @@ void RoutineScheduler::Park(std::uint64_t routineId, Wait wait) {
   Entry* entry = (_running && _running->id == routineId) ? _running : Find(routineId);
   if (!entry) return;
   entry->wait = wait;
-  const auto kind = static_cast<int>(wait.kind == WaitKind::Seconds ? WaitKind::NextFrame : wait.kind);
+  const auto kind =
+      static_cast<int>(wait.kind == WaitKind::Seconds ? WaitKind::NextFrame : wait.kind);
   entry->parkedAt = _serial[kind];
   if (wait.kind == WaitKind::Seconds) entry->due = Time::GameTime() + wait.seconds;
 }

@@ -37,7 +37,7 @@ class RoutineScheduler final : public RoutineRunner {
     Routine::Handle handle;
     Weak<Component> owner;
     Wait wait;
-    float due = 0.f;            // game time, for Seconds waits
+    float due = 0.f;             // game time, for Seconds waits
     std::uint64_t parkedAt = 0;  // pass serial of its wait kind when it parked
     bool stopped = false;
   };

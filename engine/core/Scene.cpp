@@ -116,7 +116,8 @@ void Scene::RunEngineUpdates() {
       anyGone = true;
       continue;
     }
-    if (c->_started && c->IsActiveAndEnabled()) detail::GuardedHook(*c, "Update", [c] { c->Update(); });
+    if (c->_started && c->IsActiveAndEnabled())
+      detail::GuardedHook(*c, "Update", [c] { c->Update(); });
   }
   if (anyGone)
     std::erase_if(_engineUpdates, [](const Weak<Component>& w) {

@@ -69,8 +69,8 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
 }
 
 void SceneObject::RefreshActiveInHierarchy() {
-  const bool should = !_destroyed && !_awaitingLoad && _activeSelf &&
-                      (!_parent || _parent->_activeInHierarchy);
+  const bool should =
+      !_destroyed && !_awaitingLoad && _activeSelf && (!_parent || _parent->_activeInHierarchy);
   if (should == _activeInHierarchy) return;
   if (should) {
     OnBecameActive();

@@ -116,8 +116,8 @@ class SceneObject final : public Object {
   void OnBecameInactive();
   void ActivateComponent(Component& component);
   void DeactivateComponent(Component& component);
-  void DestroyTree();      // the teardown of a destroyed object: deactivation, then hooks
-  void MarkDestroyed();    // this object and every descendant
+  void DestroyTree();    // the teardown of a destroyed object: deactivation, then hooks
+  void MarkDestroyed();  // this object and every descendant
   void DeactivateDying();
   void RunDestroyHooks();  // OnDestroy children first, then the tokens fire
 

@@ -24,7 +24,10 @@ class Screen {
   // Host only. A safe area left empty covers the whole screen.
   static void SetSize(int width, int height, Rect safeArea = {});
   static void SetDpi(float dpi) { s_dpi = dpi; }
-  static void Reset() { SetSize(kDefaultWidth, kDefaultHeight); s_dpi = kDefaultDpi; }
+  static void Reset() {
+    SetSize(kDefaultWidth, kDefaultHeight);
+    s_dpi = kDefaultDpi;
+  }
 
   static constexpr int kDefaultWidth = 1080;
   static constexpr int kDefaultHeight = 1920;

@@ -9,7 +9,7 @@ class Time {
  public:
   static constexpr float kFixedDeltaTime = 0.02f;  // one physics step
 
-  static float DeltaTime() { return s_deltaTime; }             // this frame's length
+  static float DeltaTime() { return s_deltaTime; }  // this frame's length
   static float FixedDeltaTime() { return kFixedDeltaTime; }
   static float GameTime() { return s_gameTime; }               // sum of frame deltas
   static float FixedTime() { return s_fixedTime; }             // sum of physics steps

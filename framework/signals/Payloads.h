@@ -6,9 +6,9 @@ class LevelData;  // a level's data asset (level catalogue)
 
 // The level just built: what was loaded and what the player is shown.
 struct LevelMetaData {
-  int ActualLevelIndex = 0;            // index into the level catalogue or stage template list
-  int VisualLevelIndex = 0;            // zero-based; screens show VisualLevelIndex + 1
-  ::LevelData* LevelData = nullptr;    // the level's data asset
+  int ActualLevelIndex = 0;          // index into the level catalogue or stage template list
+  int VisualLevelIndex = 0;          // zero-based; screens show VisualLevelIndex + 1
+  ::LevelData* LevelData = nullptr;  // the level's data asset
 };
 
 struct RateUsRequest {

@@ -93,8 +93,10 @@ TEST_F(FrameLoopTest, DelayedCallsRunInDueOrderAndCanBeCancelled) {
   host.Start(nullptr);
   struct Caller : engine::Component {};
   auto& c = Scene::Current().CreateObject("caller").AddComponent<Caller>();
-  c.Invoke("B", 0.04f, [&] { journal.push_back("B" + std::to_string(engine::Time::FrameCount())); });
-  c.Invoke("A", 0.01f, [&] { journal.push_back("A" + std::to_string(engine::Time::FrameCount())); });
+  c.Invoke("B", 0.04f,
+           [&] { journal.push_back("B" + std::to_string(engine::Time::FrameCount())); });
+  c.Invoke("A", 0.01f,
+           [&] { journal.push_back("A" + std::to_string(engine::Time::FrameCount())); });
   c.Invoke("C", 0.01f, [&] { journal.push_back("C"); });
   c.CancelInvoke("C");
   host.Step(5);

@@ -28,8 +28,8 @@ TEST_F(LifecycleTest, ActivationWalksParentFirstAndStartsBeforeTheFirstFrame) {
     parent.AddComponent<Recorder>(journal, "p2");
     EXPECT_TRUE(journal.empty()) << "nothing is created while the scene loads";
   });
-  EXPECT_THAT(journal, ElementsAre("p1.Awake", "p1.OnEnable", "p2.Awake", "p2.OnEnable",
-                                   "c.Awake", "c.OnEnable"));
+  EXPECT_THAT(journal, ElementsAre("p1.Awake", "p1.OnEnable", "p2.Awake", "p2.OnEnable", "c.Awake",
+                                   "c.OnEnable"));
   journal.clear();
   host.Step();
   EXPECT_THAT(journal, ElementsAre("p1.Start", "p2.Start", "c.Start"));
@@ -84,11 +84,13 @@ TEST_F(LifecycleTest, DisabledComponentIsAwokenButNotEnabledOrStarted) {
 
 TEST_F(LifecycleTest, TemplateCopyRunsItsRecipeBeforeAnyComponentIsCreated) {
   int builtWhileAwake = -1;
-  engine::Template tpl("Coin", [&](SceneObject& root) {
-    auto& r = root.AddComponent<Recorder>(journal, "coin");
-    builtWhileAwake = r.IsAwake();
-    root.SetLayer(5);
-  }, {.position = {1, 2, 3}});
+  engine::Template tpl("Coin",
+                       [&](SceneObject& root) {
+                         auto& r = root.AddComponent<Recorder>(journal, "coin");
+                         builtWhileAwake = r.IsAwake();
+                         root.SetLayer(5);
+                       },
+                       {.position = {1, 2, 3}});
   SceneObject& copy = scene.Instantiate(tpl);
   EXPECT_EQ(builtWhileAwake, 0);
   EXPECT_EQ(copy.Name(), "Coin");

@@ -12,8 +12,8 @@ using engine::Scene;
 class TransformTest : public testsupport::CleanStartTest {};
 
 void ExpectNear(glm::vec3 actual, glm::vec3 expected) {
-  EXPECT_LT(glm::distance(actual, expected), 1e-4f) << actual.x << ", " << actual.y << ", "
-                                                    << actual.z;
+  EXPECT_LT(glm::distance(actual, expected), 1e-4f)
+      << actual.x << ", " << actual.y << ", " << actual.z;
 }
 
 TEST_F(TransformTest, WorldValuesComposeThroughTheParentChain) {
@@ -39,8 +39,8 @@ TEST_F(TransformTest, WorldValuesComposeThroughTheParentChain) {
 
 TEST_F(TransformTest, EulerAnglesRoundTripInDegrees) {
   auto& o = Scene::Current().CreateObject("o");
-  for (glm::vec3 angles : {glm::vec3(30, 45, 60), glm::vec3(0, 180, 0), glm::vec3(350, 10, 0),
-                           glm::vec3(80, 0, 20)}) {
+  for (glm::vec3 angles :
+       {glm::vec3(30, 45, 60), glm::vec3(0, 180, 0), glm::vec3(350, 10, 0), glm::vec3(80, 0, 20)}) {
     o.transform().SetLocalEulerAngles(angles);
     ExpectNear(o.transform().LocalEulerAngles(), angles);
   }
