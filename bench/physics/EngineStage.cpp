@@ -56,18 +56,28 @@ EngineStage::EngineStage() {
     object.SetLayer(piece.layer);
     object.transform().SetPosition(piece.position);
     const bool trigger = piece.role == PieceRole::Gate || piece.role == PieceRole::Joint;
-    AddCollider(object, piece, trigger);
-    if (trigger) object.AddComponent<EnterCounter>();
     if (piece.role == PieceRole::Runner) {
+      // As a body: the collider on its shown model, a child at the body's origin.
+      engine::SceneObject& model = scene.CreateObject("Model", &object);
+      model.SetLayer(piece.layer);
+      model.transform().SetPosition(piece.position);
+      AddCollider(model, piece, trigger);
+      _model = &model.transform();
       _runner = &object.AddComponent<engine::Rigidbody>(
           engine::RigidbodySettings{.constraints = engine::RigidbodyConstraints::FreezeRotation});
-    } else if (piece.role == PieceRole::LobbyBody || piece.role == PieceRole::Bone) {
+      continue;
+    }
+    AddCollider(object, piece, trigger);
+    if (trigger) object.AddComponent<EnterCounter>();
+    if (piece.role == PieceRole::LobbyBody || piece.role == PieceRole::Bone) {
       object.AddComponent<engine::Rigidbody>(engine::RigidbodySettings{.isKinematic = true});
     }
   }
 }
 
 EngineStage::~EngineStage() { engine::ResetStaticServices(); }
+
+void EngineStage::Steer(float degrees) { _model->SetLocalEulerAngles({0.f, degrees, 0.f}); }
 
 void EngineStage::Step() {
   glm::vec3 position = _runner->Position();

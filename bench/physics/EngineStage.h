@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace physicsbench {
@@ -11,6 +12,8 @@ class EngineStage {
   EngineStage();
   ~EngineStage();
 
+  // Turns the runner's model about the vertical axis, as steering does with the joystick.
+  void Steer(float degrees);
   // Steers the runner as the game does, then runs one physics step and its trigger calls.
   void Step();
 
@@ -18,6 +21,7 @@ class EngineStage {
 
  private:
   engine::Rigidbody* _runner = nullptr;
+  engine::Transform* _model = nullptr;
 };
 
 }  // namespace physicsbench

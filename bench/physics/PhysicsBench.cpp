@@ -71,6 +71,21 @@ void BM_StepEngine(benchmark::State& state) {
 }
 BENCHMARK(BM_StepEngine);
 
+// The same with a finger on the joystick: the runner's model turns a little every step.
+void BM_StepEngineSteering(benchmark::State& state) {
+  EngineStage stage;
+  float degrees = 2.5f;
+  const auto step = [&] {
+    stage.Steer(degrees = -degrees);
+    stage.Step();
+  };
+  for (int i = 0; i < kWarmUpSteps; ++i) step();
+  const AllocationCounters allocations;
+  for (auto _ : state) step();
+  allocations.Report(state);
+}
+BENCHMARK(BM_StepEngineSteering);
+
 void BM_RaycastRawBullet(benchmark::State& state) {
   const RayCase& ray = kRays[state.range(0)];
   state.SetLabel(ray.name);

@@ -3,8 +3,8 @@
 #include <glm/glm.hpp>
 
 #include "engine/camera/CameraState.h"
-#include "engine/core/Ray.h"
 #include "engine/core/Component.h"
+#include "engine/core/Ray.h"
 
 namespace engine {
 

@@ -271,8 +271,9 @@ void PhysicsWorld::RemoveBody(Rigidbody& body) {
 }
 
 void PhysicsWorld::RebuildBodyShape(Rigidbody& body) {
+  // The body stays in the Bullet world: leaving and joining it again would cost a broadphase
+  // proxy (a heap allocation) every step in which a part turns, as a steered model does.
   btRigidBody& rigid = *body._rigid;
-  if (rigid.isInWorld()) Bullet().removeRigidBody(&rigid);
   btCompoundShape& compound = *body._compound;
   while (compound.getNumChildShapes() > 0)
     compound.removeChildShapeByIndex(compound.getNumChildShapes() - 1);
@@ -286,9 +287,10 @@ void PhysicsWorld::RebuildBodyShape(Rigidbody& body) {
   glm::vec3 centroid(0.f);
   body._partLayers = 0;
   body._hasChildParts = false;
+  bool partShapesRebuilt = false;
   for (Collider* part : body._parts) {
     const Pose partPose = ShapePose(*part, part->transform().LocalToWorldMatrix());
-    EnsureShape(*part, partPose.scale);
+    partShapesRebuilt |= EnsureShape(*part, partPose.scale);
     const float v = part->Geometry(partPose.scale).Volume();
     centroid += partPose.position * v;
     volume += v;
@@ -322,10 +324,19 @@ void PhysicsWorld::RebuildBodyShape(Rigidbody& body) {
         std::abs(std::abs(local.getRotation().w()) - 1.f) < 1e-6f)
       shape = body._parts[0]->_shape.get();
   }
+  const bool shapeSwapped = shape != rigid.getCollisionShape() || partShapesRebuilt;
   rigid.setCollisionShape(shape);
   rigid.setWorldTransform(frame);
   rigid.setInterpolationWorldTransform(frame);
-  ApplyBodySettings(body, /*rejoin=*/true);
+  if (rigid.isInWorld()) {
+    // Pairs keep collision algorithms made for the old shape; the compound's own algorithm
+    // notices changed children by itself.
+    if (shapeSwapped)
+      Bullet().getPairCache()->cleanProxyFromPairs(rigid.getBroadphaseHandle(),
+                                                   Bullet().getDispatcher());
+    Bullet().updateSingleAabb(&rigid);
+  }
+  ApplyBodySettings(body, /*rejoin=*/false);
 }
 
 void PhysicsWorld::ApplyBodySettings(Rigidbody& body, bool rejoin) {
@@ -419,6 +430,7 @@ void PhysicsWorld::SyncIn() {
     if (body.sceneObject().Layer() != body._syncedLayer) {
       body._syncedLayer = body.sceneObject().Layer();
       RebuildBodyShape(body);  // its parts' cast layers may have changed with it
+      Rejoin(rigid, body._syncedLayer);
     }
     const bool moving = body._movePosition || body._moveRotation;
     const bool partsMoved = body._hasChildParts && PartsMoved(body);
@@ -459,10 +471,21 @@ void PhysicsWorld::SyncIn() {
 }
 
 void PhysicsWorld::SyncOut() {
+  // Outer bodies first: placing one moves the bodies nested in it (a ragdoll's bones sit in
+  // one another), and each of those must then be put back where the simulation has it.
+  _poseWrites.clear();
   for (Rigidbody* body : _bodies) {
-    const btRigidBody& rigid = *body->_rigid;
     const bool moved = body->_movePosition || body->_moveRotation;
-    if (body->_settings.isKinematic ? !moved : !rigid.isActive()) continue;
+    if (body->_settings.isKinematic ? !moved : !body->_rigid->isActive()) continue;
+    int depth = 0;
+    for (const SceneObject* o = body->sceneObject().Parent(); o; o = o->Parent()) ++depth;
+    _poseWrites.push_back({depth, body});
+  }
+  std::sort(_poseWrites.begin(), _poseWrites.end(),
+            [](const PoseWrite& x, const PoseWrite& y) { return x.depth < y.depth; });
+  for (const PoseWrite& write : _poseWrites) {
+    Rigidbody* body = write.body;
+    const btRigidBody& rigid = *body->_rigid;
     body->_movePosition.reset();
     body->_moveRotation.reset();
     const btTransform& frame = rigid.getWorldTransform();

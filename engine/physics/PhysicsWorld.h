@@ -84,6 +84,11 @@ class PhysicsWorld {
   std::unique_ptr<BulletParts> _bullet;
   std::vector<Rigidbody*> _bodies;
   std::vector<Collider*> _colliders;  // those with their own Bullet object
+  struct PoseWrite {
+    int depth;  // ancestors of the body's object
+    Rigidbody* body;
+  };
+  std::vector<PoseWrite> _poseWrites;  // SyncOut's scratch, capacity kept
   TriggerTracker _triggers;
   std::array<std::uint32_t, 32> _masks;  // per layer: the layers it meets
   glm::vec3 _gravity;

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/physics/Physics.h"
 #include "tests/engine/physics/PhysicsTest.h"
 
@@ -165,6 +167,40 @@ TEST_F(RigidbodyTest, MadeDynamicAKinematicBodyStartsToFall) {
   body.SetIsKinematic(false);
   Step(5);
   EXPECT_LT(body.transform().Position().y, 2.95f);
+}
+
+// A ragdoll's bones are rigid bodies on objects nested in one another (the model's rig). Once
+// made dynamic each bone goes where the simulation puts it, whichever of them joined first.
+TEST_F(RigidbodyTest, NestedDynamicBonesFallTogetherWhicheverJoinedFirst) {
+  for (const bool childFirst : {false, true}) {
+    SCOPED_TRACE(childFirst ? "child joined first" : "parent joined first");
+    engine::SceneObject& hips = Object("Hips", {0.f, 10.f, 0.f});
+    engine::SceneObject& spine = Object("Spine", {0.f, 12.f, 0.f}, &hips);
+    engine::SceneObject& head = Object("Head", {0.f, 14.f, 0.f}, &spine);
+    std::vector<engine::SceneObject*> bones = {&hips, &spine, &head};
+    if (childFirst) std::reverse(bones.begin(), bones.end());
+    std::vector<Rigidbody*> bodies;
+    for (engine::SceneObject* bone : bones) {
+      bone->AddComponent<engine::SphereCollider>();
+      bodies.push_back(&bone->AddComponent<Rigidbody>(RigidbodySettings{.isKinematic = true}));
+    }
+    Step();
+    for (Rigidbody* body : bodies) {
+      body->SetIsKinematic(false);
+      body->AddForce({0.f, 0.f, -500.f});
+    }
+    Step(10);
+    const float fallen = 10.f - hips.transform().Position().y;
+    EXPECT_GT(fallen, 0.1f);
+    EXPECT_NEAR(12.f - spine.transform().Position().y, fallen, 1e-3f);
+    EXPECT_NEAR(14.f - head.transform().Position().y, fallen, 1e-3f);
+    EXPECT_NEAR(spine.transform().Position().z, hips.transform().Position().z, 1e-3f);
+    EXPECT_NEAR(head.transform().Position().z, hips.transform().Position().z, 1e-3f);
+    for (Rigidbody* body : bodies)
+      EXPECT_NEAR(glm::distance(body->Position(), body->transform().Position()), 0.f, 1e-4f);
+    engine::Scene::Current().Destroy(hips);
+    Step();
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <stdexcept>
 
+#include "engine/physics/Layers.h"
 #include "engine/physics/Physics.h"
 #include "tests/engine/physics/PhysicsTest.h"
 
@@ -93,6 +94,32 @@ TEST_F(TriggerTest, StaticCollidersAndIgnoredLayersDoNotMeetTriggers) {
   engine::Physics::IgnoreLayerCollision(8, 9, false);
   Step();
   EXPECT_THAT(log, ElementsAre("Gate enter Runner", "Runner enter Gate"));
+}
+
+// A steered body turns its model every frame; its shape follows without the body leaving its
+// overlaps. Moving the body itself to a layer the gate ignores ends the overlap.
+TEST_F(TriggerTest, ABodyWhoseModelTurnsKeepsItsOverlapUntilItsLayerStopsMeeting) {
+  SceneObject& body = Object("Body", glm::vec3(0.f));
+  body.AddComponent<engine::Rigidbody>(engine::RigidbodySettings{.isKinematic = true});
+  SceneObject& model = Object("Model", glm::vec3(0.f), &body);
+  model.AddComponent<engine::BoxCollider>(engine::BoxColliderSettings{.size = {0.4f, 0.4f, 0.2f}});
+  Step();
+  ASSERT_THAT(log, ElementsAre("Gate enter Model"));
+  log.clear();
+  for (float degrees : {2.5f, -2.5f, 1.f, 0.f, 30.f}) {
+    model.transform().SetLocalEulerAngles({0.f, degrees, 0.f});
+    Step();
+  }
+  EXPECT_THAT(log, IsEmpty());
+  engine::Physics::SetQueriesHitTriggers(false);  // past the gate to the model
+  engine::RaycastHit hit;
+  ASSERT_TRUE(engine::Physics::Raycast(engine::Ray{{0.f, 0.f, -5.f}, {0.f, 0.f, 1.f}}, hit));
+  EXPECT_EQ(hit.transform, &body.transform());
+
+  engine::Physics::IgnoreLayerCollision(8, engine::Layers::kDefault);
+  body.SetLayer(8);
+  Step();
+  EXPECT_THAT(log, ElementsAre("Gate exit Model"));
 }
 
 // A gate that switches itself off on its first visitor: a second one in the same step is
