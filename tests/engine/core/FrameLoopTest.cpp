@@ -93,14 +93,13 @@ TEST_F(FrameLoopTest, DelayedCallsRunInDueOrderAndCanBeCancelled) {
   host.Start(nullptr);
   struct Caller : engine::Component {};
   auto& c = Scene::Current().CreateObject("caller").AddComponent<Caller>();
-  c.Invoke("B", 0.04f,
-           [&] { journal.push_back("B" + std::to_string(engine::Time::FrameCount())); });
-  c.Invoke("A", 0.01f,
-           [&] { journal.push_back("A" + std::to_string(engine::Time::FrameCount())); });
-  c.Invoke("C", 0.01f, [&] { journal.push_back("C"); });
+  std::vector<std::pair<char, int>> calls;  // which call, in which frame
+  c.Invoke("B", 0.04f, [&] { calls.emplace_back('B', engine::Time::FrameCount()); });
+  c.Invoke("A", 0.01f, [&] { calls.emplace_back('A', engine::Time::FrameCount()); });
+  c.Invoke("C", 0.01f, [&] { calls.emplace_back('C', engine::Time::FrameCount()); });
   c.CancelInvoke("C");
   host.Step(5);
-  EXPECT_THAT(journal, ElementsAre("A1", "B3"));
+  EXPECT_THAT(calls, ElementsAre(testing::Pair('A', 1), testing::Pair('B', 3)));
   EXPECT_FALSE(c.IsInvoking("B"));
 }
 
