@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Component.h"
+#include "engine/core/FailureText.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -53,8 +54,8 @@ void DelayedCalls::RunDue(float gameTime) {
     auto call = std::move(c.call);
     try {
       call();
-    } catch (const std::exception& e) {
-      Log::Error("Invoke:: Unhandled ex:: " + std::string(e.what()) + " in " +
+    } catch (...) {
+      Log::Error("Invoke:: Unhandled ex:: " + CurrentFailureText() + " in " +
                      std::string(owner->TypeName()) + "." + _calls[i].name,
                  owner);
     }

@@ -1,10 +1,10 @@
 #include "engine/core/FrameLoop.h"
 
 #include <algorithm>
-#include <exception>
 #include <string>
 
 #include "engine/core/DelayedCalls.h"
+#include "engine/core/FailureText.h"
 #include "engine/core/Log.h"
 #include "engine/core/MicroRoutines.h"
 #include "engine/core/RoutineScheduler.h"
@@ -34,9 +34,9 @@ LoopState& State() {
 void RunSlot(FrameSlot slot, float deltaTime) {
   try {
     State().slots[static_cast<int>(slot)].OnNext(deltaTime);
-  } catch (const std::exception& e) {
+  } catch (...) {
     Log::Error(std::string("FrameLoop:: ") + kSlotNames[static_cast<int>(slot)] +
-               " Unhandled ex:: " + e.what());
+               " Unhandled ex:: " + CurrentFailureText());
   }
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <exception>
 #include <string>
 #include <string_view>
 
 #include "engine/core/Component.h"
+#include "engine/core/FailureText.h"
 #include "engine/core/Log.h"
 
 namespace engine::detail {
@@ -15,13 +15,9 @@ template <class F>
 void GuardedHook(Component& component, std::string_view hook, F&& call) {
   try {
     call();
-  } catch (const std::exception& e) {
-    Log::Error(std::string(component.TypeName()) + "::" + std::string(hook) +
-                   " Unhandled ex:: " + e.what(),
-               &component);
   } catch (...) {
     Log::Error(std::string(component.TypeName()) + "::" + std::string(hook) +
-                   " Unhandled ex:: unknown failure",
+                   " Unhandled ex:: " + CurrentFailureText(),
                &component);
   }
 }

@@ -1,10 +1,10 @@
 #include "engine/core/MicroRoutines.h"
 
-#include <exception>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/FailureText.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -46,15 +46,8 @@ class PhaseRunner final : public RoutineRunner {
       _running = nullptr;
       if (e.handle.done()) {
         e.stopped = true;
-        if (auto error = e.handle.promise().error) {
-          try {
-            std::rethrow_exception(error);
-          } catch (const std::exception& ex) {
-            Log::Error(std::string("MicroRoutines:: Unhandled ex:: ") + ex.what());
-          } catch (...) {
-            Log::Error("MicroRoutines:: Unhandled ex:: unknown failure");
-          }
-        }
+        if (auto error = e.handle.promise().error)
+          Log::Error("MicroRoutines:: Unhandled ex:: " + FailureText(error));
       }
     }
     --depth;

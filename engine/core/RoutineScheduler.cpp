@@ -1,28 +1,14 @@
 #include "engine/core/RoutineScheduler.h"
 
 #include <algorithm>
-#include <exception>
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/FailureText.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
 namespace engine {
-namespace {
-
-std::string FailureText(const std::exception_ptr& error) {
-  try {
-    std::rethrow_exception(error);
-  } catch (const std::exception& e) {
-    return e.what();
-  } catch (...) {
-    return "unknown failure";
-  }
-}
-
-}  // namespace
-
 RoutineScheduler& RoutineScheduler::Instance() {
   static RoutineScheduler scheduler;
   return scheduler;

@@ -1,8 +1,8 @@
 #include "framework/pooling/AutoPooler.h"
 
-#include <exception>
 #include <string>
 
+#include "engine/core/FailureText.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "framework/pooling/PoolingExt.h"
@@ -37,9 +37,9 @@ void AutoPooler::CheckAndReturn() {
     for (const auto& element : _cache)
       if (IGenericPoolElement* live = element.Get()) live->Decommission();
     _cache.clear();
-  } catch (const std::exception& error) {
-    engine::Log::Error(
-        Utility::EngineExt::ComponentName(*this) + " Internal object error thrown: " + error.what(),
-        this);
+  } catch (...) {
+    engine::Log::Error(Utility::EngineExt::ComponentName(*this) +
+                           " Internal object error thrown: " + engine::CurrentFailureText(),
+                       this);
   }
 }

@@ -1,8 +1,8 @@
 #include "framework/update/UpdateLog.h"
 
-#include <exception>
 #include <string>
 
+#include "engine/core/FailureText.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "framework/update/IAnyUpdatable.h"
@@ -11,13 +11,7 @@ namespace UpdateLog {
 
 void UnhandledFailure(std::string_view prefix, const IAnyUpdatable& member) {
   std::string line(prefix);
-  try {
-    throw;
-  } catch (const std::exception& failure) {
-    line += failure.what();
-  } catch (...) {
-    line += "unknown exception";
-  }
+  line += engine::CurrentFailureText();
   // No portable stack of the throw site exists once it has unwound; the text stays empty.
   line += " Stack: ";
   engine::Log::Error(line, dynamic_cast<const engine::Object*>(&member));
