@@ -127,16 +127,10 @@ void Scene::RunEngineUpdates() {
 }
 
 void Scene::DestroyNow(Component& c) {
-  RoutineScheduler::Instance().StopAllOf(c);
-  if (c._enableHooked) {
-    c._enableHooked = false;
-    detail::GuardedHook(c, "OnDisable", [&] { c.OnDisable(); });
-  }
-  c._destroyed = true;
-  if (c._awake) detail::GuardedHook(c, "OnDestroy", [&] { c.OnDestroy(); });
-  if (auto* token = dynamic_cast<DestroyNotifier*>(&c)) token->Fire();
-  DelayedCalls::Instance().CancelAll(c);
-  auto& list = c._owner->_components;
+  SceneObject& owner = *c._owner;
+  detail::GuardedHook(c, "OnDisable", [&] { owner.DeactivateComponent(c); });
+  owner.DestroyComponent(c);
+  auto& list = owner._components;
   std::erase_if(list, [&](const std::unique_ptr<Component>& p) { return p.get() == &c; });
 }
 

@@ -150,19 +150,18 @@ void SceneObject::DeactivateDying() {
 void SceneObject::RunDestroyHooks() {
   for (std::size_t i = _children.size(); i-- > 0;)
     if (i < _children.size()) _children[i]->RunDestroyHooks();
-  for (std::size_t i = _components.size(); i-- > 0;) {
-    if (i >= _components.size()) continue;
-    Component& c = *_components[i];
-    if (c._destroyed) continue;
-    c._destroyed = true;
-    RoutineScheduler::Instance().StopAllOf(c);
-    if (c._awake) detail::GuardedHook(c, "OnDestroy", [&] { c.OnDestroy(); });
-  }
-  // Tokens fire even on objects that never became active: their subscriptions end too.
-  for (auto& c : _components) {
-    if (auto* token = dynamic_cast<DestroyNotifier*>(c.get())) token->Fire();
-    DelayedCalls::Instance().CancelAll(*c);
-  }
+  for (std::size_t i = _components.size(); i-- > 0;)
+    if (i < _components.size()) DestroyComponent(*_components[i]);
+}
+
+void SceneObject::DestroyComponent(Component& c) {
+  if (c._destroyed) return;
+  c._destroyed = true;
+  RoutineScheduler::Instance().StopAllOf(c);
+  if (c._awake) detail::GuardedHook(c, "OnDestroy", [&] { c.OnDestroy(); });
+  // A token fires even if it was never created: its subscriptions end too.
+  if (auto* token = dynamic_cast<DestroyNotifier*>(&c)) token->Fire();
+  DelayedCalls::Instance().CancelAll(c);
 }
 
 }  // namespace engine

@@ -25,8 +25,8 @@ class Template;
 //    runs before the component's first frame, in the order the components were awoken;
 //  - becoming inactive walks children first (last child first), then the object: OnDisable
 //    of each enabled component, last component first; its routines end;
-//  - destruction does the same as becoming inactive, then OnDestroy children first, then
-//    fires the lifetime tokens and ends delayed calls.
+//  - destruction does the same as becoming inactive, then, children first and last component
+//    first, each component's OnDestroy, its lifetime token and the end of its delayed calls.
 class SceneObject final : public Object {
  public:
   static constexpr int kLayerCount = 32;
@@ -119,7 +119,10 @@ class SceneObject final : public Object {
   void DestroyTree();    // the teardown of a destroyed object: deactivation, then hooks
   void MarkDestroyed();  // this object and every descendant
   void DeactivateDying();
-  void RunDestroyHooks();  // OnDestroy children first, then the tokens fire
+  void RunDestroyHooks();  // children first, then DestroyComponent, last component first
+  // The end of one component: routines, OnDestroy if it was created, its lifetime token,
+  // its delayed calls.
+  void DestroyComponent(Component& component);
 
   Scene& _scene;
   Transform _transform;
