@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/camera/EnabledList.h"
+#include "engine/core/EnabledList.h"
 #include "engine/core/Screen.h"
 
 namespace engine {
@@ -94,15 +94,16 @@ void Camera::OnEnable() { EnabledList<Camera>::Add(this); }
 void Camera::OnDisable() { EnabledList<Camera>::Remove(this); }
 
 void Camera::Validate(const Settings& s) const {
-  const std::string where = "Camera on '" + sceneObject().Name() + "': ";
+  // The brain sets the field of view every frame: the message is built only on a failure.
+  auto where = [this] { return "Camera on '" + sceneObject().Name() + "': "; };
   if (!(s.fieldOfView > 0.f && s.fieldOfView < 180.f))
-    throw std::invalid_argument(where + "field of view must be in (0, 180) degrees, got " +
+    throw std::invalid_argument(where() + "field of view must be in (0, 180) degrees, got " +
                                 std::to_string(s.fieldOfView));
   if (!(s.nearClipPlane > 0.f) || !std::isfinite(s.nearClipPlane))
-    throw std::invalid_argument(where + "near clip plane must be a positive distance, got " +
+    throw std::invalid_argument(where() + "near clip plane must be a positive distance, got " +
                                 std::to_string(s.nearClipPlane));
   if (!(s.farClipPlane > s.nearClipPlane) || !std::isfinite(s.farClipPlane))
-    throw std::invalid_argument(where + "far clip plane must lie beyond the near one (" +
+    throw std::invalid_argument(where() + "far clip plane must lie beyond the near one (" +
                                 std::to_string(s.nearClipPlane) + "), got " +
                                 std::to_string(s.farClipPlane));
 }

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/camera/Camera.h"
-#include "engine/camera/EnabledList.h"
+#include "engine/core/EnabledList.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/SceneObject.h"

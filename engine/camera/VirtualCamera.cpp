@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/camera/EnabledList.h"
+#include "engine/core/EnabledList.h"
 #include "engine/core/SceneObject.h"
 
 namespace engine {

@@ -6,25 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/EnabledList.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/StaticServices.h"
 #include "engine/input/Input.h"
 
 namespace engine {
 namespace {
-
-struct Registry {
-  std::vector<FloatingJoystick*> enabled;  // a joystick leaves in OnDisable, before it is freed
-
-  Registry() {
-    enabled.reserve(4);
-    RegisterStaticReset([] { Get().enabled.clear(); });
-  }
-  static Registry& Get() {
-    static Registry registry;
-    return registry;
-  }
-};
 
 const Touch* FindTouch(int fingerId) {
   for (int i = 0; i < Input::TouchCount(); ++i)
@@ -64,15 +51,15 @@ bool FloatingJoystick::AreaContains(glm::vec2 point) const {
 }
 
 void FloatingJoystick::FollowInput() {
-  for (FloatingJoystick* joystick : Registry::Get().enabled) joystick->Follow();
+  for (FloatingJoystick* joystick : EnabledList<FloatingJoystick>::Items()) joystick->Follow();
 }
 
 void FloatingJoystick::Awake() { Validate(_settings.radius, _settings.deadZone); }
 
-void FloatingJoystick::OnEnable() { Registry::Get().enabled.push_back(this); }
+void FloatingJoystick::OnEnable() { EnabledList<FloatingJoystick>::Add(this); }
 
 void FloatingJoystick::OnDisable() {
-  std::erase(Registry::Get().enabled, this);
+  EnabledList<FloatingJoystick>::Remove(this);
   Hide();
 }
 

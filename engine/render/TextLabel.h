@@ -7,13 +7,13 @@
 
 namespace engine {
 
-enum class TextAlignment { Left, Center, Right };
+enum class LabelAlignment { Left, Center, Right };
 
 struct TextLabelDesc {
   std::string text;
   glm::vec4 color{1.f};  // linear rgba
   float size = 1.f;      // letter height, world units
-  TextAlignment alignment = TextAlignment::Center;
+  LabelAlignment alignment = LabelAlignment::Center;
   bool faceCamera = false;  // turn to the camera instead of keeping the object's rotation
 };
 
@@ -30,8 +30,8 @@ class TextLabel final : public Component {
   void SetColor(glm::vec4 color) { _desc.color = color; }
   float Size() const { return _desc.size; }
   void SetSize(float size) { _desc.size = size; }
-  TextAlignment Alignment() const { return _desc.alignment; }
-  void SetAlignment(TextAlignment alignment) { _desc.alignment = alignment; }
+  LabelAlignment Alignment() const { return _desc.alignment; }
+  void SetAlignment(LabelAlignment alignment) { _desc.alignment = alignment; }
   bool FaceCamera() const { return _desc.faceCamera; }
   void SetFaceCamera(bool face) { _desc.faceCamera = face; }
 

@@ -1,12 +1,9 @@
 #include "framework/pooling/IGenericPoolElement.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <memory>
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/TypeName.h"
 #include "framework/pooling/GenericPool.h"
 #include "framework/pooling/PoolingExt.h"
 
@@ -18,11 +15,8 @@ IGenericPoolElement::~IGenericPoolElement() {
 
 void IGenericPoolElement::OnObjectDestroyed() { PoolingExt::RemoveFromPool(*this); }
 
-void IGenericPoolElement::ThrowNotOfType(const char* mangledTypeName) const {
-  int status = 0;
-  std::unique_ptr<char, decltype(&std::free)> demangled(
-      abi::__cxa_demangle(mangledTypeName, nullptr, nullptr, &status), &std::free);
+void IGenericPoolElement::ThrowNotOfType(const std::type_info& type) const {
   throw std::logic_error("PoolingExt:: " + std::string(TypeName()) + " (" + sceneObject().Name() +
-                         ") is not a " + (status == 0 ? demangled.get() : mangledTypeName) +
+                         ") is not a " + engine::FullTypeName(type) +
                          ": each template's pool is asked for its element's own type");
 }

@@ -44,7 +44,7 @@ class IGenericPoolElement : public engine::Component {
   template <class T>
   T& As() {
     if (T* typed = dynamic_cast<T*>(this)) return *typed;
-    ThrowNotOfType(typeid(T).name());
+    ThrowNotOfType(typeid(T));
   }
 
  private:
@@ -54,7 +54,7 @@ class IGenericPoolElement : public engine::Component {
   // OnObjectDestroyed.
   void OnDestroy() final { OnObjectDestroyed(); }
 
-  [[noreturn]] void ThrowNotOfType(const char* mangledTypeName) const;
+  [[noreturn]] void ThrowNotOfType(const std::type_info& type) const;
 
   std::int32_t _poolRef = 0;
   bool _isCommissioned = false;

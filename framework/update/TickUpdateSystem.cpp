@@ -45,22 +45,17 @@ void TickUpdateSystem::Init() {
 engine::Routine TickUpdateSystem::DoUpdate() {
   for (;;) {
     UpdateList<ITickUpdatable>& list = GetState().tickables;
-    list.ApplyRequests();
+    // Unscaled: the update system's TimeScale does not reach the tick system.
     const float dt = engine::Time::DeltaTime();
-    list.members.ForEach([&list, dt](ITickUpdatable* member) {
-      try {
-        float wait = member->TimeBeforeTickUpdate() - dt;
-        if (wait <= 0.f) {
-          member->OnSystemTickUpdate(dt);
-          // The overshoot is dropped: the wait restarts from the rate.
-          wait = member->UpdateTickRate() +
-                 engine::Random::Range(DistributionMinRange, DistributionMaxRange);
-        }
-        member->SetTimeBeforeTickUpdate(wait);
-      } catch (...) {
-        UpdateLog::UnhandledFailure("[Update] Unhandled ex:: ", *member);
-        list.removeBuffer.Insert(member);
+    list.Pass(UpdateLog::kUpdateFailure, [dt](ITickUpdatable* member) {
+      float wait = member->TimeBeforeTickUpdate() - dt;
+      if (wait <= 0.f) {
+        member->OnSystemTickUpdate(dt);
+        // The overshoot is dropped: the wait restarts from the rate.
+        wait = member->UpdateTickRate() +
+               engine::Random::Range(DistributionMinRange, DistributionMaxRange);
       }
+      member->SetTimeBeforeTickUpdate(wait);
     });
     co_await engine::NextFrame{};
   }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string_view>
+
 #include "framework/update/IdentitySet.h"
+#include "framework/update/UpdateLog.h"
 
 // One call list of an update system with its two request buffers. Starts and stops only
 // record the request, so callbacks may start and stop members (themselves included) while
@@ -20,6 +23,21 @@ struct UpdateList {
   void Stop(T& member) {
     removeBuffer.Insert(&member);
     insertBuffer.Erase(&member);
+  }
+
+  // One pass: the buffered requests, then call(member) for every member. A member whose call
+  // throws is logged with failurePrefix and put in the remove buffer; the pass goes on.
+  template <class Call>
+  void Pass(std::string_view failurePrefix, Call&& call) {
+    ApplyRequests();
+    members.ForEach([&](T* member) {
+      try {
+        call(member);
+      } catch (...) {
+        UpdateLog::UnhandledFailure(failurePrefix, *member);
+        removeBuffer.Insert(member);
+      }
+    });
   }
 
   // The first steps of every pass.

@@ -7,11 +7,9 @@
 #include "engine/core/Time.h"
 #include "framework/update/UpdateLog.h"
 
-namespace {
-constexpr std::string_view kUpdateFailure = "[Update] Unhandled ex:: ";
-constexpr std::string_view kFixedUpdateFailure = "[FixedUpdate] Unhandled ex:: ";
-constexpr std::string_view kLateUpdateFailure = "[LateUpdate] Unhandled ex:: ";
-}  // namespace
+using UpdateLog::kFixedUpdateFailure;
+using UpdateLog::kLateUpdateFailure;
+using UpdateLog::kUpdateFailure;
 
 struct UpdateSystem::State {
   float timeScale = 1.f;
@@ -115,15 +113,7 @@ engine::Routine UpdateSystem::DoLateUpdate() {
 template <class T, void (T::*Callback)(float)>
 void UpdateSystem::DoUpdateLogic(UpdateList<T>& list, float deltaTime,
                                  std::string_view failurePrefix) {
-  list.ApplyRequests();
-  list.members.ForEach([&list, deltaTime, failurePrefix](T* member) {
-    try {
-      (member->*Callback)(deltaTime);
-    } catch (...) {
-      UpdateLog::UnhandledFailure(failurePrefix, *member);
-      list.removeBuffer.Insert(member);
-    }
-  });
+  list.Pass(failurePrefix, [deltaTime](T* member) { (member->*Callback)(deltaTime); });
 }
 
 void UpdateSystem::DoSecondUpdateLogic(UpdateList<ISecondUpdatable>& list, float deltaTime) {

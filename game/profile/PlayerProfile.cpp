@@ -123,8 +123,7 @@ void PlayerProfile::Init() {
   HandleVersioning();
   s.loadedPreviously = true;
 
-  for (auto& subscription : s.subs) subscription.Dispose();
-  s.subs.clear();
+  s.subs.clear();  // ending the handles ends the subscriptions
   s.subs.push_back(engine::Application::FocusChanged().Subscribe([](bool hasFocus) {
     if (!hasFocus) SaveData();
   }));

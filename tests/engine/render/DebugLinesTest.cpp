@@ -1,10 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/FrameLoop.h"
-#include "engine/core/HeadlessHost.h"
 #include "engine/core/StaticServices.h"
 #include "engine/render/DebugLines.h"
-#include "tests/support/CleanStartTest.h"
+#include "tests/support/HostedTest.h"
 
 namespace {
 
@@ -12,11 +11,12 @@ using engine::DebugLines;
 using engine::FrameLoop;
 using engine::FrameSlot;
 
-class DebugLinesTest : public testsupport::CleanStartTest {};
+class DebugLinesTest : public testsupport::HostedTest {
+ protected:
+  DebugLinesTest() : HostedTest(0.1f) {}
+};
 
 TEST_F(DebugLinesTest, AOneFrameLineIsDrawnInItsFrameAndGoneInTheNext) {
-  engine::HeadlessHost host({.frameSeconds = 0.1f});
-  host.Start(nullptr);
   std::vector<std::size_t> drawn;
   bool draw = true;
   auto early = FrameLoop::AddHook(FrameSlot::Input, [&](float) {
@@ -27,21 +27,19 @@ TEST_F(DebugLinesTest, AOneFrameLineIsDrawnInItsFrameAndGoneInTheNext) {
   });
   auto render = FrameLoop::AddHook(FrameSlot::Render,
                                    [&](float) { drawn.push_back(DebugLines::Lines().size()); });
-  host.Step(3);
+  host->Step(3);
   draw = false;
-  host.Step();
+  host->Step();
   // Each frame shows its own early and late lines, never the last frame's.
   EXPECT_THAT(drawn, testing::ElementsAre(2u, 2u, 2u, 1u));
   EXPECT_EQ(DebugLines::Lines().back().to, glm::vec3(0, 2, 0));
 }
 
 TEST_F(DebugLinesTest, ALineWithADurationLastsThatLongAndAResetClearsIt) {
-  engine::HeadlessHost host({.frameSeconds = 0.1f});
-  host.Start(nullptr);
   DebugLines::DrawLine({0, 0, 0}, {0, 0, 1}, glm::vec4(1.f), 0.45f);
-  host.Step(4);
+  host->Step(4);
   EXPECT_EQ(DebugLines::Lines().size(), 1u);
-  host.Step();
+  host->Step();
   EXPECT_TRUE(DebugLines::Lines().empty());
 
   DebugLines::DrawLine({0, 0, 0}, {0, 0, 1}, glm::vec4(1.f), 10.f);

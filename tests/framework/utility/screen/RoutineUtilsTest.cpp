@@ -2,10 +2,9 @@
 
 #include <vector>
 
-#include "engine/core/HeadlessHost.h"
 #include "engine/core/Scene.h"
 #include "framework/utility/screen/RoutineUtils.h"
-#include "tests/support/CleanStartTest.h"
+#include "tests/support/HostedTest.h"
 
 namespace {
 
@@ -13,22 +12,20 @@ using Utility::RoutineUtils;
 
 struct Holder final : engine::Component {};
 
-class RoutineUtilsTest : public testsupport::CleanStartTest {
+class RoutineUtilsTest : public testsupport::HostedTest {
  protected:
-  void StartHost() {
-    host.Start([this](engine::Scene& scene) {
-      holder = &scene.CreateObject("holder").AddComponent<Holder>();
-    });
+  RoutineUtilsTest() : HostedTest(0.1f) {}
+  void SetUp() override {
+    HostedTest::SetUp();
+    holder = &engine::Scene::Current().CreateObject("holder").AddComponent<Holder>();
   }
 
-  engine::HeadlessHost host{engine::HostOptions{.frameSeconds = 0.1f}};
   Holder* holder = nullptr;
   std::vector<float> ticks;
   int done = 0;
 };
 
 TEST_F(RoutineUtilsTest, ZeroTimeIsDoneAtOnceWithoutATick) {
-  StartHost();
   holder->StartRoutine(RoutineUtils::StartWaiting(
       0.f, [this] { ++done; }, 0.5f, [this](float t) { ticks.push_back(t); }, true));
   EXPECT_EQ(done, 1);
@@ -36,22 +33,20 @@ TEST_F(RoutineUtilsTest, ZeroTimeIsDoneAtOnceWithoutATick) {
 }
 
 TEST_F(RoutineUtilsTest, CountingUpReportsTheTimeWaited) {
-  StartHost();
   holder->StartRoutine(RoutineUtils::StartWaiting(
       1.f, [this] { ++done; }, 0.5f, [this](float t) { ticks.push_back(t); }, true));
-  host.RunFor(0.6f);
+  host->RunFor(0.6f);
   EXPECT_EQ(ticks, std::vector<float>{0.5f});
   EXPECT_EQ(done, 0);
-  host.RunFor(0.6f);
+  host->RunFor(0.6f);
   EXPECT_EQ(ticks, (std::vector<float>{0.5f, 1.f}));
   EXPECT_EQ(done, 1);
 }
 
 TEST_F(RoutineUtilsTest, CountingDownCanOvershootBelowZero) {
-  StartHost();
   holder->StartRoutine(RoutineUtils::StartWaiting(
       1.f, [this] { ++done; }, 0.3f, [this](float t) { ticks.push_back(t); }, false));
-  host.RunFor(2.f);
+  host->RunFor(2.f);
   ASSERT_EQ(ticks.size(), 4u);
   const float expected[] = {0.7f, 0.4f, 0.1f, -0.2f};
   for (std::size_t i = 0; i < 4; ++i) EXPECT_NEAR(ticks[i], expected[i], 1e-5f);
@@ -59,19 +54,17 @@ TEST_F(RoutineUtilsTest, CountingDownCanOvershootBelowZero) {
 }
 
 TEST_F(RoutineUtilsTest, PlainWaitCallsBackOnceAfterTheTime) {
-  StartHost();
   holder->StartRoutine(RoutineUtils::StartWaiting(0.45f, [this] { ++done; }));
-  host.RunFor(0.4f);
+  host->RunFor(0.4f);
   EXPECT_EQ(done, 0);
-  host.RunFor(1.f);
+  host->RunFor(1.f);
   EXPECT_EQ(done, 1);
 }
 
 TEST_F(RoutineUtilsTest, EndsWithItsComponent) {
-  StartHost();
   holder->StartRoutine(RoutineUtils::StartWaiting(0.3f, [this] { ++done; }));
   engine::Scene::Current().Destroy(holder->sceneObject());
-  host.RunFor(1.f);
+  host->RunFor(1.f);
   EXPECT_EQ(done, 0);
 }
 

@@ -2,27 +2,23 @@
 
 #include <vector>
 
-#include "engine/core/HeadlessHost.h"
 #include "engine/core/Scene.h"
 #include "framework/utility/screen/Tween.h"
-#include "tests/support/CleanStartTest.h"
+#include "tests/support/HostedTest.h"
 
 namespace {
 
 struct Holder final : engine::Component {};
 
-class TweenTest : public testsupport::CleanStartTest {
+// 60 frames per second.
+class TweenTest : public testsupport::HostedTest {
  protected:
   void SetUp() override {
-    CleanStartTest::SetUp();
-    host = std::make_unique<engine::HeadlessHost>();  // 60 frames per second
-    host->Start([this](engine::Scene& scene) {
-      holder = &scene.CreateObject("holder").AddComponent<Holder>();
-    });
+    HostedTest::SetUp();
+    holder = &engine::Scene::Current().CreateObject("holder").AddComponent<Holder>();
     subscription = signal.Subscribe([this](float p) { values.push_back(p); });
   }
 
-  std::unique_ptr<engine::HeadlessHost> host;
   Holder* holder = nullptr;
   engine::Subject<float> signal;
   engine::Subscription subscription;
