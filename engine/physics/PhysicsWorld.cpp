@@ -288,8 +288,10 @@ void PhysicsWorld::RebuildBodyShape(Rigidbody& body) {
   body._partLayers = 0;
   body._hasChildParts = false;
   bool partShapesRebuilt = false;
+  _partPoses.clear();
   for (Collider* part : body._parts) {
     const Pose partPose = ShapePose(*part, part->transform().LocalToWorldMatrix());
+    _partPoses.push_back(partPose);
     partShapesRebuilt |= EnsureShape(*part, partPose.scale);
     const float v = part->Geometry(partPose.scale).Volume();
     centroid += partPose.position * v;
@@ -310,11 +312,8 @@ void PhysicsWorld::RebuildBodyShape(Rigidbody& body) {
   const btTransform frame = ToBt(pose.position + pose.rotation * body._centerOffset, pose.rotation);
 
   btCollisionShape* shape = &compound;
-  for (Collider* part : body._parts) {
-    const btTransform local =
-        frame.inverseTimes(Frame(ShapePose(*part, part->transform().LocalToWorldMatrix())));
-    compound.addChildShape(local, part->_shape.get());
-  }
+  for (std::size_t i = 0; i < body._parts.size(); ++i)
+    compound.addChildShape(frame.inverseTimes(Frame(_partPoses[i])), body._parts[i]->_shape.get());
   // One part sitting on the centre of mass (within rounding: a micrometre) needs no compound.
   if (body._parts.size() == 1) {
     const btTransform& local = compound.getChildTransform(0);

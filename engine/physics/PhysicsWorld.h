@@ -89,6 +89,7 @@ class PhysicsWorld {
     Rigidbody* body;
   };
   std::vector<PoseWrite> _poseWrites;  // SyncOut's scratch, capacity kept
+  std::vector<Pose> _partPoses;        // RebuildBodyShape's scratch, capacity kept
   TriggerTracker _triggers;
   std::array<std::uint32_t, 32> _masks;  // per layer: the layers it meets
   glm::vec3 _gravity;
