@@ -36,12 +36,6 @@ GenericPool& WarmPool(int size) {
   return *PoolingExt::GenericPooler()->PoolFor(BenchTemplate());
 }
 
-void ReportAllocations(benchmark::State& state, std::uint64_t before) {
-  state.counters["allocs/op"] =
-      benchmark::Counter(static_cast<double>(bench::AllocationCount() - before) /
-                         static_cast<double>(state.iterations()));
-}
-
 void BM_PoolTakeAndReturn(benchmark::State& state) {
   WarmPool(static_cast<int>(state.range(0)));
   const engine::Template& source = BenchTemplate();
@@ -52,7 +46,7 @@ void BM_PoolTakeAndReturn(benchmark::State& state) {
     benchmark::DoNotOptimize(&element);
     PoolingExt::ReturnToPool(element);
   }
-  ReportAllocations(state, before);
+  bench::ReportAllocationsPerIteration(state, "allocs/op", before);
   engine::ResetStaticServices();
 }
 BENCHMARK(BM_PoolTakeAndReturn)->Arg(1)->Arg(64)->Arg(4096);
@@ -68,7 +62,7 @@ void BM_VectorPopAndPush(benchmark::State& state) {
     elements.push_back(element);
     benchmark::ClobberMemory();  // keep the pop and push from folding away
   }
-  ReportAllocations(state, before);
+  bench::ReportAllocationsPerIteration(state, "allocs/op", before);
   engine::ResetStaticServices();
 }
 BENCHMARK(BM_VectorPopAndPush)->Arg(1)->Arg(64)->Arg(4096);

@@ -16,8 +16,7 @@ void ReportPerSubscriber(benchmark::State& state, std::uint64_t allocationsBefor
   state.counters["per_subscriber"] =
       benchmark::Counter(publishes * static_cast<double>(state.range(0)),
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-  state.counters["allocs_per_publish"] =
-      static_cast<double>(bench::AllocationCount() - allocationsBefore) / publishes;
+  bench::ReportAllocationsPerIteration(state, "allocs_per_publish", allocationsBefore);
 }
 
 void BM_SignalPublish(benchmark::State& state) {

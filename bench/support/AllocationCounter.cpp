@@ -26,6 +26,12 @@ void* CountedAllocOrThrow(std::size_t size, std::size_t alignment = 0) {
 
 std::uint64_t bench::AllocationCount() { return g_allocations.load(std::memory_order_relaxed); }
 
+void bench::ReportAllocationsPerIteration(benchmark::State& state, const char* name,
+                                          std::uint64_t before) {
+  state.counters[name] = benchmark::Counter(static_cast<double>(AllocationCount() - before),
+                                            benchmark::Counter::kAvgIterations);
+}
+
 void* operator new(std::size_t size) { return CountedAllocOrThrow(size); }
 void* operator new[](std::size_t size) { return CountedAllocOrThrow(size); }
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return CountedAlloc(size); }

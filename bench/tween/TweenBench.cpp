@@ -59,14 +59,8 @@ void BM_TweenFrame(benchmark::State& state) {
   host.Step(600);  // every buffer and list at its working size
 
   const std::uint64_t before = bench::AllocationCount();
-  std::int64_t frames = 0;
-  for (auto _ : state) {
-    host.Step();
-    ++frames;
-  }
-  const std::uint64_t allocations = bench::AllocationCount() - before;
-  state.counters["allocs_per_frame"] =
-      static_cast<double>(allocations) / static_cast<double>(frames > 0 ? frames : 1);
+  for (auto _ : state) host.Step();
+  bench::ReportAllocationsPerIteration(state, "allocs_per_frame", before);
   engine::Log::SetStandardErrorSink(true);
 }
 BENCHMARK(BM_TweenFrame)->Unit(benchmark::kMicrosecond);

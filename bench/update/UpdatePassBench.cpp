@@ -31,12 +31,6 @@ std::vector<std::unique_ptr<Accumulator>> MakeUpdatables() {
   return updatables;
 }
 
-void ReportPerPass(benchmark::State& state, std::uint64_t allocationsBefore) {
-  state.counters["allocs_per_pass"] =
-      static_cast<double>(bench::AllocationCount() - allocationsBefore) /
-      static_cast<double>(state.iterations());
-}
-
 void BM_UpdateSystemPass(benchmark::State& state) {
   auto updatables = MakeUpdatables();
   InstallUpdateSystems();
@@ -46,7 +40,7 @@ void BM_UpdateSystemPass(benchmark::State& state) {
   engine::MicroRoutines::Run(engine::MicroPhase::Frame);  // joins the list; steady from here
   const std::uint64_t before = bench::AllocationCount();
   for (auto _ : state) engine::MicroRoutines::Run(engine::MicroPhase::Frame);
-  ReportPerPass(state, before);
+  bench::ReportAllocationsPerIteration(state, "allocs_per_pass", before);
   for (auto& u : updatables) UpdateSystemExt::StopUpdate(*u);
   engine::MicroRoutines::Run(engine::MicroPhase::Frame);
 }
@@ -57,7 +51,7 @@ void BM_VirtualCallLoopBaseline(benchmark::State& state) {
   for (auto& u : owned) updatables.push_back(u.get());
   const std::uint64_t before = bench::AllocationCount();
   for (auto _ : state) PlainUpdateLoop(updatables, 1.f / 60.f);
-  ReportPerPass(state, before);
+  bench::ReportAllocationsPerIteration(state, "allocs_per_pass", before);
 }
 
 BENCHMARK(BM_UpdateSystemPass);
