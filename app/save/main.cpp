@@ -8,6 +8,8 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "app/save/FieldAssignment.h"
@@ -34,13 +36,41 @@ std::filesystem::path ResolvePath(const std::string& file, const std::string& da
   return PlayerProfile::FullPath();
 }
 
+// A mistyped folder would otherwise get a new save that nobody looks at: a folder named on the
+// command line must be there unless --create asks for it. The Data folder inside a data folder,
+// and the game's own data folder, are made as the game makes them.
+void RequireNamedFolder(const std::string& file, const std::string& dataDir) {
+  std::error_code ignored;  // a folder that cannot be looked at is as good as missing here
+  if (!file.empty()) {
+    const std::filesystem::path folder = std::filesystem::path(file).parent_path();
+    if (!folder.empty() && !std::filesystem::is_directory(folder, ignored))
+      throw UsageError(file + ": there is no folder " + folder.string() +
+                       "; give --create to make it");
+  } else if (!dataDir.empty() && !std::filesystem::is_directory(dataDir, ignored)) {
+    throw UsageError("--data-dir " + dataDir + ": no such folder; give --create to make it");
+  }
+}
+
+// The parser reports a word that is no subcommand only as a missing subcommand; name it.
+std::string ParseFailure(CLI::App& app, const CLI::ParseError& error) {
+  if (!app.get_subcommands().empty() || app.remaining().empty()) return error.what();
+  const std::string word = app.remaining().front();
+  if (word.starts_with('-')) return "unknown option \"" + word + "\"";
+  std::string names;
+  for (const CLI::App* sub : app.get_subcommands([](const CLI::App*) { return true; }))
+    names += (names.empty() ? "" : ", ") + sub->get_name();
+  return "unknown subcommand \"" + word + "\"; the subcommands are " + names;
+}
+
 std::optional<PlayerData> ReadRecord(const std::filesystem::path& path) {
   return PlayerData::Deserialize(SaveFile::ReadAll(path));
 }
 
-void WriteRecord(const std::filesystem::path& path, const PlayerData& record) {
+// Returns the name an old file was kept under when `keepOldAs` asks for it, else empty.
+std::filesystem::path WriteRecord(const std::filesystem::path& path, const PlayerData& record,
+                                  std::string_view keepOldAs = {}) {
   if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
-  SaveFile::WriteAtomically(path, PlayerData::Serialize(record));
+  return SaveFile::WriteAtomically(path, PlayerData::Serialize(record), keepOldAs);
 }
 
 }  // namespace
@@ -53,6 +83,10 @@ int main(int argc, char** argv) {
   std::string dataDir;
   app.add_option("--data-dir", dataDir,
                  "Data folder to use instead of the game's; the file is <DIR>/Data/PlayerData.dat");
+  bool createFolder = false;
+  app.add_flag("--create", createFolder,
+               "Let set and new make a missing --data-dir or folder of FILE (without it they "
+               "refuse one, so that a mistyped folder gets no save)");
 
   std::string file;
   const std::string fileHelp = "Save file; the game's own when left out";
@@ -61,7 +95,9 @@ int main(int argc, char** argv) {
   dump->add_option("FILE", file, fileHelp);
 
   CLI::App* create = app.add_subcommand(
-      "new", "Write a new record (a file already there is kept beside it as FILE.bak)");
+      "new",
+      "Write a new record (once it is written, a file already there is kept beside it as "
+      "FILE.bak)");
   create->add_option("FILE", file, fileHelp);
 
   std::vector<std::string> words;
@@ -90,9 +126,11 @@ int main(int argc, char** argv) {
         }
       }
     }
+    if (create->parsed()) failing = create;
+    if (!createFolder && !dump->parsed()) RequireNamedFolder(file, dataDir);
   } catch (const CLI::ParseError& e) {
     if (e.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success)) return app.exit(e);
-    std::cerr << "knockline-save: " << e.what() << "\n\n" << app.help();
+    std::cerr << "knockline-save: " << ParseFailure(app, e) << "\n\n" << app.help();
     return kUsage;
   } catch (const UsageError& e) {
     std::cerr << "knockline-save: " << e.what() << "\n\n" << failing->help();
@@ -104,10 +142,9 @@ int main(int argc, char** argv) {
     if (dump->parsed()) {
       std::cout << PlayerDataJson(ReadRecord(path)).dump(2) << '\n';
     } else if (create->parsed()) {
-      if (std::filesystem::exists(path))
-        std::cerr << "knockline-save: kept the old file as "
-                  << SaveFile::KeepAside(path, ".bak").string() << '\n';
-      WriteRecord(path, PlayerData());
+      const std::filesystem::path kept = WriteRecord(path, PlayerData(), ".bak");
+      if (!kept.empty())
+        std::cerr << "knockline-save: kept the old file as " << kept.string() << '\n';
     } else {
       PlayerData record;
       if (std::filesystem::exists(path)) record = ReadRecord(path).value_or(PlayerData());

@@ -1,5 +1,6 @@
 #include "game/profile/ByteReader.h"
 
+#include <cassert>
 #include <string>
 
 #include "game/profile/SaveDataError.h"
@@ -18,9 +19,21 @@ Unsigned LittleEndianAt(std::span<const std::uint8_t> bytes, std::size_t offset)
 
 void ByteReader::Require(std::size_t count, std::string_view what) const {
   if (count <= Remaining()) return;
-  throw SaveDataError(std::string(what) + " needs " + std::to_string(count) +
-                      (count == 1 ? " byte" : " bytes") + " at offset " + std::to_string(_offset) +
-                      ", but the input ends at byte " + std::to_string(_bytes.size()));
+  ThrowCutOff(what, std::to_string(count) + (count == 1 ? " byte" : " bytes"));
+}
+
+void ByteReader::RequireElements(std::uint64_t count, std::size_t elementSize,
+                                 std::string_view what) const {
+  assert(elementSize > 0 && "RequireElements needs the size of one element, which is never 0");
+  if (count <= Remaining() / elementSize) return;
+  ThrowCutOff(what,
+              std::to_string(count) + " elements of " + std::to_string(elementSize) + " bytes");
+}
+
+void ByteReader::ThrowCutOff(std::string_view what, const std::string& needed) const {
+  throw SaveDataError(std::string(what) + " needs " + needed + " at offset " +
+                      std::to_string(_offset) + ", but the input ends at byte " +
+                      std::to_string(_bytes.size()));
 }
 
 std::uint8_t ByteReader::ReadByte(std::string_view what) {

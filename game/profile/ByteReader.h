@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 // Reads little-endian integers from a byte span it does not own (the span must outlive the
@@ -16,6 +17,9 @@ class ByteReader {
 
   // Fails unless `count` more bytes are there; lets a caller check a whole block up front.
   void Require(std::size_t count, std::string_view what) const;
+  // Fails unless `count` elements of `elementSize` bytes each are there. Compares without
+  // multiplying, so a damaged count cannot wrap round to a size that passes.
+  void RequireElements(std::uint64_t count, std::size_t elementSize, std::string_view what) const;
 
   std::uint8_t ReadByte(std::string_view what);
   bool ReadBool(std::string_view what) { return ReadByte(what) != 0; }  // any non-zero is true
@@ -24,6 +28,8 @@ class ByteReader {
   void Skip(std::size_t count, std::string_view what);
 
  private:
+  [[noreturn]] void ThrowCutOff(std::string_view what, const std::string& needed) const;
+
   std::span<const std::uint8_t> _bytes;
   std::size_t _offset = 0;
 };

@@ -50,7 +50,7 @@ void ReadBodies(ByteReader& reader, PlayerData& record, std::string_view name) {
     throw SaveDataError(std::string(name) + " has the list count " + std::to_string(count) +
                         "; only -1 (no list) or a count of 0 or more is valid");
   // Checked before allocating, so a damaged count cannot ask for gigabytes.
-  reader.Require(static_cast<std::size_t>(count) * kBodyLevelSize, name);
+  reader.RequireElements(static_cast<std::uint64_t>(count), kBodyLevelSize, name);
   std::vector<std::int32_t> bodies(static_cast<std::size_t>(count));
   for (auto& level : bodies) level = reader.ReadInt32(name);
   record.Bodies = std::move(bodies);

@@ -135,6 +135,7 @@ void PlayerProfile::Init() {
 void PlayerProfile::LoadData() {
   State& s = S();
   const std::filesystem::path& path = FullPath();
+  RemoveUnfinishedSave();
   std::error_code error;
   const bool present = std::filesystem::exists(path, error);
   if (!present && !error) {
@@ -150,6 +151,19 @@ void PlayerProfile::LoadData() {
                          "). Using new instance");
     s.data.emplace();
     KeepUnreadableFile();
+  }
+}
+
+void PlayerProfile::RemoveUnfinishedSave() {
+  // A save killed part way leaves its temporary copy; it is never the save, and left there it
+  // could be taken for one.
+  try {
+    if (SaveFile::RemoveLeftoverTemporary(FullPath()))
+      engine::Log::Info("PlayerProfile:: Removed an interrupted save's copy beside " +
+                        FullPath().string());
+  } catch (const std::exception& e) {
+    engine::Log::Warning("PlayerProfile:: Could not remove an interrupted save's copy (" +
+                         std::string(e.what()) + ")");
   }
 }
 

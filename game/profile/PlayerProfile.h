@@ -68,6 +68,7 @@ class PlayerProfile {
   static void UpdateAudioState();
   static void UpdateVibroState();
   static bool SavedThisFrame();
+  static void RemoveUnfinishedSave();
   static void KeepUnreadableFile();
   static PlayerData& Data();
 

@@ -1,25 +1,45 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <span>
 #include <string_view>
 #include <vector>
 
-// File operations behind the save: whole-file reads, atomic replacement, and keeping an
-// unreadable file's bytes. Failures throw std::system_error whose message names the path.
+// File operations behind the save: capped whole-file reads, atomic replacement, and keeping
+// an old or unreadable file's bytes. A path that is a symbolic link stands for the file it
+// leads to: that file is replaced, beside it, and the link stays a link. Failures throw
+// std::system_error, or std::runtime_error for a file too large to be a save or one that is
+// not a regular file, with a message naming the path.
 class SaveFile {
  public:
+  // A save is a few hundred bytes; anything this large is not one, whatever it holds.
+  static constexpr std::size_t kReadLimit = 4 * 1024 * 1024;
+
+  // Refuses a file over kReadLimit before reading it (or, for one whose size is not known up
+  // front, once that many bytes have come).
   static std::vector<std::uint8_t> ReadAll(const std::filesystem::path& path);
 
-  // Writes `bytes` to "<path>.tmp" in the same folder, syncs it to disk, then renames it over
-  // `path`: an interrupted save leaves either the old file or the new one, never a mix. The
-  // folder must exist.
-  static void WriteAtomically(const std::filesystem::path& path,
-                              std::span<const std::uint8_t> bytes);
+  // Writes `bytes` to "<file>.tmp" in the file's folder and syncs it to disk; only then, with
+  // `keepOldAs` given, keeps an existing file under the first free name of
+  // "<file><keepOldAs>", "<file><keepOldAs>.2", ..., and renames the new file into place. An
+  // interrupted save leaves the old file or the new one at the path, never a mix (a kept old
+  // file is hard-linked; only where the filesystem has no hard links is it moved, and then a
+  // kill before the rename leaves it under the kept name alone). A failed save leaves every
+  // file as it was. The replacement takes over the old file's mode, and its owner where the
+  // process may give it. Only a regular file is replaced. The folder must exist. Returns the
+  // name the old file was kept under, empty when none was kept.
+  static std::filesystem::path WriteAtomically(const std::filesystem::path& path,
+                                               std::span<const std::uint8_t> bytes,
+                                               std::string_view keepOldAs = {});
 
   // Moves the file aside to the first free name of "<path><suffix>", "<path><suffix>.2", ...
   // and returns that name, so that a later save cannot overwrite bytes nobody could read.
   static std::filesystem::path KeepAside(const std::filesystem::path& path,
                                          std::string_view suffix = ".unreadable");
+
+  // Deletes the temporary file an interrupted WriteAtomically may have left; it never holds
+  // the save, so nothing should mistake it for one. Returns whether there was one.
+  static bool RemoveLeftoverTemporary(const std::filesystem::path& path);
 };

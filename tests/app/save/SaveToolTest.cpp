@@ -1,25 +1,29 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "game/profile/PlayerData.h"
-
-extern char** environ;
+#include "game/profile/SaveFile.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 struct ToolRun {
   int exitCode = -1;
@@ -27,67 +31,70 @@ struct ToolRun {
   std::string err;
 };
 
-std::string Slurp(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 class SaveToolTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    _dir = std::filesystem::temp_directory_path() /
-           ("knockline-save-" + std::to_string(::getpid()) + "-" + test->name());
-    std::filesystem::remove_all(_dir);
-    std::filesystem::create_directories(_dir);
-  }
-  void TearDown() override { std::filesystem::remove_all(_dir); }
+  // Runs the tool with these arguments (no shell): its output goes to a file, its errors
+  // through a pipe, so that a file size limit on the tool (a full disk) spares its messages.
+  ToolRun Tool(const std::vector<std::string>& args,
+               std::optional<rlim_t> fileSizeLimit = std::nullopt) const;
 
-  // Runs the tool with these arguments (no shell), its output captured in files.
-  ToolRun Tool(const std::vector<std::string>& args) const {
-    const std::string outPath = (_dir / "stdout").string();
-    const std::string errPath = (_dir / "stderr").string();
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0644);
-    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0644);
-    std::vector<std::string> words = {KNOCKLINE_SAVE_TOOL};
-    words.insert(words.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (auto& w : words) argv.push_back(w.data());
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    ToolRun run;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    EXPECT_EQ(spawned, 0) << "cannot start " << argv[0];
-    int status = 0;
-    if (spawned == 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status))
-      run.exitCode = WEXITSTATUS(status);
-    run.out = Slurp(outPath);
-    run.err = Slurp(errPath);
-    return run;
-  }
-
-  std::string File(const std::string& name) const { return (_dir / name).string(); }
-  void Write(const std::string& name, const Bytes& bytes) const {
-    std::ofstream out(_dir / name, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-  }
-  Bytes Read(const std::string& name) const {
-    const std::string text = Slurp(_dir / name);
-    return {text.begin(), text.end()};
+  std::string File(const std::string& name) const { return _dir.At(name).string(); }
+  void Write(const std::string& name, const Bytes& bytes) const { _dir.Write(name, bytes); }
+  Bytes Read(const std::string& name) const { return _dir.Read(name); }
+  unsigned ModeOf(const std::string& name) const {
+    struct stat status {};
+    EXPECT_EQ(::stat(File(name).c_str(), &status), 0) << name;
+    return status.st_mode & 07777;
   }
   PlayerData Record(const std::string& name) const {
     return PlayerData::Deserialize(Read(name)).value();
   }
 
  private:
-  std::filesystem::path _dir;
+  testsupport::ScratchFolder _dir{"knockline-save"};
 };
+
+ToolRun SaveToolTest::Tool(const std::vector<std::string>& args,
+                           std::optional<rlim_t> fileSizeLimit) const {
+  std::vector<std::string> words = {KNOCKLINE_SAVE_TOOL};
+  words.insert(words.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (auto& w : words) argv.push_back(w.data());
+  argv.push_back(nullptr);
+  const int out = ::open(File("stdout").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  int err[2] = {-1, -1};
+  EXPECT_GE(out, 0);
+  EXPECT_EQ(::pipe2(err, O_CLOEXEC), 0);
+  const pid_t pid = ::fork();
+  if (pid == 0) {  // only calls that are safe between fork and exec
+    ::dup2(out, 1);
+    ::dup2(err[1], 2);
+    if (fileSizeLimit) {
+      const rlimit limit{*fileSizeLimit, *fileSizeLimit};
+      ::setrlimit(RLIMIT_FSIZE, &limit);
+      ::signal(SIGXFSZ, SIG_IGN);  // a write past the limit then fails as on a full disk
+    }
+    ::execv(argv[0], argv.data());
+    ::_exit(127);
+  }
+  ::close(out);
+  ::close(err[1]);
+  ToolRun run;
+  char chunk[4096];
+  for (ssize_t got; (got = ::read(err[0], chunk, sizeof chunk)) != 0;) {
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) break;
+    run.err.append(chunk, static_cast<std::size_t>(got));
+  }
+  ::close(err[0]);
+  int status = 0;
+  EXPECT_GT(pid, 0) << "cannot start " << argv[0];
+  if (pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status))
+    run.exitCode = WEXITSTATUS(status);
+  const Bytes printed = Read("stdout");
+  run.out.assign(printed.begin(), printed.end());
+  return run;
+}
 
 TEST_F(SaveToolTest, NewThenDumpShowsANewRecordWithKeysInDeclarationOrder) {
   ASSERT_EQ(Tool({"new", File("x")}).exitCode, 0);
@@ -144,6 +151,7 @@ TEST_F(SaveToolTest, SetChangesOnlyTheNamedFields) {
 
 TEST_F(SaveToolTest, DataDirStandsInForTheGamesFolder) {
   const std::string dataDir = File("data");
+  std::filesystem::create_directory(dataDir);  // its Data folder is made as the game makes it
   ASSERT_EQ(Tool({"--data-dir", dataDir, "set", "CurrentLevel=4"}).exitCode, 0);
   EXPECT_EQ(Record("data/Data/PlayerData.dat").CurrentLevel, 4);
   const ToolRun dump = Tool({"dump", "--data-dir", dataDir});
@@ -193,6 +201,118 @@ TEST_F(SaveToolTest, WrongArgumentsGetUsageAndExit2WithoutWriting) {
     EXPECT_THAT(run.err, HasSubstr("Usage:")) << label;
   }
   EXPECT_EQ(Read("x"), before);
+}
+
+TEST_F(SaveToolTest, NewOnAFullDiskLeavesTheOldFileWhereTheGameLooks) {
+  Write("x", {11});
+  const ToolRun run = Tool({"new", File("x")}, /*fileSizeLimit=*/16);  // a save takes 59
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_THAT(run.err, HasSubstr("cannot write " + File("x.tmp")));
+  EXPECT_THAT(run.err, Not(HasSubstr("kept the old file")));
+  EXPECT_EQ(Read("x"), Bytes{11});
+  EXPECT_FALSE(std::filesystem::exists(File("x.bak")));
+  EXPECT_FALSE(std::filesystem::exists(File("x.tmp")));
+}
+
+TEST_F(SaveToolTest, NewThatCannotKeepTheOldFileSaysWhyOnceAndChangesNothing) {
+  // A name at the length limit leaves room for "x.tmp" and "x.bak" but not for "x.bak.2", so
+  // keeping the old file fails after the new one was written.
+  const std::string name(251, 'k');
+  if (::pathconf(File("").c_str(), _PC_NAME_MAX) != 255) GTEST_SKIP() << "names are not 255 long";
+  Write(name, {11});
+  Write(name + ".bak", {12});
+  const ToolRun run = Tool({"new", File(name)});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_THAT(run.err, HasSubstr("cannot keep the old file as " + File(name + ".bak.2")));
+  EXPECT_THAT(run.err, Not(HasSubstr("kept the old file")));
+  EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+  EXPECT_EQ(Read(name), Bytes{11});
+  EXPECT_EQ(Read(name + ".bak"), Bytes{12});
+  EXPECT_FALSE(std::filesystem::exists(File(name + ".tmp")));
+}
+
+TEST_F(SaveToolTest, ReplacingKeepsTheFilesMode) {
+  for (const char* command : {"set", "new"}) {
+    Write("x", PlayerData::Serialize(PlayerData()));
+    ::chmod(File("x").c_str(), 0600);
+    std::vector<std::string> args = {command, File("x")};
+    if (args[0] == "set") args.push_back("SoftCurrency=3");
+    ASSERT_EQ(Tool(args).exitCode, 0) << command;
+    EXPECT_EQ(ModeOf("x"), 0600u) << command;
+  }
+}
+
+TEST_F(SaveToolTest, AsRootReplacingKeepsAnotherUsersOwnership) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
+  Write("x", PlayerData::Serialize(PlayerData()));
+  ASSERT_EQ(::chown(File("x").c_str(), 12345, 23456), 0);
+  ASSERT_EQ(Tool({"set", File("x"), "SoftCurrency=3"}).exitCode, 0);
+  struct stat status {};
+  ASSERT_EQ(::stat(File("x").c_str(), &status), 0);
+  EXPECT_EQ(status.st_uid, 12345u);
+  EXPECT_EQ(status.st_gid, 23456u);
+}
+
+TEST_F(SaveToolTest, ALinkStaysALinkAndItsTargetIsReplacedBesideItself) {
+  std::filesystem::create_directory(File("real"));
+  Write("real/save", PlayerData::Serialize(PlayerData()));
+  std::filesystem::create_symlink("real/save", File("x"));
+
+  ASSERT_EQ(Tool({"set", File("x"), "SoftCurrency=7"}).exitCode, 0);
+  EXPECT_TRUE(std::filesystem::is_symlink(File("x")));
+  EXPECT_EQ(std::filesystem::read_symlink(File("x")), "real/save");
+  EXPECT_EQ(Record("real/save").SoftCurrency, 7);
+
+  const ToolRun fresh = Tool({"new", File("x")});
+  ASSERT_EQ(fresh.exitCode, 0) << fresh.err;
+  EXPECT_THAT(fresh.err, HasSubstr("kept the old file as " + File("real/save.bak")));
+  EXPECT_TRUE(std::filesystem::is_symlink(File("x")));
+  EXPECT_EQ(Record("real/save"), PlayerData());
+  EXPECT_EQ(Record("real/save.bak").SoftCurrency, 7);
+}
+
+TEST_F(SaveToolTest, FileOverTheSizeCapIsRefusedAndLeftAlone) {
+  // Zeros after a valid record would decode: only the size can refuse it.
+  Write("x", PlayerData::Serialize(PlayerData()));
+  std::filesystem::resize_file(File("x"), SaveFile::kReadLimit + 1);
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"dump", File("x")}, {"set", File("x"), "SoftCurrency=1"}}) {
+    const ToolRun run = Tool(args);
+    EXPECT_EQ(run.exitCode, 1) << args[0];
+    EXPECT_THAT(run.err, HasSubstr(File("x") + " is larger than 4 MiB")) << args[0];
+    EXPECT_TRUE(run.out.empty()) << args[0];
+  }
+  EXPECT_EQ(std::filesystem::file_size(File("x")), SaveFile::kReadLimit + 1);
+}
+
+TEST_F(SaveToolTest, ErrorsNameTheWordOrTheFolderAtFault) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;
+  };
+  const std::string missing = File("missing");
+  const std::vector<Case> cases = {
+      {{"frobnicate"}, "unknown subcommand \"frobnicate\"; the subcommands are dump, new, set"},
+      {{"--data-dir", missing, "set", "SoftCurrency=1"},
+       "--data-dir " + missing + ": no such folder; give --create to make it"},
+      {{"new", "--data-dir", missing}, "--data-dir " + missing + ": no such folder"},
+      {{"new", missing + "/x"}, missing + "/x: there is no folder " + missing},
+      {{"set", missing + "/x", "SoftCurrency=1"}, missing + "/x: there is no folder " + missing},
+  };
+  for (const Case& c : cases) {
+    const ToolRun run = Tool(c.args);
+    EXPECT_EQ(run.exitCode, 2) << c.message;
+    EXPECT_THAT(run.err, HasSubstr("knockline-save: " + c.message)) << run.err;
+    EXPECT_THAT(run.err, HasSubstr("--create")) << "the help shows the way out";
+  }
+  EXPECT_FALSE(std::filesystem::exists(missing));
+}
+
+TEST_F(SaveToolTest, CreateMakesTheMissingFolders) {
+  ASSERT_EQ(Tool({"--data-dir", File("a/b"), "--create", "set", "CurrentLevel=4"}).exitCode, 0);
+  EXPECT_EQ(Record("a/b/Data/PlayerData.dat").CurrentLevel, 4);
+  ASSERT_EQ(Tool({"new", File("c/d/x"), "--create"}).exitCode, 0);
+  EXPECT_EQ(Record("c/d/x"), PlayerData());
 }
 
 }  // namespace

@@ -166,13 +166,15 @@ TEST(PlayerDataDecoding, CutOffMessageNamesTheMember) {
 }
 
 TEST(PlayerDataDecoding, ListCountBeyondTheBytesLeftIsRefused) {
-  Bytes bytes = PlayerData::Serialize(PlayerData());
-  const std::int32_t count = 1'000'000;
-  for (std::size_t i = 0; i < 4; ++i) bytes[55 + i] = static_cast<std::uint8_t>(count >> (8 * i));
-  bytes.insert(bytes.end(), 8, 0);  // two levels' worth, far short of a million
-  EXPECT_EQ(FailureOf(bytes),
-            "PlayerData member 9 (Bodies) needs 4000000 bytes at offset 59, but the input ends "
-            "at byte 67");
+  // 2^30 levels are 2^32 bytes, which a 32-bit size wraps round to 0.
+  for (const std::int32_t count : {1'000'000, 1 << 30, 0x7FFFFFFF}) {
+    Bytes bytes = PlayerData::Serialize(PlayerData());
+    for (std::size_t i = 0; i < 4; ++i) bytes[55 + i] = static_cast<std::uint8_t>(count >> (8 * i));
+    bytes.insert(bytes.end(), 8, 0);  // two levels' worth, far short of the count
+    EXPECT_EQ(FailureOf(bytes), "PlayerData member 9 (Bodies) needs " + std::to_string(count) +
+                                    " elements of 4 bytes at offset 59, but the input ends at "
+                                    "byte 67");
+  }
 }
 
 TEST(PlayerDataDecoding, NegativeListCountOtherThanMinusOneIsRefused) {

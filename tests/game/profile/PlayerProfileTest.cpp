@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -16,7 +15,9 @@
 #include "engine/haptics/Haptics.h"
 #include "framework/signals/Hub.h"
 #include "game/profile/PlayerProfile.h"
+#include "game/profile/SaveFile.h"
 #include "tests/support/CleanStartTest.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace {
 
@@ -26,7 +27,6 @@ using ::testing::ElementsAre;
 // A clean start with a data folder of its own, and a host that runs the profile's start-up.
 class PlayerProfileTest : public testsupport::CleanStartTest {
  protected:
-  void SetUp() override;
   void TearDown() override;
 
   // A host on the test's data folder with the profile installed; runs the start-up hooks.
@@ -34,52 +34,30 @@ class PlayerProfileTest : public testsupport::CleanStartTest {
   // The same host, constructed but not started: the profile has not loaded.
   void CreateHostOnly();
 
-  std::filesystem::path SavePath() const { return _dataDir / "Data" / "PlayerData.dat"; }
-  void WriteSave(const std::vector<std::uint8_t>& bytes) const;
-  std::vector<std::uint8_t> ReadSave() const;
+  std::filesystem::path SavePath() const { return _dataDir.At("Data/PlayerData.dat"); }
+  void WriteSave(const Bytes& bytes) const { _dataDir.Write("Data/PlayerData.dat", bytes); }
+  Bytes ReadSave() const { return _dataDir.Read("Data/PlayerData.dat"); }
 
   engine::HeadlessHost& Host() { return *_host; }
 
  private:
-  std::filesystem::path _dataDir;
+  testsupport::ScratchFolder _dataDir{"knockline-profile"};
   std::unique_ptr<engine::HeadlessHost> _host;
 };
 
-void PlayerProfileTest::SetUp() {
-  CleanStartTest::SetUp();
-  const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-  _dataDir = std::filesystem::temp_directory_path() /
-             ("knockline-profile-" + std::to_string(::getpid()) + "-" + test->name());
-  std::filesystem::remove_all(_dataDir);
-  std::filesystem::create_directories(_dataDir);
-}
-
 void PlayerProfileTest::TearDown() {
   _host.reset();
-  std::filesystem::remove_all(_dataDir);
   CleanStartTest::TearDown();
 }
 
 void PlayerProfileTest::CreateHostOnly() {
-  _host = std::make_unique<engine::HeadlessHost>(engine::HostOptions{.dataDir = _dataDir});
+  _host = std::make_unique<engine::HeadlessHost>(engine::HostOptions{.dataDir = _dataDir.Path()});
 }
 
 void PlayerProfileTest::StartGame() {
   CreateHostOnly();
   InstallPlayerProfile();
   _host->Start(nullptr);
-}
-
-void PlayerProfileTest::WriteSave(const std::vector<std::uint8_t>& bytes) const {
-  std::filesystem::create_directories(SavePath().parent_path());
-  std::ofstream out(SavePath(), std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()),
-            static_cast<std::streamsize>(bytes.size()));
-}
-
-std::vector<std::uint8_t> PlayerProfileTest::ReadSave() const {
-  std::ifstream in(SavePath(), std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 PlayerData SavedRecord(const Bytes& bytes) {
@@ -355,6 +333,37 @@ TEST_F(PlayerProfileTest, MissingDataFolderIsCreatedOnSave) {
   EXPECT_EQ(PlayerProfile::DirPath(), SavePath().parent_path());
   Host().Quit();
   EXPECT_EQ(ReadSave().size(), 59u);
+}
+
+TEST_F(PlayerProfileTest, AnInterruptedSavesCopyIsRemovedAtLoad) {
+  PlayerData saved;
+  saved.SoftCurrency = 8;
+  WriteSave(PlayerData::Serialize(saved));
+  const std::filesystem::path leftover = SavePath().string() + ".tmp";
+  std::ofstream(leftover, std::ios::binary) << "half a save";
+  StartGame();
+  EXPECT_FALSE(std::filesystem::exists(leftover));
+  EXPECT_EQ(PlayerProfile::SoftCurrency(), 8);
+  EXPECT_TRUE(LogLines().Contains("Removed an interrupted save's copy"));
+  EXPECT_TRUE(LogLines().Of(engine::LogLevel::Warning).empty());
+}
+
+TEST_F(PlayerProfileTest, FileOverTheSizeCapIsRefusedUnreadAndKept) {
+  // Zeros after a valid record would decode: only the size can refuse it.
+  PlayerData saved;
+  saved.SoftCurrency = 8;
+  WriteSave(PlayerData::Serialize(saved));
+  std::filesystem::resize_file(SavePath(), SaveFile::kReadLimit + 1);
+  StartGame();
+  EXPECT_EQ(PlayerProfile::SoftCurrency(), 0);
+  const auto warnings = LogLines().Of(engine::LogLevel::Warning);
+  ASSERT_FALSE(warnings.empty());
+  EXPECT_EQ(warnings[0].message, "PlayerProfile:: Failed to load player data (" +
+                                     SavePath().string() +
+                                     " is larger than 4 MiB (4194304 bytes), far more than a "
+                                     "save file holds; refused). Using new instance");
+  EXPECT_EQ(std::filesystem::file_size(SavePath().string() + ".unreadable"),
+            SaveFile::kReadLimit + 1);
 }
 
 }  // namespace
