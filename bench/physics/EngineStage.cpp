@@ -77,9 +77,9 @@ EngineStage::EngineStage() {
 
 EngineStage::~EngineStage() { engine::ResetStaticServices(); }
 
-void EngineStage::Steer(float degrees) { _model->SetLocalEulerAngles({0.f, degrees, 0.f}); }
-
 void EngineStage::Step() {
+  _model->SetLocalEulerAngles({0.f, _steer, 0.f});
+  _steer = -_steer;
   glm::vec3 position = _runner->Position();
   position.z = NextRunnerZ(position.z);
   _runner->SetVelocity(glm::vec3(0.f));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bench/physics/StageLayout.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -12,9 +13,9 @@ class EngineStage {
   EngineStage();
   ~EngineStage();
 
-  // Turns the runner's model about the vertical axis, as steering does with the joystick.
-  void Steer(float degrees);
-  // Steers the runner as the game does, then runs one physics step and its trigger calls.
+  // Steers the runner as the game does with a finger on the joystick (its model turns a
+  // little about the vertical axis, side to side, and the body moves on), then runs one
+  // physics step and its trigger calls.
   void Step();
 
   int Enters() const;
@@ -22,6 +23,7 @@ class EngineStage {
  private:
   engine::Rigidbody* _runner = nullptr;
   engine::Transform* _model = nullptr;
+  float _steer = kSteerDegrees;  // the model's turn in the next step
 };
 
 }  // namespace physicsbench

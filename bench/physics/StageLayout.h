@@ -24,6 +24,7 @@ inline constexpr int kTriggerLayer = 10;
 inline constexpr int kEnemyCount = 40;
 inline constexpr float kRunnerStep = 0.2f;  // units per step, as steering at speed 1 moves
 inline constexpr float kTrackLength = 210.f;
+inline constexpr float kSteerDegrees = 2.5f;  // the runner's model turns this way and back
 
 // A populated stage: ground, 1 running body, 3 lobby bodies, 40 enemy models of 6 ragdoll
 // bones in rows of four, 12 gate triggers and 30 joint triggers between holding hands.

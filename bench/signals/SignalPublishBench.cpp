@@ -12,11 +12,12 @@
 namespace {
 
 void ReportPerSubscriber(benchmark::State& state, std::uint64_t allocationsBefore) {
+  // Allocations first: adding the other counter allocates.
+  bench::ReportAllocationsPerIteration(state, "allocs_per_publish", allocationsBefore);
   const double publishes = static_cast<double>(state.iterations());
   state.counters["per_subscriber"] =
       benchmark::Counter(publishes * static_cast<double>(state.range(0)),
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-  bench::ReportAllocationsPerIteration(state, "allocs_per_publish", allocationsBefore);
 }
 
 void BM_SignalPublish(benchmark::State& state) {

@@ -10,6 +10,7 @@
 #include "engine/core/StaticServices.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/CollisionConfiguration.h"
 #include "engine/physics/CollisionFilter.h"
 #include "engine/physics/FilteringDispatcher.h"
 #include "engine/physics/Rigidbody.h"
@@ -43,6 +44,11 @@ glm::mat4 RelativeMatrix(const Collider& part, const SceneObject& bodyObject) {
   return m;
 }
 
+void RemoveChildren(btCompoundShape& compound) {
+  while (compound.getNumChildShapes() > 0)
+    compound.removeChildShapeByIndex(compound.getNumChildShapes() - 1);
+}
+
 }  // namespace
 
 template <class T>
@@ -54,7 +60,7 @@ void PhysicsWorld::SwapRemove(std::vector<T*>& list, T& item) {
 }
 
 struct PhysicsWorld::BulletParts {
-  btDefaultCollisionConfiguration configuration;
+  CollisionConfiguration configuration;
   FilteringDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
@@ -246,8 +252,7 @@ void PhysicsWorld::RemoveBody(Rigidbody& body) {
   SwapRemove(_bodies, body);
   body._inWorld = false;
   btCompoundShape& compound = *body._compound;
-  while (compound.getNumChildShapes() > 0)
-    compound.removeChildShapeByIndex(compound.getNumChildShapes() - 1);
+  RemoveChildren(compound);
   rigid.setCollisionShape(&compound);
 
   // Its colliders that stay enabled go on in the world on their own (static, or on an outer
@@ -275,23 +280,32 @@ void PhysicsWorld::RebuildBodyShape(Rigidbody& body) {
   // proxy (a heap allocation) every step in which a part turns, as a steered model does.
   btRigidBody& rigid = *body._rigid;
   btCompoundShape& compound = *body._compound;
-  while (compound.getNumChildShapes() > 0)
-    compound.removeChildShapeByIndex(compound.getNumChildShapes() - 1);
 
   const SceneObject& owner = body.sceneObject();
   const glm::mat4 matrix = body.transform().LocalToWorldMatrix();
   const Pose pose = Decompose(matrix);
   body._synced = matrix;
 
+  _partPoses.clear();
+  for (Collider* part : body._parts)
+    _partPoses.push_back(ShapePose(*part, part->transform().LocalToWorldMatrix()));
+  // The same parts at the same scales are only moved (a steered model turns every step): the
+  // compound keeps its revision, so each pair keeps its per-part algorithms and contacts.
+  // Otherwise it is emptied before any part's shape is rebuilt, never holding a freed one.
+  bool sameParts = compound.getNumChildShapes() == static_cast<int>(body._parts.size());
+  for (std::size_t i = 0; sameParts && i < body._parts.size(); ++i)
+    sameParts = compound.getChildShape(static_cast<int>(i)) == body._parts[i]->_shape.get() &&
+                body._parts[i]->_shapeScale == _partPoses[i].scale;
+  if (!sameParts) RemoveChildren(compound);
+
   float volume = 0.f;
   glm::vec3 centroid(0.f);
   body._partLayers = 0;
   body._hasChildParts = false;
   bool partShapesRebuilt = false;
-  _partPoses.clear();
-  for (Collider* part : body._parts) {
-    const Pose partPose = ShapePose(*part, part->transform().LocalToWorldMatrix());
-    _partPoses.push_back(partPose);
+  for (std::size_t i = 0; i < body._parts.size(); ++i) {
+    Collider* part = body._parts[i];
+    const Pose& partPose = _partPoses[i];
     partShapesRebuilt |= EnsureShape(*part, partPose.scale);
     const float v = part->Geometry(partPose.scale).Volume();
     centroid += partPose.position * v;
@@ -311,9 +325,17 @@ void PhysicsWorld::RebuildBodyShape(Rigidbody& body) {
   body._centerOffset = pose.scale * body.CenterOfMass();
   const btTransform frame = ToBt(pose.position + pose.rotation * body._centerOffset, pose.rotation);
 
+  for (std::size_t i = 0; i < body._parts.size(); ++i) {
+    const btTransform local = frame.inverseTimes(Frame(_partPoses[i]));
+    if (sameParts) {
+      compound.updateChildTransform(static_cast<int>(i), local,
+                                    /*shouldRecalculateLocalAabb=*/false);
+    } else {
+      compound.addChildShape(local, body._parts[i]->_shape.get());
+    }
+  }
+  if (sameParts) compound.recalculateLocalAabb();
   btCollisionShape* shape = &compound;
-  for (std::size_t i = 0; i < body._parts.size(); ++i)
-    compound.addChildShape(frame.inverseTimes(Frame(_partPoses[i])), body._parts[i]->_shape.get());
   // One part sitting on the centre of mass (within rounding: a micrometre) needs no compound.
   if (body._parts.size() == 1) {
     const btTransform& local = compound.getChildTransform(0);
@@ -328,7 +350,7 @@ void PhysicsWorld::RebuildBodyShape(Rigidbody& body) {
   rigid.setWorldTransform(frame);
   rigid.setInterpolationWorldTransform(frame);
   if (rigid.isInWorld()) {
-    // Pairs keep collision algorithms made for the old shape; the compound's own algorithm
+    // Pairs keep collision algorithms made for the old shape; the compound pair algorithm
     // notices changed children by itself.
     if (shapeSwapped)
       Bullet().getPairCache()->cleanProxyFromPairs(rigid.getBroadphaseHandle(),
@@ -401,6 +423,7 @@ void PhysicsWorld::SetGravity(glm::vec3 gravity) {
 }
 
 void PhysicsWorld::SetLayersCollide(int a, int b, bool collide) {
+  assert(AreLayers(a, b) && "PhysicsWorld: layers are 0 to 31");
   const auto set = [collide](std::uint32_t& mask, int bit) {
     mask = collide ? mask | (1u << bit) : mask & ~(1u << bit);
   };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cassert>
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <memory>
@@ -52,7 +53,10 @@ class PhysicsWorld {
 
   glm::vec3 Gravity() const { return _gravity; }
   void SetGravity(glm::vec3 gravity);
-  bool LayersCollide(int a, int b) const { return (_masks[a] >> b) & 1u; }
+  bool LayersCollide(int a, int b) const {
+    assert(AreLayers(a, b) && "PhysicsWorld: layers are 0 to 31");
+    return (_masks[a] >> b) & 1u;
+  }
   void SetLayersCollide(int a, int b, bool collide);
   bool QueriesHitTriggers() const { return _queriesHitTriggers; }
   void SetQueriesHitTriggers(bool hit) { _queriesHitTriggers = hit; }
@@ -91,6 +95,8 @@ class PhysicsWorld {
   std::vector<PoseWrite> _poseWrites;  // SyncOut's scratch, capacity kept
   std::vector<Pose> _partPoses;        // RebuildBodyShape's scratch, capacity kept
   TriggerTracker _triggers;
+  static constexpr bool AreLayers(int a, int b) { return a >= 0 && a < 32 && b >= 0 && b < 32; }
+
   std::array<std::uint32_t, 32> _masks;  // per layer: the layers it meets
   glm::vec3 _gravity;
   bool _queriesHitTriggers = true;

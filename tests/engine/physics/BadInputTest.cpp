@@ -4,6 +4,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Layers.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "tests/engine/physics/PhysicsTest.h"
 
 namespace physicstest {
@@ -59,9 +60,11 @@ TEST_F(BadInputTest, CollidersWithoutPositiveSizeAreRefusedNamingTheObject) {
     EXPECT_THAT([&] { c.add(object); },
                 ThrowsMessage<std::invalid_argument>(
                     AllOf(HasSubstr(c.type), HasSubstr(std::string("(") + c.object + ")"))));
-    // The refused collider never joins the world, not even when its object wakes again.
+    // The refused collider is switched off and never joins the world, not even when its
+    // object wakes again.
     object.SetActive(false);
-    EXPECT_THROW(object.SetActive(true), std::invalid_argument);
+    object.SetActive(true);
+    EXPECT_FALSE(object.GetComponent<engine::Collider>()->Enabled());
     engine::RaycastHit hit;
     EXPECT_FALSE(engine::Physics::Raycast(engine::Ray{glm::vec3(0.f), {0.f, 0.f, 1.f}}, hit));
     engine::Scene::Current().Destroy(object);
@@ -121,6 +124,17 @@ TEST_F(BadInputTest, UnknownLayerNamesAreRefusedAndContentNamesTheRest) {
   engine::Layers::Reset();
   EXPECT_THROW(engine::Layers::NameToLayer("Bodies"), std::invalid_argument);
 }
+
+#ifndef NDEBUG
+using BadInputDeathTest = PhysicsTest;
+
+TEST_F(BadInputDeathTest, TheWorldsLayerPairsOutsideZeroTo31AreCaughtInDebugBuilds) {
+  auto& world = engine::physics::PhysicsWorld::Get();
+  EXPECT_DEATH(world.LayersCollide(0, 32), "layers are 0 to 31");
+  EXPECT_DEATH(world.LayersCollide(-1, 0), "layers are 0 to 31");
+  EXPECT_DEATH(world.SetLayersCollide(32, 0, false), "layers are 0 to 31");
+}
+#endif
 
 }  // namespace
 }  // namespace physicstest

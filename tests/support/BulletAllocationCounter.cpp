@@ -1,21 +1,20 @@
-#include "bench/physics/BulletAllocationCounter.h"
+#include "tests/support/BulletAllocationCounter.h"
 
 #include <LinearMath/btAlignedAllocator.h>
 
 #include <atomic>
 #include <cstdlib>
 
-namespace physicsbench {
+namespace testsupport {
 namespace {
 
 std::atomic<std::uint64_t> g_count{0};
 
 void* Allocate(size_t size, int alignment) {
   g_count.fetch_add(1, std::memory_order_relaxed);
-  const size_t rounded =
-      (size + static_cast<size_t>(alignment) - 1) & ~(static_cast<size_t>(alignment) - 1);
-  return std::aligned_alloc(static_cast<size_t>(alignment),
-                            rounded == 0 ? static_cast<size_t>(alignment) : rounded);
+  const auto align = static_cast<size_t>(alignment);
+  const size_t rounded = (size + align - 1) & ~(align - 1);
+  return std::aligned_alloc(align, rounded == 0 ? align : rounded);
 }
 
 void* AllocateUnaligned(size_t size) {
@@ -25,13 +24,14 @@ void* AllocateUnaligned(size_t size) {
 
 void Free(void* memory) { std::free(memory); }
 
-}  // namespace
-
-void CountBulletAllocations() {
+const bool g_installed = [] {
   btAlignedAllocSetCustomAligned(&Allocate, &Free);
   btAlignedAllocSetCustom(&AllocateUnaligned, &Free);
-}
+  return true;
+}();
+
+}  // namespace
 
 std::uint64_t BulletAllocationCount() { return g_count.load(std::memory_order_relaxed); }
 
-}  // namespace physicsbench
+}  // namespace testsupport
