@@ -1,0 +1,9 @@
+#pragma once
+
+#include <filesystem>
+#include <iosfwd>
+
+// `knockline --check-content`: loads and checks a content folder. A sound folder gets one
+// summary line on `out` and 0; a broken one gets every problem on a line of its own on `err`
+// and 1.
+int CheckContentCommand(const std::filesystem::path& folder, std::ostream& out, std::ostream& err);

@@ -1,0 +1,262 @@
+#include "game/content/ContentLoader.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <optional>
+#include <string>
+#include <system_error>
+#include <tuple>
+#include <utility>
+
+#include "engine/physics/RigidbodyConstraints.h"
+#include "game/content/CatalogueFields.h"
+#include "game/content/ContentParts.h"
+#include "game/content/ContentRules.h"
+#include "game/content/ContentText.h"
+#include "game/content/EnemyFields.h"
+#include "game/content/JsonFile.h"
+#include "game/content/JsonPointer.h"
+#include "game/content/ModelChecks.h"
+#include "game/content/ModelScale.h"
+#include "game/content/SquadFields.h"
+#include "game/content/StageChecks.h"
+#include "game/content/StageFields.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Problems = std::vector<ContentProblem>;
+using Type = engine::AnimatorParameterType;
+
+// What the game's animators drive.
+constexpr std::array<RequiredParameter, 2> kBodyParameters = {
+    {{"speed", Type::Float}, {"fallen", Type::Trigger}}};
+constexpr std::array<RequiredParameter, 2> kEnemyParameters = {
+    {{"turnLeft", Type::Trigger}, {"turnRight", Type::Trigger}}};
+
+template <class T>
+std::optional<T> ReadDef(const std::string& path, ContentFile& file) {
+  const std::optional<nlohmann::json> json = ReadJsonFile(path, file);
+  if (!json) return std::nullopt;
+  T def;
+  Read(JsonValue{*json, "", file}, def);
+  return def;
+}
+
+std::string Levels(std::size_t count) {
+  return count == 0 ? "no levels" : "levels 0 to " + std::to_string(count - 1);
+}
+
+void LoadCatalogue(ContentParts& parts, Problems& problems) {
+  ContentFile file(parts.catalogueFile, problems);
+  std::optional<CatalogueDef> catalogue = ReadDef<CatalogueDef>(parts.catalogueFile, file);
+  if (!catalogue) return;
+  const auto& levels = catalogue->levels;
+  if (levels.empty()) file.Report("/levels", "the catalogue needs at least one level");
+  for (std::size_t i = 0; i < levels.size(); ++i)
+    if (levels[i].name.empty())
+      file.Report(JsonPointer("/levels", i, "name"), "a level needs a name");
+  const auto& excluded = catalogue->excludeFromRandomIndexes;
+  for (std::size_t k = 0; k < excluded.size(); ++k)
+    if (std::size_t(excluded[k]) >= levels.size())
+      file.Report(JsonPointer("/excludeFromRandomIndexes", k),
+                  std::to_string(excluded[k]) + " is no level of the catalogue (it has " +
+                      Levels(levels.size()) + ")");
+  // A random pick leaves out the listed levels and, if asked, the one just played.
+  if (catalogue->afterCompletion == CatalogueLooping::Random && !levels.empty()) {
+    const auto isExcluded = [&](int i) {
+      return std::find(excluded.begin(), excluded.end(), i) != excluded.end();
+    };
+    for (int previous = 0; previous < int(levels.size()); ++previous) {
+      int candidates = 0;
+      for (int i = 0; i < int(levels.size()); ++i)
+        candidates += !isExcluded(i) && !(catalogue->excludePreviousLevelFromRoll && i == previous);
+      if (candidates > 0) continue;
+      file.Report("/excludeFromRandomIndexes",
+                  "leaves no level to pick at random after level " + std::to_string(previous));
+      break;
+    }
+  }
+  if (!file.HasProblems()) parts.catalogue = std::move(catalogue);
+}
+
+void LoadSquad(ContentParts& parts, Problems& problems) {
+  ContentFile file(parts.squadFile, problems);
+  std::optional<SquadFile> read = ReadDef<SquadFile>(parts.squadFile, file);
+  if (!read) return;
+  SquadDef& squad = read->squad;
+  CheckFigure(read->figure, "/figure", file);
+  CheckCollider(read->collider, "/collider", file);
+  CheckAnimator(squad.animator, kBodyParameters, "/animator", file);
+  if (!(squad.maxSpeed > squad.startSpeed))
+    file.Report("/maxSpeed", "must be above startSpeed (" + FormatNumber(squad.startSpeed) + ")");
+  using C = engine::RigidbodyConstraints;
+  if (!HasAny(squad.rigidbody.constraints, C::FreezeRotationX) ||
+      !HasAny(squad.rigidbody.constraints, C::FreezeRotationZ))
+    file.Report("/rigidbody/constraints",
+                "the body must stay upright: freeze its rotation about X and Z "
+                "(\"FreezeRotationX\" and \"FreezeRotationZ\", or \"FreezeRotation\")");
+  if (read->models.size() < std::size_t(squad.maxLevel) + 1)
+    file.Report("/models", "has " + Levels(read->models.size()) + ", but maxLevel is " +
+                               std::to_string(squad.maxLevel) +
+                               ": every level up to it needs a model");
+  if (file.HasProblems()) return;
+  for (const LookDef& look : read->models)
+    squad.models.push_back(
+        {WithFigure(look, read->figure), Scaled(read->collider, ModelScale(look))});
+  parts.squad = std::move(squad);
+}
+
+void LoadEnemies(ContentParts& parts, Problems& problems) {
+  ContentFile file(parts.enemiesFile, problems);
+  std::optional<EnemiesFile> read = ReadDef<EnemiesFile>(parts.enemiesFile, file);
+  if (!read) return;
+  CheckFigure(read->figure, "/figure", file);
+  CheckBones(read->bones, read->figure, "/bones", file);
+  CheckAnimator(read->animator, kEnemyParameters, "/animator", file);
+  if (read->models.empty()) file.Report("/models", "needs at least the model of level 0");
+  if (file.HasProblems()) return;
+  std::vector<EnemyModelDef> models;
+  for (const LookDef& look : read->models) {
+    EnemyModelDef model{WithFigure(look, read->figure), read->animator, read->bones,
+                        read->delayBeforeFall, read->powerOfFall};
+    for (BoneDef& bone : model.bones) bone.collider = Scaled(bone.collider, ModelScale(look));
+    models.push_back(std::move(model));
+  }
+  parts.enemyModels = std::move(models);
+}
+
+// "NN-name.json": the number (up to six digits) gives the play order, the name (letters,
+// digits, "-" and "_") is the level's name.
+struct StageFileName {
+  int number = 0;
+  std::string name;
+};
+
+std::optional<StageFileName> ParseStageFileName(const std::string& file) {
+  constexpr std::string_view kExtension = ".json";
+  const std::size_t dash = file.find('-');
+  if (dash == 0 || dash == std::string::npos || file.size() <= dash + 1 + kExtension.size() ||
+      !file.ends_with(kExtension) || dash > 6)
+    return std::nullopt;
+  const auto isDigit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
+  const auto isNameChar = [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '-' || c == '_';
+  };
+  const std::string name = file.substr(dash + 1, file.size() - dash - 1 - kExtension.size());
+  if (!std::all_of(file.begin(), file.begin() + std::ptrdiff_t(dash), isDigit) ||
+      !std::all_of(name.begin(), name.end(), isNameChar))
+    return std::nullopt;
+  return StageFileName{std::stoi(file.substr(0, dash)), name};
+}
+
+void LoadStage(StageSource& source, Problems& problems) {
+  ContentFile file(source.file, problems);
+  std::optional<StageDef> stage = ReadDef<StageDef>(source.file, file);
+  if (!stage) return;
+  stage->name = std::move(source.stage.name);
+  for (RowDef& row : stage->rows)
+    if (row.joints.empty()) row.joints = NeighbourJoints(row.enemies);
+  CheckStage(*stage, file);
+  source.stage = std::move(*stage);
+  source.read = true;
+  source.clean = !file.HasProblems();
+}
+
+void LoadStages(const fs::path& folder, ContentParts& parts, Problems& problems) {
+  ContentFile folderFile(parts.stagesFolder, problems);
+  std::error_code error;
+  if (!fs::is_directory(folder, error)) return folderFile.Report("", "the folder is missing");
+
+  struct Entry {
+    StageFileName name;
+    std::string file;
+  };
+  std::vector<Entry> entries;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+    const std::string leaf = entry.path().filename().string();
+    if (leaf.starts_with(".")) continue;
+    const std::optional<StageFileName> name = ParseStageFileName(leaf);
+    std::error_code ignored;  // what cannot be looked at is no stage file either
+    if (!name || !entry.is_regular_file(ignored))
+      ContentFile((folder / leaf).string(), problems)
+          .Report("",
+                  "is not a stage file: stage files are named NN-name.json, "
+                  "e.g. 03-bridge.json");
+    else
+      entries.push_back({*name, (folder / leaf).string()});
+  }
+  if (error) folderFile.Report("", "cannot be listed: " + error.message());
+  std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+    return std::tie(a.name.number, a.file) < std::tie(b.name.number, b.file);
+  });
+  if (entries.empty())
+    folderFile.Report("", "holds no stage file (stage files are named NN-name.json)");
+
+  parts.stagesNumbered = !entries.empty();
+  int expected = 0;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const Entry& entry = entries[i];
+    if (entry.name.number < expected) {
+      ContentFile(entry.file, problems)
+          .Report("",
+                  "has the same number as " + entries[i - 1].file + ": each stage needs its own");
+      parts.stagesNumbered = false;
+    }
+    if (expected < entry.name.number) {
+      const int lastMissing = entry.name.number - 1;
+      folderFile.Report("", (expected == lastMissing
+                                 ? "has no stage " + FormatStageNumber(std::size_t(expected))
+                                 : "has no stages " + FormatStageNumber(std::size_t(expected)) +
+                                       " to " + FormatStageNumber(std::size_t(lastMissing))) +
+                                ": stage files are numbered from 00 without gaps");
+      parts.stagesNumbered = false;
+    }
+    expected = std::max(expected, entry.name.number + 1);
+    for (std::size_t other = 0; other < i; ++other)
+      if (entries[other].name.name == entry.name.name)
+        ContentFile(entry.file, problems)
+            .Report("", "has the name of " + entries[other].file +
+                            ": stage names are the levels' names and must differ");
+    StageSource& source = parts.stages.emplace_back();
+    source.file = entry.file;
+    source.stage.name = entry.name.name;
+    LoadStage(source, problems);
+  }
+}
+
+}  // namespace
+
+ContentLoadResult LoadContent(const fs::path& folder) {
+  Problems problems;
+  std::error_code error;
+  if (!fs::is_directory(folder, error)) {
+    const bool there = fs::exists(folder, error);
+    problems.push_back({folder.string(), "", there ? "is not a folder" : "no such folder"});
+    return ContentLoadResult(std::move(problems));
+  }
+  ContentParts parts;
+  parts.catalogueFile = (folder / "levels.json").string();
+  parts.squadFile = (folder / "squad.json").string();
+  parts.enemiesFile = (folder / "enemies.json").string();
+  parts.stagesFolder = (folder / "stages").string();
+  LoadCatalogue(parts, problems);
+  LoadSquad(parts, problems);
+  LoadEnemies(parts, problems);
+  LoadStages(folder / "stages", parts, problems);
+  CheckAcrossFiles(parts, problems);
+  if (!problems.empty()) {
+    // Each file's problems together, in the order they were found.
+    std::stable_sort(
+        problems.begin(), problems.end(),
+        [](const ContentProblem& a, const ContentProblem& b) { return a.file < b.file; });
+    return ContentLoadResult(std::move(problems));
+  }
+
+  GameContent content{
+      std::move(*parts.catalogue), std::move(*parts.squad), std::move(*parts.enemyModels), {}};
+  for (StageSource& source : parts.stages) content.stages.push_back(std::move(source.stage));
+  return ContentLoadResult(std::move(content));
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/content/CatalogueDef.h"
+#include "game/content/EnemyModelDef.h"
+#include "game/content/SquadDef.h"
+#include "game/content/StageDef.h"
+
+// One stage file as the loader found it.
+struct StageSource {
+  std::string file;    // as named to the designer
+  StageDef stage;      // its name always; the rest when `read`
+  bool read = false;   // parsed and read, maybe with problems: its values are sure or defaults
+  bool clean = false;  // read without a problem
+};
+
+// What the loader read from each file before the rules that span files: a part is there only
+// when its file was read without a problem, so those rules never build on a broken file.
+struct ContentParts {
+  std::string catalogueFile, squadFile, enemiesFile, stagesFolder;
+  std::optional<CatalogueDef> catalogue;
+  std::optional<SquadDef> squad;
+  std::optional<std::vector<EnemyModelDef>> enemyModels;
+  std::vector<StageSource> stages;  // in play order
+  bool stagesNumbered = false;      // stage files numbered from 00 without gaps or twins
+
+  bool AllStagesClean() const;
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/animation/AnimatorControllerDesc.h"
+#include "game/content/EnemyModelDef.h"
+#include "game/content/EngineFields.h"
+#include "game/content/FieldReader.h"
+#include "game/content/LookDef.h"
+#include "game/content/LookFields.h"
+
+// enemies.json as written: one figure, one ragdoll and one animation for every level, drawn
+// one unit tall; each model gives the look that makes it its level's.
+struct EnemiesFile {
+  engine::AnimatorControllerDesc animator;
+  std::vector<FigurePartDef> figure;
+  std::vector<BoneDef> bones;
+  float delayBeforeFall = 0.2f;
+  float powerOfFall = -500.f;
+  std::vector<LookDef> models;
+};
+
+template <>
+struct Fields<BoneDef> {
+  static void Describe(FieldReader& r, BoneDef& d) {
+    r.Required("part", d.part);
+    r.Required("collider", d.collider);
+    r.Required("rigidbody", d.rigidbody);
+  }
+};
+
+template <>
+struct Fields<EnemiesFile> {
+  static void Describe(FieldReader& r, EnemiesFile& d) {
+    r.Required("animator", d.animator);
+    r.Required("figure", d.figure);
+    r.Required("bones", d.bones);
+    r.Optional("delayBeforeFall", d.delayBeforeFall, AtLeast(0));
+    r.Optional("powerOfFall", d.powerOfFall);
+    r.Required("models", d.models);
+  }
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <vector>
+
+#include "game/content/CatalogueDef.h"
+#include "game/content/EnemyModelDef.h"
+#include "game/content/SquadDef.h"
+#include "game/content/StageDef.h"
+
+// Everything the game is made of, loaded from a content folder and checked whole.
+struct GameContent {
+  CatalogueDef catalogue;                  // levels.json
+  SquadDef squad;                          // squad.json
+  std::vector<EnemyModelDef> enemyModels;  // enemies.json; index = enemy level
+  std::vector<StageDef> stages;            // stages/NN-name.json, in play order
+};

@@ -1,0 +1,113 @@
+#include "game/content/JsonFile.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "game/content/JsonPointer.h"
+
+namespace {
+
+// Follows the parser through the document to find keys written twice in one object, and
+// where they stand.
+class DuplicateKeyFinder {
+ public:
+  explicit DuplicateKeyFinder(ContentFile& file) : _file(file) {}
+
+  bool operator()(int, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
+    using Event = nlohmann::json::parse_event_t;
+    switch (event) {
+      case Event::object_start:
+      case Event::array_start:
+        CountElement();
+        _open.push_back({event == Event::array_start});
+        break;
+      case Event::object_end:
+      case Event::array_end:
+        _open.pop_back();
+        break;
+      case Event::key: {
+        Container& object = _open.back();
+        object.key = parsed.get<std::string>();
+        if (!object.keys.insert(object.key).second)
+          _file.Report(Pointer(), "this key is written twice in the object; only one can count");
+        break;
+      }
+      case Event::value:
+        CountElement();
+        break;
+    }
+    return true;
+  }
+
+ private:
+  struct Container {
+    bool isArray = false;
+    int index = -1;   // of the array element being read
+    std::string key;  // of the object member being read
+    std::set<std::string> keys;
+  };
+
+  void CountElement() {
+    if (!_open.empty() && _open.back().isArray) ++_open.back().index;
+  }
+  std::string Pointer() const {
+    std::string pointer;
+    for (const Container& c : _open)
+      pointer = c.isArray ? JsonPointer(pointer, c.index) : JsonPointer(pointer, c.key);
+    return pointer;
+  }
+
+  ContentFile& _file;
+  std::vector<Container> _open;
+};
+
+// "line L, column C" of the byte the parser stopped at (counted from 1).
+std::string LineAndColumn(const std::string& text, std::size_t byte) {
+  const std::size_t end = std::min(byte == 0 ? 0 : byte - 1, text.size());
+  std::size_t line = 1, lineStart = 0;
+  for (std::size_t i = 0; i < end; ++i)
+    if (text[i] == '\n') ++line, lineStart = i + 1;
+  return "line " + std::to_string(line) + ", column " + std::to_string(end - lineStart + 1);
+}
+
+// The parser's words without its own prefix and position.
+std::string SyntaxReason(const std::string& what) {
+  const std::size_t column = what.find("column ");
+  const std::size_t colon = column == std::string::npos ? column : what.find(": ", column);
+  return colon == std::string::npos ? what : what.substr(colon + 2);
+}
+
+}  // namespace
+
+std::optional<nlohmann::json> ReadJsonFile(const std::filesystem::path& path, ContentFile& file) {
+  std::error_code error;
+  if (!std::filesystem::exists(path, error)) {
+    file.Report("", "the file is missing");
+    return std::nullopt;
+  }
+  if (std::filesystem::is_directory(path, error)) {
+    file.Report("", "this is a folder, not a file");
+    return std::nullopt;
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in.is_open()) {
+    file.Report("", std::string("the file cannot be read: ") + std::strerror(errno));
+    return std::nullopt;
+  }
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) {
+    file.Report("", "the file cannot be read to its end");
+    return std::nullopt;
+  }
+  try {
+    return nlohmann::json::parse(text, DuplicateKeyFinder(file));
+  } catch (const nlohmann::json::parse_error& e) {
+    file.Report(LineAndColumn(text, e.byte), SyntaxReason(e.what()));
+    return std::nullopt;
+  }
+}

@@ -1,0 +1,121 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "tests/game/content/ContentCopy.h"
+
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+
+struct ProgramRun {
+  int exitCode = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string Slurp(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Single quotes for the shell; the arguments here are paths and flags.
+std::string Quoted(const std::string& word) {
+  std::string quoted = "'";
+  for (char c : word) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+class CheckContentTest : public ::testing::Test {
+ protected:
+  // Runs the program with these arguments, its output captured.
+  ProgramRun Run(const std::string& arguments,
+                 const std::string& program = KNOCKLINE_PROGRAM) const {
+    const std::filesystem::path out = _copy.Folder().parent_path() / "stdout";
+    const std::filesystem::path err = _copy.Folder().parent_path() / "stderr";
+    const std::string command = Quoted(program) + " " + arguments + " >" + Quoted(out.string()) +
+                                " 2>" + Quoted(err.string()) + " </dev/null";
+    const int status = std::system(command.c_str());
+    ProgramRun run;
+    if (status != -1 && WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
+    run.out = Slurp(out);
+    run.err = Slurp(err);
+    return run;
+  }
+
+  ContentCopy _copy{KNOCKLINE_CONTENT_DIR};
+};
+
+TEST_F(CheckContentTest, TheShippedContentIsSound) {
+  const ProgramRun run = Run("--check-content");
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.out, std::string(KNOCKLINE_CONTENT_DIR) +
+                         ": content is sound: 12 stages, 12 levels, 8 body models, 10 enemy "
+                         "models\n");
+  EXPECT_EQ(run.err, "");
+}
+
+TEST_F(CheckContentTest, ABrokenFolderGetsEveryProblemOnALineOfItsOwn) {
+  _copy.Edit("squad.json", [](nlohmann::json& j) { j["maxLevel"] = "six"; });
+  _copy.Write("stages/02-side-step.json", "{\"track\": ");
+  const std::string folder = _copy.Folder().string();
+
+  const ProgramRun run = Run("--check-content --content " + Quoted(folder));
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err,
+            folder + "/squad.json: /maxLevel: expected a whole number, found the string \"six\"\n" +
+                folder +
+                "/stages/02-side-step.json: line 1, column 11: syntax error while parsing value "
+                "- unexpected end of input; expected '[', '{', or a literal\n"
+                "knockline: " +
+                folder + ": 2 problems\n");
+}
+
+// Installed, the program finds the content shipped beside it before the build's own.
+TEST_F(CheckContentTest, TheContentBesideTheProgramComesFirst) {
+  const std::filesystem::path program = _copy.Folder().parent_path() / "knockline";
+  std::filesystem::copy_file(KNOCKLINE_PROGRAM, program);
+  _copy.Remove("stages/11-the-summit.json");
+  const ProgramRun run = Run("--check-content", program.string());
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_THAT(run.err, HasSubstr(_copy.Name("levels.json") + ": /levels: lists 12 levels, but "
+                                                             "there are 11 stage files"));
+}
+
+TEST_F(CheckContentTest, AnotherFolderIsCheckedAsGiven) {
+  const ProgramRun run = Run("--check-content --content " + Quoted(_copy.Folder().string()));
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_THAT(run.out, StartsWith(_copy.Folder().string() + ": content is sound: "));
+}
+
+TEST_F(CheckContentTest, WrongArgumentsAreUsageErrors) {
+  const ProgramRun unknown = Run("--check-contents");
+  EXPECT_EQ(unknown.exitCode, 2);
+  EXPECT_THAT(unknown.err, HasSubstr("--check-contents"));
+  EXPECT_THAT(unknown.err, HasSubstr("Usage:"));
+
+  const ProgramRun noFolder = Run("--check-content --content /no/such/folder");
+  EXPECT_EQ(noFolder.exitCode, 2);
+  EXPECT_THAT(noFolder.err, HasSubstr("/no/such/folder"));
+
+  const ProgramRun nothingToDo = Run("");
+  EXPECT_EQ(nothingToDo.exitCode, 2);
+  EXPECT_THAT(nothingToDo.err, HasSubstr("give --check-content"));
+}
+
+TEST_F(CheckContentTest, HelpNamesTheOptions) {
+  const ProgramRun run = Run("--help");
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_THAT(run.out, HasSubstr("--check-content"));
+  EXPECT_THAT(run.out, HasSubstr("--content"));
+}
+
+}  // namespace

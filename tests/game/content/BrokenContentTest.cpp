@@ -1,0 +1,237 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "game/content/ContentLoader.h"
+#include "tests/game/content/ContentCopy.h"
+
+namespace {
+
+using Json = nlohmann::json;
+
+// One problem as the check should word it; the file relative to the content folder.
+struct Expected {
+  std::string file;
+  std::string place;
+  std::string reason;
+};
+
+// Each case breaks a copy of the shipped content and lists every problem the check must
+// report, and nothing else: one message per problem, naming the file and the place.
+struct BrokenCase {
+  std::string name;
+  std::function<void(const ContentCopy&)> breakIt;
+  std::vector<Expected> problems;
+};
+void PrintTo(const BrokenCase& broken, std::ostream* out) { *out << broken.name; }
+
+const std::string kBridge = "stages/03-the-bridge.json";
+
+const std::vector<BrokenCase> kCases = {
+    {"SyntaxErrorAtItsLineAndColumn",
+     [](const ContentCopy& c) {
+       c.Write("levels.json",
+               "{\n  \"levels\": [\n    {\"name\": \"first-steps\" \"completionReward\": 50}\n"
+               "  ]\n}\n");
+     },
+     {{"levels.json", "line 3, column 45",
+       "syntax error while parsing object - unexpected string literal; expected '}'"}}},
+    {"WrongType",
+     [](const ContentCopy& c) { c.Edit("squad.json", [](Json& j) { j["maxLevel"] = "six"; }); },
+     {{"squad.json", "/maxLevel", "expected a whole number, found the string \"six\""}}},
+    {"UnknownKey",
+     [](const ContentCopy& c) {
+       c.Edit("stages/04-power-up.json", [](Json& j) { j["track"]["lenght"] = 300; });
+     },
+     {{"stages/04-power-up.json", "/track/lenght",
+       "unknown key (the keys here are: length, width)"}}},
+    {"KeyWrittenTwice",
+     [](const ContentCopy& c) {
+       c.Write("stages/02-side-step.json",
+               c.Json("stages/02-side-step.json")
+                   .dump(2)
+                   .insert(1, "\n  \"track\": {\"length\": 1, \"width\": 1},"));
+     },
+     {{"stages/02-side-step.json", "/track",
+       "this key is written twice in the object; only one can count"}}},
+    {"RequiredKeyMissing",
+     [](const ContentCopy& c) {
+       c.Edit(kBridge, [](Json& j) { j["rows"][1]["enemies"][2].erase("x"); });
+     },
+     {{kBridge, "/rows/1/enemies/2/x", "missing; this key is required"}}},
+    {"MissingFile",
+     [](const ContentCopy& c) { c.Remove("enemies.json"); },
+     {{"enemies.json", "", "the file is missing"}}},
+    {"EnemyLevelWithoutAModel",
+     [](const ContentCopy& c) {
+       c.Edit(kBridge, [](Json& j) { j["rows"][2]["enemies"][1]["level"] = 12; });
+     },
+     {{kBridge, "/rows/2/enemies/1/level",
+       "no enemy model for level 12 (models exist for levels 0 to 9)"}}},
+    {"TooFewStagesThatAreNotTutorials",
+     [](const ContentCopy& c) {
+       for (const char* stage :
+            {"01-warm-up", "02-side-step", "03-the-bridge", "04-power-up", "06-fever-rush",
+             "07-narrow-pass", "08-gauntlet", "09-double-fever", "10-long-haul"})
+         c.Edit(std::string("stages/") + stage + ".json", [](Json& j) { j["isTutorial"] = true; });
+     },
+     {{"stages", "",
+       "random draws need at least two stages that are not tutorials between the first and the "
+       "last (stages 01 to 10); there is 1"}}},
+    {"CatalogueShorterThanTheStages",
+     [](const ContentCopy& c) { c.Edit("levels.json", [](Json& j) { j["levels"].erase(11); }); },
+     {{"levels.json", "/levels",
+       "lists 11 levels, but there are 12 stage files: the catalogue needs one level for each "
+       "stage"}}},
+    {"LevelNotNamedAfterItsStage",
+     [](const ContentCopy& c) {
+       c.Edit("levels.json", [](Json& j) { j["levels"][3]["name"] = "bridge"; });
+     },
+     {{"levels.json", "/levels/3/name",
+       "is \"bridge\", but stage 03 is " + std::string("{dir}/") + kBridge +
+           ": name each level after its stage"}}},
+    {"LobbyCameraPriorityOutOfRange",
+     [](const ContentCopy& c) {
+       c.Edit("stages/02-side-step.json", [](Json& j) { j["lobby"]["camera"]["priority"] = 0; });
+       c.Edit("stages/07-narrow-pass.json", [](Json& j) { j["lobby"]["camera"]["priority"] = 3; });
+     },
+     {{"stages/02-side-step.json", "/lobby/camera/priority",
+       "must be from 1 to 2 (between the run camera's 0 in the lobby and 3 in the run), not 0"},
+      {"stages/07-narrow-pass.json", "/lobby/camera/priority",
+       "must be from 1 to 2 (between the run camera's 0 in the lobby and 3 in the run), not 3"}}},
+    {"StageFilesMisnumbered",
+     [](const ContentCopy& c) {
+       c.Rename("stages/05-crossroads.json", "stages/04-crossroads.json");
+       c.Write("stages/notes.txt", "ideas for stage 12");
+     },
+     {{"stages", "", "has no stage 05: stage files are numbered from 00 without gaps"},
+      {"stages/04-power-up.json", "",
+       "has the same number as {dir}/stages/04-crossroads.json: each stage needs its own"},
+      {"stages/notes.txt", "",
+       "is not a stage file: stage files are named NN-name.json, e.g. 03-bridge.json"}}},
+    {"LastRowThatGivesWay",
+     [](const ContentCopy& c) {
+       c.Edit("stages/01-warm-up.json", [](Json& j) { j["rows"][2]["enemies"][1]["level"] = 6; });
+     },
+     {{"stages/01-warm-up.json", "/rows/2",
+       "the last row must stop every body outside fever, but the joint of enemies 0 and 1 "
+       "(levels 8 and 6) gives way to a body of level 7, and bodies reach level 7 (knocked-off "
+       "enemies join the squad at their own level: {dir}/stages/06-fever-rush.json "
+       "/rows/1/enemies/0 is of level 7)"}}},
+    {"LastRowWithinFeversReach",
+     [](const ContentCopy& c) {
+       c.Edit("stages/06-fever-rush.json", [](Json& j) {
+         j["rows"][3]["z"] = 370;
+         j["rows"][4]["z"] = 380;
+       });
+     },
+     {{"stages/06-fever-rush.json", "/gates/8",
+       "fever started at this speed gate can last to the last row at z = 380: fever carries a "
+       "body up to 170.5 units, so the last row must stand past z = 391"}}},
+    {"RowReachedBeforeItsEnemiesShowUp",
+     [](const ContentCopy& c) {
+       c.Edit("stages/02-side-step.json", [](Json& j) { j["rows"][0]["z"] = 40; });
+     },
+     {{"stages/02-side-step.json", "/rows/0",
+       "its last enemy shows up 4 s after the run starts, and a body can be here after 3.23 s: "
+       "move the row past z = 58 or give it fewer enemies"}}},
+    {"RoomToSlipPastTheLastRow",
+     [](const ContentCopy& c) {
+       c.Edit(kBridge, [](Json& j) { j["rows"][3]["enemies"][0]["x"] = -2; });
+     },
+     {{kBridge, "/rows/3/enemies/0",
+       "leaves 0.5 to the track's left edge, room for the narrowest body (0.48 across) to pass "
+       "the last row"}}},
+    {"PlacesTooClose",
+     [](const ContentCopy& c) {
+       c.Edit("stages/04-power-up.json", [](Json& j) { j["lobby"]["places"][1]["x"] = -0.5; });
+     },
+     {{"stages/04-power-up.json", "/lobby/places/1",
+       "stands 0.5 from place 0; places need 0.92 between them, the breadth of the widest body"}}},
+    {"BadJoints",
+     [](const ContentCopy& c) {
+       c.Edit("stages/05-crossroads.json", [](Json& j) {
+         j["rows"][0]["joints"] = Json::parse("[[0, 1], [1, 1], [2, 9], [1, 0]]");
+       });
+     },
+     {{"stages/05-crossroads.json", "/rows/0/joints/1", "an enemy cannot hold its own hand"},
+      {"stages/05-crossroads.json", "/rows/0/joints/2",
+       "names an enemy the row does not have (it has 6, from 0)"},
+      {"stages/05-crossroads.json", "/rows/0/joints/3", "the same two enemies as joint 0"},
+      {"stages/05-crossroads.json", "/rows/0/enemies/2",
+       "holds no joint: it would stand through the row's collapse"},
+      {"stages/05-crossroads.json", "/rows/0/enemies/3",
+       "holds no joint: it would stand through the row's collapse"},
+      {"stages/05-crossroads.json", "/rows/0/enemies/4",
+       "holds no joint: it would stand through the row's collapse"},
+      {"stages/05-crossroads.json", "/rows/0/enemies/5",
+       "holds no joint: it would stand through the row's collapse"}}},
+    {"ModelsTheGameCannotBuild",
+     [](const ContentCopy& c) {
+       c.Edit("squad.json", [](Json& j) {
+         j["figure"][2]["parent"] = "Torso";
+         j["animator"]["parameters"].erase(1);
+         j["rigidbody"]["constraints"] = Json::parse(R"(["FreezeRotationY"])");
+       });
+       c.Edit("enemies.json", [](Json& j) {
+         j["bones"][0]["part"] = "Tail";
+         j["bones"][0]["collider"]["size"] = Json::parse("[0.4, 1, 0.3]");
+       });
+     },
+     {{"enemies.json", "/bones/0/part", "\"Tail\" is no part of the figure"},
+      {"enemies.json", "/bones/0/collider/size",
+       "a capsule stands along Y: its size on x and z (its diameter) must be the same"},
+      {"squad.json", "/figure/2/parent", "\"Torso\" is no part listed before this one"},
+      {"squad.json", "/animator",
+       "AnimatorController 'Body': layer 'Base Layer', transition 'any state' -> 'Fall': "
+       "unknown parameter 'fallen'"},
+      {"squad.json", "/rigidbody/constraints",
+       "the body must stay upright: freeze its rotation about X and Z (\"FreezeRotationX\" and "
+       "\"FreezeRotationZ\", or \"FreezeRotation\")"}}},
+    {"SeveralProblemsAtOnce",
+     [](const ContentCopy& c) {
+       c.Write("stages/08-gauntlet.json", "{\"track\": {\"length\": 420,}}");
+       c.Edit("levels.json", [](Json& j) { j["afterCompletion"] = "Sometimes"; });
+       c.Edit("squad.json", [](Json& j) { j["speedStep"] = -0.3; });
+       c.Edit(kBridge, [](Json& j) {
+         j["rows"][0]["enemies"][0]["level"] = 10;
+         j["gates"][1]["kind"] = "Slow";
+       });
+     },
+     {{"levels.json", "/afterCompletion",
+       "expected one of \"Random\", \"Repeat\", \"AlwaysLast\", found the string \"Sometimes\""},
+      {"squad.json", "/speedStep", "must be above 0, not -0.3"},
+      {kBridge, "/gates/1/kind", "expected one of \"Power\", \"Speed\", found the string \"Slow\""},
+      {kBridge, "/rows/0/enemies/0/level",
+       "no enemy model for level 10 (models exist for levels 0 to 9)"},
+      {"stages/08-gauntlet.json", "line 1, column 26",
+       "syntax error while parsing object key - unexpected '}'; expected string literal"}}},
+};
+
+class BrokenContentTest : public ::testing::TestWithParam<BrokenCase> {};
+
+TEST_P(BrokenContentTest, ReportsEveryProblemOnceWithItsFileAndPlace) {
+  const ContentCopy copy(KNOCKLINE_CONTENT_DIR);
+  GetParam().breakIt(copy);
+  const ContentLoadResult loaded = LoadContent(copy.Folder());
+  ASSERT_FALSE(loaded) << "broken content must not load";
+
+  const std::string dir = copy.Folder().string();
+  auto withDir = [&dir](std::string text) {
+    for (std::size_t at; (at = text.find("{dir}")) != std::string::npos;) text.replace(at, 5, dir);
+    return text;
+  };
+  std::vector<std::string> expected, reported;
+  for (const Expected& e : GetParam().problems)
+    expected.push_back(ContentProblem{copy.Name(e.file), e.place, withDir(e.reason)}.Text());
+  for (const ContentProblem& problem : loaded.Problems()) reported.push_back(problem.Text());
+  EXPECT_EQ(reported, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BrokenContentTest, ::testing::ValuesIn(kCases),
+                         [](const auto& param) { return param.param.name; });
+
+}  // namespace

@@ -1,0 +1,77 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "game/content/JsonFile.h"
+
+namespace {
+
+using ::testing::ElementsAre;
+
+class JsonFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    _dir = std::filesystem::temp_directory_path() /
+           ("knockline-json-" + std::to_string(::getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(_dir);
+  }
+  void TearDown() override { std::filesystem::remove_all(_dir); }
+
+  // Reads a file holding `text`; the problems as "PLACE: reason".
+  std::vector<std::string> Problems(const std::string& text, bool* parsed = nullptr) {
+    std::ofstream(_dir / "file.json", std::ios::binary) << text;
+    std::vector<ContentProblem> problems;
+    ContentFile file("file.json", problems);
+    const bool got = ReadJsonFile(_dir / "file.json", file).has_value();
+    if (parsed) *parsed = got;
+    std::vector<std::string> lines;
+    for (const ContentProblem& p : problems) lines.push_back(p.place + ": " + p.reason);
+    return lines;
+  }
+
+  std::filesystem::path _dir;
+};
+
+TEST_F(JsonFileTest, SyntaxErrorsArePlacedAtTheirLineAndColumn) {
+  bool parsed = true;
+  EXPECT_THAT(Problems("{\n  \"a\": 1,\n  \"b\": x\n}", &parsed),
+              ElementsAre("line 3, column 8: syntax error while parsing value - invalid "
+                          "literal; last read: '\"b\": x'"));
+  EXPECT_FALSE(parsed);
+  EXPECT_THAT(Problems(""), ElementsAre("line 1, column 1: syntax error while parsing value - "
+                                        "unexpected end of input; expected '[', '{', or a "
+                                        "literal"));
+  EXPECT_THAT(Problems("{\"a\": 1}\n\n  2"),
+              ElementsAre("line 3, column 3: syntax error while parsing value - unexpected "
+                          "number literal; expected end of input"));
+}
+
+// The parser would keep the last of two equal keys without a word.
+TEST_F(JsonFileTest, KeysWrittenTwiceAreFoundWhereverTheyStand) {
+  bool parsed = false;
+  EXPECT_THAT(Problems(R"({"a": 1, "rows": [{"z": 1}, [0, {"z": 2, "z": 3}]], "a": 2})", &parsed),
+              ElementsAre("/rows/1/1/z: this key is written twice in the object; only one can "
+                          "count",
+                          "/a: this key is written twice in the object; only one can count"));
+  EXPECT_TRUE(parsed) << "the rest of the file is still checked";
+  EXPECT_THAT(Problems(R"([{"k": 1}, {"k": 2}, {"k~/": 1, "k~/": 1}])"),
+              ElementsAre("/2/k~0~1: this key is written twice in the object; only one can count"));
+}
+
+TEST_F(JsonFileTest, AFileThatIsNotThereOrNotAFileIsOneProblem) {
+  std::vector<ContentProblem> problems;
+  ContentFile file("x.json", problems);
+  EXPECT_FALSE(ReadJsonFile(_dir / "missing.json", file));
+  EXPECT_FALSE(ReadJsonFile(_dir, file));
+  ASSERT_EQ(problems.size(), 2u);
+  EXPECT_EQ(problems[0].Text(), "x.json: the file is missing");
+  EXPECT_EQ(problems[1].Text(), "x.json: this is a folder, not a file");
+}
+
+}  // namespace
