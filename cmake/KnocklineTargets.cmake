@@ -9,7 +9,7 @@ function(knockline_target_options target)
   endif()
   # GCC's flow warnings misfire inside the standard library (std::regex, std::string) once
   # the sanitizers instrument optimised code; they stay on in unsanitised builds.
-  if(KNOCKLINE_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  if((KNOCKLINE_SANITIZE OR KNOCKLINE_TSAN) AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     target_compile_options(${target} PRIVATE -Wno-maybe-uninitialized)
   endif()
   # GCC 12 at -O3 reports a bogus overlapping memcpy inside "text" + std::string.
@@ -18,19 +18,31 @@ function(knockline_target_options target)
   endif()
 endfunction()
 
+if(KNOCKLINE_SANITIZE AND KNOCKLINE_TSAN)
+  message(FATAL_ERROR "KNOCKLINE_SANITIZE and KNOCKLINE_TSAN cannot be combined: "
+                      "ThreadSanitizer does not run alongside AddressSanitizer; use one build each")
+endif()
 if(KNOCKLINE_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
 endif()
+if(KNOCKLINE_TSAN)
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
+endif()
 
-# Adds each listed folder that has a CMakeLists.txt; folders appear as their issues land.
-macro(knockline_add_folders)
+# Adds each listed folder. A folder that is not there (or has no CMakeLists.txt) fails the
+# configure, so a misspelt name cannot leave a whole library out without a word.
+function(knockline_add_folders)
   foreach(folder ${ARGN})
-    if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${folder}/CMakeLists.txt")
-      add_subdirectory(${folder})
+    if(NOT EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${folder}/CMakeLists.txt")
+      message(FATAL_ERROR "knockline_add_folders: '${folder}' (listed in "
+                          "${CMAKE_CURRENT_LIST_FILE}) is not a folder with a CMakeLists.txt; "
+                          "fix the name or create the folder before listing it")
     endif()
+    add_subdirectory(${folder})
   endforeach()
-endmacro()
+endfunction()
 
 # knockline_library(<name> [DEPS <targets...>]): a static library of the folder's sources.
 # Includes are rooted at the repository, so headers are included as "engine/core/Scene.h".
@@ -52,12 +64,23 @@ function(knockline_library name)
   endif()
 endfunction()
 
-# knockline_test(<name> SOURCES <files...> DEPS <targets...>): a GoogleTest program whose
-# cases are registered with ctest one by one.
+# knockline_test(<name> SOURCES <files...> DEPS <targets...> [LABEL <label>]): a GoogleTest
+# program whose cases are registered with ctest one by one. A label puts the program's cases
+# under `ctest -L <label>` and the program into the target knockline_<label>_tests, so a build
+# can make only the programs a label runs (the ThreadSanitizer build makes the "threads" ones).
+# One label only: gtest_discover_tests cannot pass a list of labels through to its cases.
 function(knockline_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "LABEL" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} knockline_test_support GTest::gmock GTest::gtest_main)
   knockline_target_options(${name})
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+  set(properties TIMEOUT 120)
+  if(ARG_LABEL)
+    list(APPEND properties LABELS ${ARG_LABEL})
+    if(NOT TARGET knockline_${ARG_LABEL}_tests)
+      add_custom_target(knockline_${ARG_LABEL}_tests)
+    endif()
+    add_dependencies(knockline_${ARG_LABEL}_tests ${name})
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
 endfunction()

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "framework/utility/collections/ObjectPool.h"
+#include "tests/support/RunOnThreadsAtOnce.h"
 
 namespace {
 
@@ -80,6 +81,8 @@ TEST(ObjectPoolTest, SizeBelowOneIsRefused) {
 
 #ifndef NDEBUG
 TEST(ObjectPoolDeathTest, FreeingTwiceIsCaughtInDebugBuilds) {
+  // ThreadSanitizer keeps a thread of its own, so the dying run is a fresh program, not a fork.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
   int made = 0;
   ObjectPool<Tracked> pool(CountingFactory{&made}, 4);
   Tracked* item = pool.Allocate();
@@ -107,6 +110,28 @@ TEST(ObjectPoolTest, ConcurrentAllocatesNeverHandOutAnObjectTwice) {
   std::sort(all.begin(), all.end());
   EXPECT_EQ(std::adjacent_find(all.begin(), all.end()), all.end());
   for (Tracked* t : all) pool.Free(t);
+}
+
+// An object handed to two takers at once shows up here (one lost between them would be a leak,
+// which the leak checker reports).
+TEST(ObjectPoolTest, ConcurrentTakesAndReturnsNeverShareAnObject) {
+  struct Held {
+    std::atomic<bool> inUse{false};
+  };
+  ObjectPool<Held> pool([] { return std::make_unique<Held>(); }, 4);
+  std::atomic<int> shared{0};
+  testsupport::RunOnThreadsAtOnce(4, [&pool, &shared](std::size_t) {
+    for (int i = 0; i < 2000; ++i) {
+      Held* a = pool.Allocate();
+      Held* b = pool.Allocate();
+      if (a->inUse.exchange(true) || b->inUse.exchange(true)) ++shared;
+      a->inUse = false;
+      b->inUse = false;
+      pool.Free(b);
+      pool.Free(a);
+    }
+  });
+  EXPECT_EQ(shared, 0);
 }
 
 }  // namespace

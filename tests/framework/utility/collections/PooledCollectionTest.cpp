@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
+#include <cstddef>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "engine/core/StaticServices.h"
 #include "framework/utility/collections/PooledDictionary.h"
 #include "framework/utility/collections/PooledHashSet.h"
 #include "tests/support/CleanStartTest.h"
+#include "tests/support/RunOnThreadsAtOnce.h"
 
 namespace {
 
@@ -79,6 +85,52 @@ TEST_F(PooledCollectionTest, OwnPoolUsesTheGivenComparison) {
   set->insert("COIN");
   EXPECT_EQ(set->size(), 1u);
   pool->Free(set);
+}
+
+// Each tag makes a dictionary type of its own, and so a shared pool whose first use is here.
+template <std::size_t N>
+struct Tag {};
+
+template <std::size_t N>
+using TaggedDictionary = PooledDictionary<int, Tag<N>>;
+
+constexpr std::size_t kFilled = 1000;
+
+// Takes a dictionary of the tag's pool, grows it and gives it back (it keeps its buckets).
+template <std::size_t N>
+void FillAndGiveBack() {
+  auto dictionary = TaggedDictionary<N>::GetInstance();
+  for (int i = 0; i < static_cast<int>(kFilled); ++i) (*dictionary)[i];
+}
+
+template <std::size_t N>
+std::size_t BucketsOfTheNextLoan() {
+  return TaggedDictionary<N>::GetInstance()->bucket_count();
+}
+
+template <std::size_t... N>
+void FirstUseOnManyThreadsAtOnce(std::index_sequence<N...>) {
+  constexpr std::size_t kShared = sizeof...(N);  // a tag every thread uses as well as its own
+  const std::array<void (*)(), sizeof...(N)> own{&FillAndGiveBack<N>...};
+  testsupport::RunOnThreadsAtOnce(own.size(), [&own](std::size_t t) {
+    own[t]();
+    FillAndGiveBack<kShared>();
+  });
+
+  // The pools keep what was given back until the reset, which every first use registered.
+  const std::array<std::size_t, sizeof...(N) + 1> kept{BucketsOfTheNextLoan<N>()...,
+                                                       BucketsOfTheNextLoan<kShared>()};
+  engine::ResetStaticServices();
+  const std::array<std::size_t, sizeof...(N) + 1> fresh{BucketsOfTheNextLoan<N>()...,
+                                                        BucketsOfTheNextLoan<kShared>()};
+  for (std::size_t i = 0; i < kept.size(); ++i) {
+    EXPECT_GE(kept[i], kFilled) << "pool " << i;
+    EXPECT_LT(fresh[i], kFilled) << "pool " << i << " was not reset";
+  }
+}
+
+TEST_F(PooledCollectionTest, FirstUseOfManyPoolsOnManyThreadsAtOnceRegistersEachReset) {
+  FirstUseOnManyThreadsAtOnce(std::make_index_sequence<8>());
 }
 
 }  // namespace

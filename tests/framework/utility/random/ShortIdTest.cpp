@@ -2,9 +2,12 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "engine/core/StaticServices.h"
 #include "framework/utility/random/ShortId.h"
 #include "tests/support/CleanStartTest.h"
+#include "tests/support/RunOnThreadsAtOnce.h"
 
 namespace {
 
@@ -98,6 +101,23 @@ TEST_F(ShortIdTest, SameSeedSameIdsAndResetRestoresTheDefaultPool) {
   ShortId::SetCharacters("01234567890123456789");
   ShortId::Reset();
   EXPECT_TRUE(OnlyFrom(ShortId::Generate(false, false, 30), kDefaultPool));
+}
+
+void OtherServiceReset() {}
+
+// The first use registers ShortId's reset; here it happens on several threads at once while
+// another service registers its own, and the reset must still be in place afterwards.
+TEST_F(ShortIdTest, FirstUseOnManyThreadsAtOnceKeepsItsReset) {
+  std::vector<std::string> ids(8);
+  testsupport::RunOnThreadsAtOnce(ids.size(), [&ids](std::size_t t) {
+    if (t == 0) ShortId::SetCharacters("ABCDEFGHIJKLMNOPQRST");
+    if (t % 2 == 1) engine::RegisterStaticReset(&OtherServiceReset);
+    ids[t] = ShortId::Generate(true, true, 10);
+  });
+  for (const std::string& id : ids) EXPECT_EQ(id.size(), 10u);
+
+  engine::ResetStaticServices();
+  EXPECT_TRUE(OnlyFrom(ShortId::Generate(false, false, 50), kDefaultPool));
 }
 
 }  // namespace
