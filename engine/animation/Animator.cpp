@@ -29,11 +29,11 @@ void AdvanceAll(float deltaTime) {
 
 void ClearLive() { Live().animators.clear(); }
 
-// The frame-systems hook is added once per process and outlives resets.
+// The animation hook is added once per process and outlives resets.
 Playing& Live() {
   static Playing playing = [] {
     RegisterStaticReset(&ClearLive);
-    return Playing{{}, FrameLoop::AddHook(FrameSlot::FrameSystems, &AdvanceAll)};
+    return Playing{{}, FrameLoop::AddHook(FrameSlot::Animation, &AdvanceAll)};
   }();
   return playing;
 }

@@ -23,7 +23,7 @@ struct AnimatorStateInfo {
 
 // Plays an AnimatorController on its object: keeps the parameter values and, per layer, the
 // current state, its normalized time and any blend to the next state, and poses the figure's
-// rig parts (named in ProceduralMotion.h) every frame in the frame systems.
+// rig parts (named in ProceduralMotion.h) every frame in the animation slot, after the tweens.
 //
 // Parameters are addressed by StringToHash of their name (compute it once and keep it). Asking
 // for a parameter the controller lacks, or with the wrong type, logs a warning naming this

@@ -1,15 +1,11 @@
 #include "engine/core/Application.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
 
+#include "engine/core/LinkOpener.h"
 #include "engine/core/Log.h"
-
-extern char** environ;
 
 namespace engine {
 namespace {
@@ -28,27 +24,17 @@ std::filesystem::path DefaultDataPath() {
   return std::filesystem::current_path() / "knockline-data";
 }
 
-// The URL goes to xdg-open as its one argument; no shell ever sees it.
-bool OpenWithXdg(std::string_view url) {
-  const std::string argument(url);
-  char program[] = "xdg-open";
-  char* argv[] = {program, const_cast<char*>(argument.c_str()), nullptr};
-  pid_t pid = 0;
-  if (posix_spawnp(&pid, program, nullptr, nullptr, argv, environ) != 0) return false;
-  int status = 0;
-  return waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
 struct AppState {
   Subject<bool> focus;
   Subject<bool> pause;
   std::filesystem::path dataPath;
   std::string identifier = "com.knockline.game";
-  Application::UrlOpener opener = OpenWithXdg;
+  Application::UrlOpener opener = &LinkOpener::Open;
   int targetFrameRate = -1;
   bool multiTouch = true;
   bool splashShowing = false;
   std::vector<Hook> hooks;
+  bool startupBegun = false;
 };
 
 AppState& State() {
@@ -106,7 +92,7 @@ bool Application::OpenURL(std::string_view url) {
 }
 
 void Application::SetUrlOpener(UrlOpener opener) {
-  State().opener = opener ? std::move(opener) : UrlOpener(OpenWithXdg);
+  State().opener = opener ? std::move(opener) : UrlOpener(&LinkOpener::Open);
 }
 
 int Application::TargetFrameRate() { return State().targetFrameRate; }
@@ -125,6 +111,7 @@ void Application::AddStartupHook(StartupStage stage, std::string name, std::func
 }
 
 void Application::RunStartupHooks(StartupStage stage) {
+  if (stage == StartupStage::BeforeFirstScene) State().startupBegun = true;
   // A hook may add hooks of a later stage; walk by index over a list that only grows.
   auto& hooks = State().hooks;
   for (std::size_t i = 0; i < hooks.size(); ++i) {
@@ -132,6 +119,14 @@ void Application::RunStartupHooks(StartupStage stage) {
     auto run = hooks[i].run;
     run();
   }
+}
+
+bool Application::StartupBegun() { return State().startupBegun; }
+
+std::vector<std::string> Application::StartupHookNames() {
+  std::vector<std::string> names;
+  for (const Hook& hook : State().hooks) names.push_back(hook.name);
+  return names;
 }
 
 void Application::NotifyFocus(bool hasFocus) { State().focus.OnNext(hasFocus); }
@@ -143,11 +138,12 @@ void Application::Reset() {
   s.pause.Clear();
   s.dataPath.clear();
   s.identifier = "com.knockline.game";
-  s.opener = OpenWithXdg;
+  s.opener = &LinkOpener::Open;
   s.targetFrameRate = -1;
   s.multiTouch = true;
   s.splashShowing = false;
   s.hooks.clear();
+  s.startupBegun = false;
 }
 
 }  // namespace engine

@@ -35,7 +35,8 @@ class Application {
 
   // Opens http, https and market links through the installed opener, never through a shell.
   // Anything else (other schemes, spaces, control characters) is refused with a warning and
-  // false. The default opener starts xdg-open with the URL as its single argument.
+  // false. The default opener (LinkOpener) starts xdg-open with the URL as its single argument
+  // and does not wait for it: true means the opener started.
   static bool OpenURL(std::string_view url);
   static bool IsSafeUrl(std::string_view url);
   static void SetUrlOpener(UrlOpener opener);
@@ -49,9 +50,14 @@ class Application {
   static bool IsSplashShowing();
   static void SetSplashShowing(bool showing);  // host only
 
-  // Hooks run once per host run, in registration order within their stage.
+  // Hooks run once per host run, in registration order within their stage. Add them after
+  // the host is built: building a host starts every service clean, so it refuses hooks added
+  // before it (see Startup).
   static void AddStartupHook(StartupStage stage, std::string name, std::function<void()> hook);
   static void RunStartupHooks(StartupStage stage);  // host only
+  // Host only: whether this run's BeforeFirstScene hooks have begun, and the hooks' names.
+  static bool StartupBegun();
+  static std::vector<std::string> StartupHookNames();
 
   // Host only: the platform reports focus and pause changes through these.
   static void NotifyFocus(bool hasFocus);

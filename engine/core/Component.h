@@ -15,9 +15,11 @@ class Transform;
 
 // Behaviour attached to a scene object. The engine calls the hooks below in the order the
 // SceneObject comment lays out. Hooks called from a game call (AddComponent, SetActive,
-// SetEnabled, Instantiate) let exceptions reach that caller; hooks the frame loop calls by
+// SetEnabled, SetParent, Instantiate) let the first exception reach that caller once the
+// hierarchy walk is over, the walk's other hooks having run; hooks the frame loop calls by
 // itself (Start, Update, routines, delayed calls) have exceptions logged with the component
-// as context, and the frame goes on.
+// as context, and the frame goes on. A component whose Awake throws is switched off
+// (Enabled() false): it gets no OnEnable or Start until it is switched on again.
 class Component : public Object {
  public:
   SceneObject& sceneObject() const { return *_owner; }

@@ -1,6 +1,8 @@
 #include "engine/core/FrameLoop.h"
 
 #include <algorithm>
+#include <iterator>
+#include <stdexcept>
 #include <string>
 
 #include "engine/core/DelayedCalls.h"
@@ -15,9 +17,12 @@
 namespace engine {
 namespace {
 
-constexpr int kSlotCount = 6;
-constexpr const char* kSlotNames[kSlotCount] = {
-    "Input", "PhysicsSimulation", "PhysicsEvents", "FrameSystems", "LateSystems", "Render"};
+constexpr int kSlotCount = static_cast<int>(FrameSlot::Render) + 1;
+constexpr const char* kSlotNames[] = {
+    "Input",     "UiEvents", "PhysicsSimulation", "PhysicsEvents", "Tweens",
+    "Animation", "Effects",  "DebugLineExpiry",   "LateSystems",   "Render"};
+static_assert(std::size(kSlotNames) == static_cast<std::size_t>(kSlotCount),
+              "one name per frame slot");
 
 struct LoopState {
   Subject<float> slots[kSlotCount];
@@ -30,21 +35,27 @@ LoopState& State() {
   return state;
 }
 
-// A module that fails must not take the frame down with it.
 void RunSlot(FrameSlot slot, float deltaTime) {
-  try {
-    State().slots[static_cast<int>(slot)].OnNext(deltaTime);
-  } catch (...) {
-    Log::Error(std::string("FrameLoop:: ") + kSlotNames[static_cast<int>(slot)] +
-               " Unhandled ex:: " + CurrentFailureText());
-  }
+  State().slots[static_cast<int>(slot)].OnNext(deltaTime);
 }
 
 }  // namespace
 
 Subscription FrameLoop::AddHook(FrameSlot slot, Hook hook) {
-  return State().slots[static_cast<int>(slot)].Subscribe(
-      [hook = std::move(hook)](const float& dt) { hook(dt); });
+  const char* name = kSlotNames[static_cast<int>(slot)];
+  if (!hook)
+    throw std::invalid_argument(std::string("FrameLoop::AddHook: the hook for the ") + name +
+                                " slot is empty");
+  // Each hook is guarded on its own: a module that fails must take neither the frame nor the
+  // slot's other modules down with it.
+  return State().slots[static_cast<int>(slot)].Subscribe([name,
+                                                          hook = std::move(hook)](const float& dt) {
+    try {
+      hook(dt);
+    } catch (...) {
+      Log::Error(std::string("FrameLoop:: ") + name + " Unhandled ex:: " + CurrentFailureText());
+    }
+  });
 }
 
 void FrameLoop::RunFrame(float deltaTime, double realTime) {
@@ -52,6 +63,7 @@ void FrameLoop::RunFrame(float deltaTime, double realTime) {
   Scene& scene = Scene::Current();
   Time::BeginFrame(deltaTime, realTime);
   RunSlot(FrameSlot::Input, deltaTime);
+  RunSlot(FrameSlot::UiEvents, deltaTime);
 
   scene.RunPendingStarts();
 
@@ -74,7 +86,10 @@ void FrameLoop::RunFrame(float deltaTime, double realTime) {
   scene.RunEngineUpdates();
   DelayedCalls::Instance().RunDue(Time::GameTime());
   RoutineScheduler::Instance().ResumeFrame(Time::GameTime());
-  RunSlot(FrameSlot::FrameSystems, deltaTime);
+  RunSlot(FrameSlot::Tweens, deltaTime);
+  RunSlot(FrameSlot::Animation, deltaTime);
+  RunSlot(FrameSlot::Effects, deltaTime);
+  RunSlot(FrameSlot::DebugLineExpiry, deltaTime);
 
   MicroRoutines::Run(MicroPhase::Late);
   RunSlot(FrameSlot::LateSystems, deltaTime);

@@ -6,23 +6,29 @@
 
 namespace engine {
 
-// Places in the frame where the engine's modules plug their work, in frame order.
+// Places in the frame where the engine's modules plug their work, in frame order. Each frame
+// system has its own place, so the order in which they run is this list's, whatever the order
+// in which a scene first used them.
 enum class FrameSlot {
-  Input,              // 1. poll pointer and joystick
+  Input,              // 1. poll pointer and joystick; reap finished link openers
+  UiEvents,           // 1. after the poll: presses and clicks on the UI
   PhysicsSimulation,  // 3. each physics step, after the physics-step micro-routines
   PhysicsEvents,      // 3. each physics step, trigger callbacks after the simulation
-  FrameSystems,       // 4. after delayed calls and routines: tweens, animation, effects
+  Tweens,             // 4. after delayed calls and routines, so a tween started there moves
+  Animation,          // 4. after the tweens: animators pose their figures
+  Effects,            // 4. after animation: particles and trails follow the posed objects
+  DebugLineExpiry,    // 4. after the effects: debug lines of earlier frames that are due go
   LateSystems,        // 5. after the late micro-routines: the camera brain
   Render,             // 7. after deferred destruction (windowed only)
 };
 
 // One frame, in this order:
-//  1. time advances, input is polled;
+//  1. time advances, input is polled, the UI takes its events;
 //  2. pending Start calls, in creation order;
 //  3. zero or more physics steps of Time::kFixedDeltaTime: physics-step micro-routines, the
 //     simulation, trigger callbacks, routines waiting for a physics step;
 //  4. frame micro-routines (the update systems), the engine's per-component updates, delayed
-//     calls and routines due, then the frame systems;
+//     calls and routines due, then tweens, animation, effects and debug-line expiry;
 //  5. late micro-routines, then the late systems;
 //  6. deferred destruction;
 //  7. rendering;
@@ -32,6 +38,8 @@ class FrameLoop {
   using Hook = std::function<void(float deltaTime)>;  // seconds: the frame's or the step's
 
   // Hooks of one slot run in the order they were added; the subscription removes the hook.
+  // A hook that throws is logged with its slot's name and the slot's other hooks still run.
+  // An empty hook is refused with std::invalid_argument.
   static Subscription AddHook(FrameSlot slot, Hook hook);
 
   // Runs one frame of deltaTime seconds; realTime is the wall clock for RealTimeSinceStartup.

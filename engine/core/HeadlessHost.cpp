@@ -6,34 +6,20 @@
 #include "engine/core/Application.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Scene.h"
-#include "engine/core/StaticServices.h"
+#include "engine/core/Startup.h"
 
 namespace engine {
 
 HeadlessHost::HeadlessHost(HostOptions options) : _options(std::move(options)) {
   if (!(_options.frameSeconds > 0.f))
     throw std::invalid_argument("HeadlessHost: the frame time must be positive seconds");
-  ResetStaticServices();
-  Random::InitState(_options.seed);
-  if (!_options.dataDir.empty()) Application::SetPersistentDataPath(_options.dataDir);
+  Startup::Prepare(_options.seed, _options.dataDir);
 }
 
 HeadlessHost::~HeadlessHost() { Scene::Current().Clear(); }
 
 void HeadlessHost::Start(const std::function<void(Scene&)>& composeFirstScene) {
-  if (_started) throw std::logic_error("HeadlessHost: Start runs once per host");
-  _started = true;
-  Application::RunStartupHooks(StartupStage::BeforeFirstScene);
-  Scene& scene = Scene::Current();
-  scene.BeginLoad();
-  try {
-    if (composeFirstScene) composeFirstScene(scene);
-  } catch (...) {
-    scene.EndLoad();
-    throw;
-  }
-  scene.EndLoad();
-  Application::RunStartupHooks(StartupStage::AfterFirstScene);
+  Startup::Run(composeFirstScene);
 }
 
 void HeadlessHost::Step(int frames) {

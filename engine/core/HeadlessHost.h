@@ -17,11 +17,9 @@ struct HostOptions {
 };
 
 // Runs the game without a window on a virtual clock, so tests and autoplay are deterministic
-// and fast. Construction starts every static service clean; Start runs the start-up sequence:
-//  1. the BeforeFirstScene hooks (the profile loads);
-//  2. the first scene is composed and its components created;
-//  3. the AfterFirstScene hooks (update systems, debug options, helpers);
-// the first Step then runs the components' Start calls and first frame.
+// and fast. Construction prepares the start-up (Startup::Prepare: every static service clean;
+// start-up hooks added before it are refused) and Start runs it (Startup::Run, once); the
+// first Step then runs the components' Start calls and first frame.
 class HeadlessHost {
  public:
   explicit HeadlessHost(HostOptions options = {});
@@ -42,7 +40,6 @@ class HeadlessHost {
  private:
   HostOptions _options;
   double _clock = 0.0;
-  bool _started = false;
   bool _quit = false;
 };
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/DelayedCalls.h"
 #include "engine/core/DestroyNotifier.h"
+#include "engine/core/HookFailures.h"
 #include "engine/core/HookGuard.h"
 #include "engine/core/RoutineScheduler.h"
 
@@ -22,9 +23,12 @@ void Scene::EndLoad() {
   _loadedObjects.clear();
   for (auto& w : loaded)
     if (SceneObject* o = w.Get()) o->_awaitingLoad = false;
-  // Roots come before their children in creation order, so this walks parent first.
+  // Roots come before their children in creation order, so this walks parent first. A failing
+  // hook does not stop the load: the rest is created and the first failure reaches the caller.
+  detail::HookFailures failures;
   for (auto& w : loaded)
-    if (SceneObject* o = w.Get()) o->RefreshActiveInHierarchy();
+    if (SceneObject* o = w.Get()) o->RefreshActiveInHierarchy(failures);
+  failures.Rethrow();
 }
 
 SceneObject& Scene::MakeObject(std::string name, SceneObject* parent, bool activeSelf) {

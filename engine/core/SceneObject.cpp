@@ -4,11 +4,24 @@
 
 #include "engine/core/DelayedCalls.h"
 #include "engine/core/DestroyNotifier.h"
+#include "engine/core/HookFailures.h"
 #include "engine/core/HookGuard.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/Scene.h"
 
 namespace engine {
+namespace {
+
+// Marks a walk over an object's children for as long as it runs.
+struct ChildWalk {
+  explicit ChildWalk(int& walks) : count(walks) { ++count; }
+  ~ChildWalk() { --count; }
+  ChildWalk(const ChildWalk&) = delete;
+  ChildWalk& operator=(const ChildWalk&) = delete;
+  int& count;
+};
+
+}  // namespace
 
 SceneObject::SceneObject(Scene& scene, std::string name, SceneObject* parent)
     : Object(std::move(name)), _scene(scene), _transform(*this), _parent(parent) {}
@@ -39,6 +52,16 @@ SceneObject* SceneObject::FindChild(std::string_view name) const {
 
 void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
   if (parent == _parent) return;
+  if (_parent && _parent->_childWalks > 0)
+    throw std::logic_error("SceneObject '" + Name() + "': cannot leave '" + _parent->Name() +
+                           "' while its children are being activated, deactivated or "
+                           "destroyed (the walk would skip a sibling); move it from Start or "
+                           "a delayed call (Invoke) instead");
+  if (_destroyed || (parent && parent->_destroyed))
+    throw std::logic_error("SceneObject '" + Name() + "': cannot move " +
+                           (_destroyed
+                                ? std::string("while it is being destroyed")
+                                : "under '" + parent->Name() + "', which is being destroyed"));
   for (const SceneObject* p = parent; p; p = p->_parent)
     if (p == this)
       throw std::invalid_argument("SceneObject '" + Name() +
@@ -69,51 +92,78 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
 }
 
 void SceneObject::RefreshActiveInHierarchy() {
+  detail::HookFailures failures;
+  RefreshActiveInHierarchy(failures);
+  failures.Rethrow();
+}
+
+void SceneObject::RefreshActiveInHierarchy(detail::HookFailures& failures) {
   const bool should =
       !_destroyed && !_awaitingLoad && _activeSelf && (!_parent || _parent->_activeInHierarchy);
   if (should == _activeInHierarchy) return;
   if (should) {
-    OnBecameActive();
+    OnBecameActive(failures);
   } else {
-    OnBecameInactive();
+    OnBecameInactive(failures);
   }
 }
 
 // Hooks may add components and children (appended, so reached by the walk) or deactivate
 // this object again (the walk stops).
-void SceneObject::OnBecameActive() {
+void SceneObject::OnBecameActive(detail::HookFailures& failures) {
   _activeInHierarchy = true;
   for (std::size_t i = 0; i < _components.size() && _activeInHierarchy; ++i)
-    ActivateComponent(*_components[i]);
+    ActivateComponent(*_components[i], failures);
+  const ChildWalk walk(_childWalks);
   for (std::size_t i = 0; i < _children.size() && _activeInHierarchy; ++i)
-    _children[i]->RefreshActiveInHierarchy();
+    _children[i]->RefreshActiveInHierarchy(failures);
 }
 
-void SceneObject::OnBecameInactive() {
+void SceneObject::OnBecameInactive(detail::HookFailures& failures) {
   _activeInHierarchy = false;
-  for (std::size_t i = _children.size(); i-- > 0;)
-    if (i < _children.size()) _children[i]->RefreshActiveInHierarchy();
-  for (std::size_t i = _components.size(); i-- > 0;)
-    if (i < _components.size()) DeactivateComponent(*_components[i]);
+  {
+    const ChildWalk walk(_childWalks);
+    for (std::size_t i = _children.size(); i-- > 0;)
+      if (i < _children.size()) _children[i]->RefreshActiveInHierarchy(failures);
+  }
+  for (std::size_t i = _components.size(); i-- > 0;) {
+    if (i >= _components.size()) continue;
+    Component& c = *_components[i];
+    failures.Run(c, "OnDisable", [&] { DeactivateComponent(c); });
+  }
 }
 
 void SceneObject::ActivateComponent(Component& c) {
+  detail::HookFailures failures;
+  ActivateComponent(c, failures);
+  failures.Rethrow();
+}
+
+void SceneObject::ActivateComponent(Component& c, detail::HookFailures& failures) {
   if (c._destroyed) return;
   if (!c._awake) {
     c._awake = true;
     if (c.TakesEngineUpdate()) _scene.RegisterEngineUpdate(c);
-    c.Awake();
+    // A component whose creation failed is switched off rather than enabled half made.
+    failures.Run(c, "Awake", [&c] {
+      try {
+        c.Awake();
+      } catch (...) {
+        c._enabled = false;
+        throw;
+      }
+    });
     if (!_activeInHierarchy) return;
   }
-  if (!c._enabled) return;
-  if (!c._enableHooked) {
-    c._enableHooked = true;
-    c.OnEnable();
-  }
+  if (!c._enabled || c._enableHooked) return;
+  c._enableHooked = true;
+  // Queued before OnEnable, so Starts keep the order of creation and a failing OnEnable
+  // still leaves an enabled component that starts.
   if (!c._started && !c._startQueued) {
     c._startQueued = true;
     _scene.QueueStart(c);
   }
+  failures.Run(c, "OnEnable", [&c] { c.OnEnable(); });
 }
 
 void SceneObject::DeactivateComponent(Component& c) {
@@ -138,8 +188,11 @@ void SceneObject::DestroyTree() {
 void SceneObject::DeactivateDying() {
   if (!_activeInHierarchy) return;
   _activeInHierarchy = false;
-  for (std::size_t i = _children.size(); i-- > 0;)
-    if (i < _children.size()) _children[i]->DeactivateDying();
+  {
+    const ChildWalk walk(_childWalks);
+    for (std::size_t i = _children.size(); i-- > 0;)
+      if (i < _children.size()) _children[i]->DeactivateDying();
+  }
   for (std::size_t i = _components.size(); i-- > 0;) {
     if (i >= _components.size()) continue;
     Component& c = *_components[i];
@@ -148,8 +201,11 @@ void SceneObject::DeactivateDying() {
 }
 
 void SceneObject::RunDestroyHooks() {
-  for (std::size_t i = _children.size(); i-- > 0;)
-    if (i < _children.size()) _children[i]->RunDestroyHooks();
+  {
+    const ChildWalk walk(_childWalks);
+    for (std::size_t i = _children.size(); i-- > 0;)
+      if (i < _children.size()) _children[i]->RunDestroyHooks();
+  }
   for (std::size_t i = _components.size(); i-- > 0;)
     if (i < _components.size()) DestroyComponent(*_components[i]);
 }

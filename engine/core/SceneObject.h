@@ -15,6 +15,10 @@ namespace engine {
 class Scene;
 class Template;
 
+namespace detail {
+class HookFailures;
+}
+
 // A node of the scene: name, layer, activation, a transform, the components it owns and the
 // child objects it owns. Created through Scene::CreateObject or by copying a template; freed
 // by the scene at the end of the frame in which it was destroyed.
@@ -27,6 +31,9 @@ class Template;
 //    of each enabled component, last component first; its routines end;
 //  - destruction does the same as becoming inactive, then, children first and last component
 //    first, each component's OnDestroy, its lifetime token and the end of its delayed calls.
+// A walk always finishes: when a hook throws, the walk's other hooks still run and the first
+// failure reaches the caller afterwards (later ones are logged). While an object's children
+// are being walked, none of them may move out of it (see SetParent).
 class SceneObject final : public Object {
  public:
   static constexpr int kLayerCount = 32;
@@ -101,7 +108,10 @@ class SceneObject final : public Object {
   SceneObject& Child(int index) const { return *_children.at(static_cast<std::size_t>(index)); }
   SceneObject* FindChild(std::string_view name) const;  // direct children only
 
-  // Moves this object under another parent (nullptr: a root of the scene).
+  // Moves this object under another parent (nullptr: a root of the scene). Refused with
+  // std::logic_error from a hook of a walk over its present parent's children (its own or a
+  // sibling's OnEnable, OnDisable, OnDestroy): the walk would skip a sibling. Move it from
+  // Start or a delayed call instead. Also refused for an object being destroyed or under one.
   void SetParent(SceneObject* parent, bool worldPositionStays = true);
 
  private:
@@ -111,10 +121,12 @@ class SceneObject final : public Object {
   SceneObject(Scene& scene, std::string name, SceneObject* parent);
 
   void Attach(std::unique_ptr<Component> component);
-  void RefreshActiveInHierarchy();
-  void OnBecameActive();
-  void OnBecameInactive();
-  void ActivateComponent(Component& component);
+  void RefreshActiveInHierarchy();  // throws the walk's first failure
+  void RefreshActiveInHierarchy(detail::HookFailures& failures);
+  void OnBecameActive(detail::HookFailures& failures);
+  void OnBecameInactive(detail::HookFailures& failures);
+  void ActivateComponent(Component& component);  // throws the first failure of its hooks
+  void ActivateComponent(Component& component, detail::HookFailures& failures);
   void DeactivateComponent(Component& component);
   void DestroyTree();    // the teardown of a destroyed object: deactivation, then hooks
   void MarkDestroyed();  // this object and every descendant
@@ -136,6 +148,7 @@ class SceneObject final : public Object {
   bool _destroyPending = false;
   bool _destroyed = false;     // being torn down: never active again
   bool _awaitingLoad = false;  // made during a scene load: created when the load ends
+  int _childWalks = 0;         // walks over _children in progress: none may leave meanwhile
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cassert>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -32,7 +33,12 @@ class Subject {
   Subject() : _core(std::make_shared<Core>()) {}
   Subject(const Subject&) = delete;
   Subject& operator=(const Subject&) = delete;
-  ~Subject() { _core->Clear(); }
+  ~Subject() {
+    assert(_core->deliveryDepth == 0 &&
+           "Subject destroyed while it delivers: it must outlive every publication in progress "
+           "on it; destroy its owner at the end of the frame instead");
+    _core->Clear();
+  }
 
   // The handler is bound once, here; the returned handle ends the subscription.
   Subscription Subscribe(Handler handler) {

@@ -18,7 +18,7 @@ void AdvanceAll(float deltaTime) {
 }  // namespace
 
 void EffectsSystem::Start() {
-  static const Subscription hook = FrameLoop::AddHook(FrameSlot::FrameSystems, &AdvanceAll);
+  static const Subscription hook = FrameLoop::AddHook(FrameSlot::Effects, &AdvanceAll);
 }
 
 }  // namespace engine

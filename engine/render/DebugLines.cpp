@@ -26,7 +26,7 @@ void DropExpired(float) {
 State& Storage() {
   static State state = [] {
     RegisterStaticReset(&DebugLines::Clear);
-    return State{{}, FrameLoop::AddHook(FrameSlot::FrameSystems, &DropExpired)};
+    return State{{}, FrameLoop::AddHook(FrameSlot::DebugLineExpiry, &DropExpired)};
   }();
   return state;
 }

@@ -10,8 +10,8 @@ namespace engine {
 //
 // A line with duration 0 is drawn in the frame it was added in (whichever phase added it) and
 // is gone in the next; a line with a duration stays until that many seconds of game time have
-// passed. Expired lines are dropped in the frame systems; the storage is reused, so a steady
-// number of lines per frame allocates nothing.
+// passed. Expired lines are dropped in the debug-line expiry slot; the storage is reused, so a
+// steady number of lines per frame allocates nothing.
 class DebugLines {
  public:
   struct Line {

@@ -9,7 +9,7 @@ namespace engine {
 
 // A handle to a running tween, made by Tweens. Handles are small values: once the tween is
 // killed or has finished and removed itself, every call on it does nothing and IsActive is
-// false. A tween plays on game time in the frame-systems slot; it takes its start value from
+// false. A tween plays on game time in the tweens slot; it takes its start value from
 // its target when its delay has passed, and kills itself when its target is destroyed.
 class Tween {
  public:

@@ -1,5 +1,6 @@
 #include "engine/tween/TweenSystem.h"
 
+#include <cassert>
 #include <cmath>
 #include <deque>
 #include <vector>
@@ -31,7 +32,7 @@ State& GetState() {
     auto* created = new State;
     created->freeSlots.reserve(256);
     RegisterStaticReset(&TweenSystem::Reset);
-    created->hook = FrameLoop::AddHook(FrameSlot::FrameSystems, &TweenSystem::Update);
+    created->hook = FrameLoop::AddHook(FrameSlot::Tweens, &TweenSystem::Update);
     return created;
   }();
   return *state;
@@ -75,6 +76,27 @@ void Write(TweenProperty property, Object& target, glm::vec3 value) {
     case TweenProperty::Sequence:
       break;
   }
+}
+
+// Read and Write cast the target to the kind the property moves; a target already gone fits
+// (the tween removes itself when it first moves).
+[[maybe_unused]] bool TargetFits(TweenProperty property, ObjectId target) {
+  if (property == TweenProperty::Sequence) return target == ObjectId{};
+  Object* object = ResolveObject(target);
+  switch (property) {
+    case TweenProperty::Scale:
+      return !object || dynamic_cast<SceneObject*>(object);
+    case TweenProperty::Size:
+    case TweenProperty::AnchoredPosition:
+      return !object || dynamic_cast<UiRect*>(object);
+    case TweenProperty::GroupAlpha:
+      return !object || dynamic_cast<UiGroup*>(object);
+    case TweenProperty::GraphicAlpha:
+      return !object || dynamic_cast<Graphic*>(object);
+    case TweenProperty::Sequence:
+      break;
+  }
+  return false;
 }
 
 void Free(State& state, std::uint32_t index) {
@@ -167,6 +189,10 @@ void ResetTimeline(State& state, TweenSlot& slot) {
 }  // namespace
 
 TweenId TweenSystem::Create(TweenProperty property, ObjectId target, glm::vec3 to, float duration) {
+  assert(TargetFits(property, target) &&
+         "TweenSystem::Create: the target is not of the kind the property moves (Scale: a scene "
+         "object; Size, AnchoredPosition: a UiRect; the alphas: a UiGroup or a Graphic; a "
+         "sequence: none)");
   State& state = GetState();
   std::uint32_t index;
   if (!state.freeSlots.empty()) {

@@ -9,8 +9,10 @@ namespace engine {
 
 // The labels' markup: <b>...</b>, <color=#RRGGBB>, <color=#RRGGBBAA> or a colour name (white,
 // black, red, green, blue, yellow) ... </color>, and <size=N>...</size> with N in canvas
-// units. Tags nest up to kMaxDepth deep; a tag that is unknown, malformed, unbalanced or too
-// deep stays in the text as written.
+// units. Tags nest up to kMaxDepth deep. A tag left open styles the rest of the text, so a
+// forgotten closing tag never shows markup to the player; a closing tag that does not close
+// the innermost open tag, and a tag that is unknown, malformed or too deep, stays in the text
+// as written.
 class RichText {
  public:
   static constexpr int kMaxDepth = 8;

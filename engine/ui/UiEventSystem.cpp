@@ -27,7 +27,7 @@ State& GetState() {
     auto* created = new State;
     created->canvases.reserve(16);
     RegisterStaticReset(&UiEventSystem::Reset);
-    created->hook = FrameLoop::AddHook(FrameSlot::FrameSystems, [](float) {
+    created->hook = FrameLoop::AddHook(FrameSlot::UiEvents, [](float) {
       UiEventSystem::Process({Input::PointerDown(), Input::PointerHeld(), Input::PointerUp(),
                               Input::PointerPosition()});
     });

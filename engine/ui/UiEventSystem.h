@@ -8,14 +8,14 @@ class Button;
 class Canvas;
 class Graphic;
 
-// Routes the primary pointer to the UI, headless: every frame (in the frame-systems slot,
-// after the update systems have run) it reads the pointer's edges from Input and hands them
-// to Process. A hit is the topmost ray-target graphic under the point: canvases by sort order,
-// then later in the hierarchy over earlier; only active, enabled graphics with a rectangle
-// whose groups all block raycasts are hit, whatever their alpha. A hit graphic's button is
-// the nearest button on it or above it; a button clicks when the pointer went down and came
-// up over it while it is interactable. A hit on a non-interactable element still blocks
-// whatever lies below.
+// Routes the primary pointer to the UI, headless: every frame (in the UI-events slot, right
+// after the input poll and before the update systems) it reads the pointer's edges from Input
+// and hands them to Process. A hit is the topmost ray-target graphic under the point: canvases by
+// sort order, then later in the hierarchy over earlier; only active, enabled graphics with a
+// rectangle whose groups all block raycasts are hit, whatever their alpha. A hit graphic's button
+// is the nearest button on it or above it; a button clicks when the pointer went down and came up
+// over it while it is interactable. A hit on a non-interactable element still blocks whatever lies
+// below.
 class UiEventSystem {
  public:
   struct Pointer {

@@ -25,7 +25,7 @@ class HostedTest : public CleanStartTest {
     CleanStartTest::TearDown();
   }
 
-  // Start-up hooks go here: the host's construction clears them.
+  // Start-up hooks go here: building the host refuses any added before it.
   virtual void BeforeStart() {}
 
   std::unique_ptr<engine::HeadlessHost> host;

@@ -1,7 +1,17 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <future>
+#include <thread>
 
 #include "engine/core/Application.h"
 #include "tests/support/CleanStartTest.h"
+#include "tests/support/HostedTest.h"
 
 namespace {
 
@@ -47,6 +57,57 @@ TEST_F(ApplicationTest, DataFolderDefaultsUnderTheUsersDataHome) {
   Application::SetPersistentDataPath("/tmp/elsewhere");
   EXPECT_EQ(Application::PersistentDataPath(), std::filesystem::path("/tmp/elsewhere"));
   ::unsetenv("XDG_DATA_HOME");
+}
+
+// Puts a stand-in for the desktop's link opener first on PATH: it waits at a gate (a named
+// pipe) until the test writes an exit status through it, then exits with that status.
+class LinkOpenerTest : public testsupport::HostedTest {
+ protected:
+  void SetUp() override {
+    HostedTest::SetUp();
+    _dir = std::filesystem::temp_directory_path() /
+           ("knockline-link-opener-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(_dir);
+    ASSERT_EQ(::mkfifo(Gate().c_str(), 0600), 0);
+    std::ofstream(_dir / "xdg-open") << "#!/bin/sh\nexit \"$(cat \"$(dirname \"$0\")/gate\")\"\n";
+    std::filesystem::permissions(_dir / "xdg-open", std::filesystem::perms::owner_all);
+    _path = std::getenv("PATH");
+    ::setenv("PATH", (_dir.string() + ":" + _path).c_str(), 1);
+  }
+  void TearDown() override {
+    ::setenv("PATH", _path.c_str(), 1);
+    std::filesystem::remove_all(_dir);
+    HostedTest::TearDown();
+  }
+  std::filesystem::path Gate() const { return _dir / "gate"; }
+
+ private:
+  std::filesystem::path _dir;
+  std::string _path;
+};
+
+TEST_F(LinkOpenerTest, OpeningALinkDoesNotWaitForTheOpenerAndItsFailureIsLoggedLater) {
+  using namespace std::chrono_literals;
+  std::promise<void> returned;
+  bool forced = false;
+  // Opens the gate once OpenURL has returned; the deadline only keeps a waiting OpenURL from
+  // hanging the test.
+  std::thread gate([&, released = returned.get_future()] {
+    forced = released.wait_for(10s) == std::future_status::timeout;
+    std::ofstream(Gate()) << "3";
+  });
+  const bool started = Application::OpenURL("https://example.org/rate");
+  returned.set_value();
+  gate.join();
+  EXPECT_FALSE(forced) << "OpenURL waited for the opener to exit";
+  EXPECT_TRUE(started);
+
+  const std::string failure = "the link opener exited with status 3 for https://example.org/rate";
+  for (int frame = 0; frame < 10000 && !LogLines().Contains(failure); ++frame) {
+    host->Step();
+    std::this_thread::sleep_for(1ms);
+  }
+  EXPECT_TRUE(LogLines().Contains(failure)) << "reaped at a later frame, with its status";
 }
 
 }  // namespace

@@ -36,20 +36,43 @@ class Ticker : public engine::Component {
   std::vector<std::string>& _journal;
 };
 
-TEST_F(FrameLoopTest, OneFrameRunsItsStagesInOrder) {
+TEST_F(FrameLoopTest, OneFrameRunsItsStagesInOrderWhateverTheOrderHooksWereAddedIn) {
   engine::HeadlessHost host({.frameSeconds = 0.02f});
+  const std::pair<FrameSlot, const char*> slots[] = {{FrameSlot::Input, "input"},
+                                                     {FrameSlot::UiEvents, "ui"},
+                                                     {FrameSlot::PhysicsSimulation, "simulate"},
+                                                     {FrameSlot::PhysicsEvents, "triggers"},
+                                                     {FrameSlot::Tweens, "tweens"},
+                                                     {FrameSlot::Animation, "animation"},
+                                                     {FrameSlot::Effects, "effects"},
+                                                     {FrameSlot::DebugLineExpiry, "debug lines"},
+                                                     {FrameSlot::LateSystems, "late"},
+                                                     {FrameSlot::Render, "render"}};
   std::vector<engine::Subscription> hooks;
-  for (auto [slot, name] : {std::pair{FrameSlot::Input, "input"},
-                            {FrameSlot::PhysicsSimulation, "simulate"},
-                            {FrameSlot::PhysicsEvents, "triggers"},
-                            {FrameSlot::FrameSystems, "systems"},
-                            {FrameSlot::LateSystems, "late"},
-                            {FrameSlot::Render, "render"}})
-    hooks.push_back(FrameLoop::AddHook(slot, [&, n = name](float) { journal.push_back(n); }));
+  for (auto it = std::rbegin(slots); it != std::rend(slots); ++it)
+    hooks.push_back(
+        FrameLoop::AddHook(it->first, [&, n = it->second](float) { journal.push_back(n); }));
   host.Start([&](Scene& s) { s.CreateObject("ticker").AddComponent<Ticker>(journal); });
   host.Step();
-  EXPECT_THAT(journal, ElementsAre("input", "simulate", "triggers", "update", "invoke", "systems",
-                                   "late", "destroy", "render"));
+  EXPECT_THAT(journal,
+              ElementsAre("input", "ui", "simulate", "triggers", "update", "invoke", "tweens",
+                          "animation", "effects", "debug lines", "late", "destroy", "render"));
+}
+
+TEST_F(FrameLoopTest, AFailingHookIsLoggedAndTheOtherHooksOfItsSlotStillRun) {
+  engine::HeadlessHost host;
+  host.Start(nullptr);
+  int before = 0, after = 0;
+  auto first = FrameLoop::AddHook(FrameSlot::Tweens, [&](float) { ++before; });
+  auto failing = FrameLoop::AddHook(FrameSlot::Tweens,
+                                    [](float) { throw std::runtime_error("tween pass broke"); });
+  auto last = FrameLoop::AddHook(FrameSlot::Tweens, [&](float) { ++after; });
+  host.Step(10);
+  EXPECT_EQ(before, 10);
+  EXPECT_EQ(after, 10);
+  EXPECT_EQ(LogLines().Count(engine::LogLevel::Error), 10u);
+  EXPECT_TRUE(LogLines().Contains("FrameLoop:: Tweens Unhandled ex:: tween pass broke"));
+  EXPECT_THROW(FrameLoop::AddHook(FrameSlot::Render, nullptr), std::invalid_argument);
 }
 
 TEST_F(FrameLoopTest, FixedStepsAccumulateAndALongFrameIsCapped) {

@@ -10,7 +10,47 @@ namespace {
 using engine::Scene;
 using engine::SceneObject;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testsupport::Recorder;
+
+// A recorder that throws from one chosen hook, after noting it.
+class Failing : public Recorder {
+ public:
+  Failing(std::vector<std::string>& journal, std::string tag, std::string failingHook)
+      : Recorder(journal, std::move(tag)), _failingHook(std::move(failingHook)) {}
+
+ protected:
+  void Awake() override { NoteAndFail("Awake"); }
+  void OnEnable() override { NoteAndFail("OnEnable"); }
+  void OnDisable() override { NoteAndFail("OnDisable"); }
+
+ private:
+  void NoteAndFail(const char* hook) {
+    Note(hook);
+    if (_failingHook == hook) throw std::runtime_error(std::string(hook) + " failed");
+  }
+  std::string _failingHook;
+};
+
+// Moves an object under another from its OnEnable, or from its OnDestroy.
+class Mover : public engine::Component {
+ public:
+  Mover(SceneObject& moved, SceneObject& to, bool onDestroy)
+      : _moved(moved), _to(to), _onDestroy(onDestroy) {}
+
+ protected:
+  void OnEnable() override {
+    if (!_onDestroy) _moved.SetParent(&_to);
+  }
+  void OnDestroy() override {
+    if (_onDestroy) _moved.SetParent(&_to);
+  }
+
+ private:
+  SceneObject& _moved;
+  SceneObject& _to;
+  bool _onDestroy;
+};
 
 class LifecycleTest : public testsupport::CleanStartTest {
  protected:
@@ -116,6 +156,93 @@ TEST_F(LifecycleTest, MisuseIsRefusedWithANamedError) {
   } catch (const std::logic_error& e) {
     EXPECT_THAT(e.what(), testing::HasSubstr("Recorder on 'a'"));
   }
+}
+
+TEST_F(LifecycleTest, MovingAChildOutOfAWalkIsRefusedAndTheWalkReachesEverySibling) {
+  SceneObject& elsewhere = scene.CreateObject("elsewhere");
+  for (const std::string moved : {"a", "b"}) {  // an earlier sibling, the mover itself
+    SCOPED_TRACE("the OnEnable of b moves " + moved);
+    journal.clear();
+    SceneObject& parent = scene.CreateObject("parent");
+    parent.SetActive(false);
+    SceneObject& a = scene.CreateObject("a", &parent);
+    a.AddComponent<Recorder>(journal, "a");
+    SceneObject& b = scene.CreateObject("b", &parent);
+    SceneObject& c = scene.CreateObject("c", &parent);
+    c.AddComponent<Recorder>(journal, "c");
+    SceneObject& target = moved == "a" ? a : b;
+    b.AddComponent<Mover>(target, elsewhere, false);
+    try {
+      parent.SetActive(true);
+      ADD_FAILURE() << "the move was allowed";
+    } catch (const std::logic_error& e) {
+      EXPECT_THAT(e.what(), HasSubstr("'" + moved + "': cannot leave 'parent'"));
+      EXPECT_THAT(e.what(), HasSubstr("move it from Start or a delayed call"));
+    }
+    EXPECT_EQ(target.Parent(), &parent);
+    EXPECT_TRUE(c.ActiveInHierarchy()) << "the sibling after the mover was skipped";
+    EXPECT_THAT(journal, ElementsAre("a.Awake", "a.OnEnable", "c.Awake", "c.OnEnable"));
+    scene.Destroy(parent);
+  }
+}
+
+TEST_F(LifecycleTest, MovingAnObjectThatIsBeingDestroyedIsRefused) {
+  SceneObject& keeper = scene.CreateObject("keeper");
+  SceneObject& dying = scene.CreateObject("dying");
+  dying.AddComponent<Mover>(dying, keeper, true);
+  scene.Clear();  // the last made goes first, while the keeper is still there
+  EXPECT_TRUE(LogLines().Contains("'dying': cannot move while it is being destroyed"));
+}
+
+TEST_F(LifecycleTest, AFailingAwakeSwitchesOnlyItsComponentOffAndTheWalkGoesOn) {
+  for (const bool duringLoad : {false, true}) {
+    SCOPED_TRACE(duringLoad ? "created as a scene load ends" : "created by SetActive");
+    journal.clear();
+    LogLines().Clear();
+    if (duringLoad) scene.BeginLoad();
+    SceneObject& object = scene.CreateObject("o");
+    object.SetActive(duringLoad);
+    object.AddComponent<Recorder>(journal, "a");
+    auto& failing = object.AddComponent<Failing>(journal, "f1", "Awake");
+    object.AddComponent<Failing>(journal, "f2", "Awake");
+    object.AddComponent<Recorder>(journal, "b");
+    scene.CreateObject("child", &object).AddComponent<Recorder>(journal, "c");
+
+    EXPECT_THROW(duringLoad ? scene.EndLoad() : object.SetActive(true), std::runtime_error);
+    EXPECT_TRUE(object.ActiveInHierarchy());
+    EXPECT_THAT(journal, ElementsAre("a.Awake", "a.OnEnable", "f1.Awake", "f2.Awake", "b.Awake",
+                                     "b.OnEnable", "c.Awake", "c.OnEnable"));
+    EXPECT_FALSE(failing.Enabled());
+    EXPECT_TRUE(LogLines().Contains("Failing::Awake Unhandled ex:: Awake failed"))
+        << "the second failure is logged";
+    journal.clear();
+    failing.SetEnabled(true);
+    EXPECT_THAT(journal, ElementsAre("f1.OnEnable")) << "switched on again, without a new Awake";
+    scene.Destroy(object);
+  }
+}
+
+TEST_F(LifecycleTest, AComponentWhoseOnEnableFailsStaysEnabledAndStarts) {
+  engine::HeadlessHost host;
+  host.Start(nullptr);
+  SceneObject& object = scene.CreateObject("o");
+  EXPECT_THROW(object.AddComponent<Failing>(journal, "f", "OnEnable"), std::runtime_error);
+  host.Step();
+  EXPECT_THAT(journal, ElementsAre("f.Awake", "f.OnEnable", "f.Start"));
+}
+
+TEST_F(LifecycleTest, AFailingOnDisableStillDeactivatesEverythingElse) {
+  SceneObject& object = scene.CreateObject("o");
+  object.AddComponent<Recorder>(journal, "a");
+  object.AddComponent<Failing>(journal, "f", "OnDisable");
+  object.AddComponent<Recorder>(journal, "b");
+  scene.CreateObject("child", &object).AddComponent<Recorder>(journal, "c");
+  journal.clear();
+  EXPECT_THROW(object.SetActive(false), std::runtime_error);
+  EXPECT_THAT(journal, ElementsAre("c.OnDisable", "b.OnDisable", "f.OnDisable", "a.OnDisable"));
+  journal.clear();
+  object.SetActive(true);
+  EXPECT_THAT(journal, ElementsAre("a.OnEnable", "f.OnEnable", "b.OnEnable", "c.OnEnable"));
 }
 
 TEST_F(LifecycleTest, ReparentingKeepsTheWorldPose) {

@@ -154,4 +154,25 @@ TEST_F(TweenTest, FramesDriveTweensOnGameTime) {
   EXPECT_EQ(TweenSystem::ActiveCount(), 0);
 }
 
+#ifndef NDEBUG
+using TweenDeathTest = TweenTest;
+
+TEST_F(TweenDeathTest, ATargetOfTheWrongKindIsCaughtInDebugBuilds) {
+  auto& rect = object->AddComponent<engine::UiRect>();
+  const struct {
+    engine::TweenProperty property;
+    engine::ObjectId target;
+  } cases[] = {
+      {engine::TweenProperty::Size, object->Id()},
+      {engine::TweenProperty::Scale, rect.Id()},
+      {engine::TweenProperty::GroupAlpha, rect.Id()},
+      {engine::TweenProperty::Sequence, object->Id()},
+  };
+  for (const auto& c : cases)
+    EXPECT_DEATH(TweenSystem::Create(c.property, c.target, glm::vec3(1.f), 1.f),
+                 "not of the kind the property moves")
+        << static_cast<int>(c.property);
+}
+#endif
+
 }  // namespace

@@ -49,7 +49,9 @@ TEST(RichTextTest, TagsStyleRunsAndBadTagsStayAsText) {
       {"<color=#12>x</color>", "[<color=#12>x</color>]"},
       {"<size=-3>x</size>", "[<size=-3>x</size>]"},
       {"1 < 2", "[1 < 2]"},
-      {"<b>open", "[b open]"},
+      {"<b>open", "[b open]"},                                   // left open: styles the rest
+      {"a<color=red>b<b>c", "[a][#FF0000FF b][b #FF0000FF c]"},  // both left open
+      {"<b><color=red>x</b>y", "[b #FF0000FF x</b>y]"},          // </b> is not the innermost
       {"", ""},
   };
   for (const Case& c : cases) EXPECT_EQ(Describe(c.text), c.runs) << c.text;
@@ -66,6 +68,8 @@ class LabelTest : public testsupport::CleanStartTest {};
 
 TEST_F(LabelTest, VisibleTextDropsMarkupUnlessRichTextIsOff) {
   auto& label = engine::Scene::Current().CreateObject("Reward").AddComponent<engine::Label>();
+  label.SetText("<b>+50");
+  EXPECT_EQ(label.VisibleText(), "+50") << "an unclosed tag shows no markup";
   label.SetText("<b>+</b>50");
   EXPECT_EQ(label.VisibleText(), "+50");
   ASSERT_EQ(label.Runs().size(), 2u);
