@@ -1,0 +1,15 @@
+#include "game/obstacles/BreakJointVFX.h"
+
+#include "engine/core/DestroyNotifier.h"
+#include "engine/effects/ParticleSystem.h"
+#include "game/obstacles/Joint.h"
+#include "game/player/RequireField.h"
+
+void BreakJointVFX::Awake() {
+  if (!_ltt) _ltt = GetComponent<engine::DestroyNotifier>();
+  engine::DestroyNotifier& token = RequireToken(_ltt);
+  RequireField(*this, thisParticleSystem, "thisParticleSystem");
+  RequireField(*this, joint, "joint")
+      .JointBroken.Subscribe([this] { thisParticleSystem->Play(); })
+      .AddTo(token);
+}

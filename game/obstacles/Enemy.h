@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "framework/signals/Signal.h"
+
+namespace engine {
+class Template;
+}
+
+// A levelled figure of an enemy row. The stage holds the enemy without a model; when the run
+// begins it takes its look, an EnemyAnimator, from the pool after Delay seconds.
+class Enemy : public engine::Component {
+ public:
+  Signal<> KnockThisEnemy;  // the enemy has been knocked off (its joint listens)
+  Signal<bool> BreakHands;  // the model plays its turn: true to the right
+  Signal<> PushEnemy;       // the model collapses
+
+  std::int32_t Level = 1;  // set per enemy on the stage; index into enemiesByLevel
+  float Delay = 0.f;       // seconds after the run starts until the model shows; set by its row
+  // Model templates (each carrying an EnemyAnimator), entry n the look of level n.
+  std::vector<const engine::Template*> enemiesByLevel;
+
+  // Schedules GetModelFromPool Delay seconds from now.
+  void EnableAndConfigureModel();
+  // Takes the model of Level from its pool and hands it this enemy. A level without a model
+  // throws std::out_of_range naming the enemy's object.
+  void GetModelFromPool();
+  // Publishes KnockThisEnemy, then BreakHands.
+  void KnockOffThisEnemy(bool turnToTheRight);
+};

@@ -1,0 +1,74 @@
+#include "game/obstacles/EnemyAnimator.h"
+
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+
+#include "engine/animation/Animator.h"
+#include "engine/core/DestroyNotifier.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Rigidbody.h"
+#include "framework/pooling/PoolingExt.h"
+#include "framework/utility/extensions/EngineExt.h"
+#include "game/obstacles/Enemy.h"
+
+const int EnemyAnimator::TurnLeft = engine::Animator::StringToHash("turnLeft");
+const int EnemyAnimator::TurnRight = engine::Animator::StringToHash("turnRight");
+
+void EnemyAnimator::Awake() {
+  if (!_ltt) _ltt = GetComponent<engine::DestroyNotifier>();
+  RequireToken(_ltt);
+  const auto fail = [this](const std::string& what) {
+    throw std::logic_error(Utility::EngineExt::ComponentName(*this) + what);
+  };
+  if (!animator) fail("animator is not set");
+  for (std::size_t i = 0; i < _bones.size(); ++i)
+    if (!_bones[i]) fail("_bones[" + std::to_string(i) + "] is not set");
+}
+
+void EnemyAnimator::SetEnemy(Enemy* newEnemy) {
+  enemy = newEnemy;
+  engine::Transform& place = newEnemy->transform();
+  transform().SetPositionAndRotation(place.Position(), place.Rotation());
+  transform().SetParent(&place);
+  engine::DestroyNotifier& token = RequireToken(_ltt);
+  newEnemy->BreakHands.Subscribe([this](bool turnToTheRight) { BreakHands(turnToTheRight); })
+      .AddTo(token);
+  newEnemy->PushEnemy.Subscribe([this] { ScheduleCollapse(); }).AddTo(token);
+}
+
+void EnemyAnimator::BreakHands(bool turnToTheRight) {
+  animator->SetTrigger(turnToTheRight ? TurnRight : TurnLeft);
+  ScheduleCollapse();
+}
+
+void EnemyAnimator::ScheduleCollapse() {
+  Invoke("DisableAnimator", delayBeforeFall, [this] { DisableAnimator(); });
+}
+
+void EnemyAnimator::DisableAnimator() {
+  animator->SetEnabled(false);
+  const glm::vec3 forward = transform().Forward();
+  for (engine::Rigidbody* bone : _bones) {
+    bone->SetIsKinematic(false);
+    bone->AddForce(forward * powerOfFall * engine::Random::Range(1.1f, 1.5f));
+  }
+}
+
+void EnemyAnimator::Commission() {
+  sceneObject().SetActive(true);
+  animator->SetEnabled(true);
+  for (engine::Rigidbody* bone : _bones) bone->SetIsKinematic(true);
+  // Neighbours must not idle in step. The seconds are given as the normalized start on
+  // purpose: a looping idle just wraps.
+  const engine::AnimatorStateInfo idle = animator->GetCurrentAnimatorStateInfo(0);
+  _randomIdleStart = engine::Random::Range(0.f, idle.length);
+  animator->Play(idle.shortNameHash, 0, _randomIdleStart);
+}
+
+void EnemyAnimator::Decommission() {
+  sceneObject().SetActive(false);
+  PoolingExt::ReturnToPool(*this);
+}

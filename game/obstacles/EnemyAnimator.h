@@ -1,0 +1,57 @@
+#pragma once
+
+#include <vector>
+
+#include "framework/pooling/IGenericPoolElement.h"
+
+namespace engine {
+class Animator;
+class DestroyNotifier;
+class Rigidbody;
+}  // namespace engine
+
+class Enemy;
+
+// The look of an enemy: a pooled model that stands on its enemy and idles until it is told to
+// turn (knocked off) or to collapse (its joint gave way); the collapse hands the figure over to
+// its ragdoll bones.
+class EnemyAnimator : public IGenericPoolElement {
+ public:
+  // Trigger ids of "turnLeft" and "turnRight", shared by every model.
+  static const int TurnLeft;
+  static const int TurnRight;
+
+  // Set by the model's template.
+  engine::Animator* animator = nullptr;    // idle state on layer 0, the two turn triggers
+  float delayBeforeFall = 0.2f;            // seconds from a turn or push order to the collapse
+  float powerOfFall = -500.f;              // push along the model's forward (negative: backwards)
+  std::vector<engine::Rigidbody*> _bones;  // the ragdoll, kinematic while the animation plays
+  engine::DestroyNotifier* _ltt = nullptr;
+
+  // The enemy this model represents; set by SetEnemy. The model is its child while it stands.
+  Enemy* enemy = nullptr;
+
+  float RandomIdleStart() const { return _randomIdleStart; }
+
+  // Stands the model on the enemy (same pose, parented to it) and follows the enemy's orders.
+  // The subscriptions last as long as the model.
+  void SetEnemy(Enemy* newEnemy);
+  // Fires the turn trigger, then collapses delayBeforeFall seconds later.
+  void BreakHands(bool turnToTheRight);
+  // The collapse: the animation stops and every bone, made dynamic, is pushed along the
+  // model's forward by powerOfFall × a random factor in [1.1, 1.5]. Each order collapses
+  // once more, adding its own push.
+  void DisableAnimator();
+
+  bool IsAvailable() const override { return false; }
+  void Commission() override;
+  void Decommission() override;
+
+ protected:
+  void Awake() override;
+
+ private:
+  void ScheduleCollapse();
+
+  float _randomIdleStart = 0.f;  // the start last given to the idle state
+};

@@ -1,0 +1,19 @@
+#include "game/player/CameraPriorityChange.h"
+
+#include <stdexcept>
+
+#include "engine/camera/VirtualCamera.h"
+#include "engine/core/DestroyNotifier.h"
+#include "engine/core/SceneObject.h"
+#include "framework/signals/Hub.h"
+#include "framework/utility/extensions/EngineExt.h"
+
+void CameraPriorityChange::Awake() {
+  if (!_ltt) _ltt = GetComponent<engine::DestroyNotifier>();
+  engine::DestroyNotifier& token = RequireToken(_ltt);
+  if (!gameCamera)
+    throw std::logic_error(Utility::EngineExt::ComponentName(*this) + "gameCamera is not set");
+  Hub::GameStarted.Subscribe([this] { gameCamera->SetPriority(kRunPriority); }).AddTo(token);
+  Hub::RequestLobbyTransition.Subscribe([this] { gameCamera->SetPriority(kLobbyPriority); })
+      .AddTo(token);
+}

@@ -1,0 +1,25 @@
+#include "game/player/FeverModeVFX.h"
+
+#include "engine/core/DestroyNotifier.h"
+#include "engine/effects/ParticleSystem.h"
+#include "game/player/PlayerBody.h"
+#include "game/player/RequireField.h"
+
+void FeverModeVFX::Awake() {
+  if (!_ltt) _ltt = GetComponent<engine::DestroyNotifier>();
+  engine::DestroyNotifier& token = RequireToken(_ltt);
+  RequireField(*this, ActivationVFX, "ActivationVFX");
+  RequireField(*this, TrailVFX, "TrailVFX");
+  RequireField(*this, _playerBody, "_playerBody")
+      .ToggledFeverMode.Subscribe([this](bool state) { ToggleFeverMode(state); })
+      .AddTo(token);
+}
+
+void FeverModeVFX::ToggleFeverMode(bool state) {
+  if (state) {
+    TrailVFX->Play();
+    ActivationVFX->Play();
+  } else {
+    TrailVFX->Stop();
+  }
+}

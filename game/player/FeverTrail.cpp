@@ -1,0 +1,17 @@
+#include "game/player/FeverTrail.h"
+
+#include "engine/core/DestroyNotifier.h"
+#include "engine/effects/TrailRenderer.h"
+#include "game/player/PlayerBody.h"
+#include "game/player/RequireField.h"
+
+void FeverTrail::Awake() {
+  if (!_ltt) _ltt = GetComponent<engine::DestroyNotifier>();
+  engine::DestroyNotifier& token = RequireToken(_ltt);
+  RequireField(*this, trail, "trail");
+  RequireField(*this, playerBody, "playerBody")
+      .ToggledFeverMode.Subscribe([this](bool enabled) { ToggleTrail(enabled); })
+      .AddTo(token);
+}
+
+void FeverTrail::ToggleTrail(bool enabled) { trail->SetEnabled(enabled); }

@@ -1,0 +1,15 @@
+#include "game/player/LevelUpVFX.h"
+
+#include "engine/core/DestroyNotifier.h"
+#include "engine/effects/ParticleSystem.h"
+#include "game/player/PlayerBody.h"
+#include "game/player/RequireField.h"
+
+void LevelUpVFX::Awake() {
+  if (!_ltt) _ltt = GetComponent<engine::DestroyNotifier>();
+  engine::DestroyNotifier& token = RequireToken(_ltt);
+  RequireField(*this, levelUpVFX, "levelUpVFX");
+  RequireField(*this, playerBody, "playerBody")
+      .lvlIncreased.Subscribe([this] { levelUpVFX->Play(); })
+      .AddTo(token);
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace engine {
+class DestroyNotifier;
+class ParticleSystem;
+}  // namespace engine
+
+class PlayerBody;
+
+// Plays a particle effect each time the body gains a level, by a power gate or a merge.
+// Subscribes the body's lvlIncreased when created, for its lifetime (_ltt).
+class LevelUpVFX : public engine::Component {
+ public:
+  PlayerBody* playerBody = nullptr;
+  engine::ParticleSystem* levelUpVFX = nullptr;
+  engine::DestroyNotifier* _ltt = nullptr;
+
+ protected:
+  void Awake() override;
+};

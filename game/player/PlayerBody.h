@@ -1,0 +1,97 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "framework/pooling/IGenericPoolElement.h"
+#include "framework/signals/Signal.h"
+#include "framework/update/IUpdatable.h"
+
+namespace engine {
+class Collider;
+class DestroyNotifier;
+class Rigidbody;
+class SceneObject;
+class Transform;
+}  // namespace engine
+
+class Enemy;
+
+// One levelled character of the squad: stands on a place in the lobby, runs during the run,
+// speeds up at speed gates, levels up at power gates and merges, and meets enemy rows through
+// its collision rule. Taken from the generic pool by the squad spawner; registered with the
+// update system only while in fever. Subscribes when created, for its lifetime (_ltt).
+class PlayerBody : public IGenericPoolElement, public IUpdatable {
+ public:
+  Signal<> IncreaseSpeed;         // a speed gate asks for one speed step
+  Signal<> DecreaseSpeed;         // the body lost one speed step (read Speed() for the new)
+  Signal<> IncreasePower;         // a power gate or a merge asks for one level
+  Signal<> lvlIncreased;          // the body gained one level
+  Signal<> Fall;                  // enemies stopped the body; the run is over
+  Signal<> Started;               // the body began to run
+  Signal<int> levelSet;           // the model was set directly: index of the model shown
+  Signal<bool> ToggledFeverMode;  // true when fever begins, false when it ends
+  Signal<engine::Collider*> SetNewCollider;  // the shown model's collider now stands for the body
+  // A joint reports the body ran into it, with the enemies it holds (the list must not change
+  // during the delivery).
+  Signal<std::vector<Enemy*>> CollideWithEnemies;
+
+  // Set by the body's template. Model n is the look of level n; the models are objects in the
+  // body's own tree, as are the collider and the rigid body.
+  std::vector<engine::SceneObject*> playerModels;
+  engine::Collider* bodyCollider = nullptr;
+  engine::Rigidbody* bodyRB = nullptr;
+  engine::DestroyNotifier* _ltt = nullptr;
+
+  int Level() const { return _level; }
+  float Speed() const { return _speed; }        // forward speed factor: 10 × Speed world units/s
+  float MaxSpeed() const { return _maxSpeed; }  // speed at which fever starts
+  bool IsMoving() const { return _isMoving; }
+  bool InFever() const { return _inFever; }
+  int CurrentModel() const { return _currentModel; }  // index into playerModels
+  engine::Transform* CurrentModelTransform() const { return _currentModelTransform; }
+  engine::Rigidbody* BodyRb() const { return bodyRB; }
+
+  void IncreasingSpeed();
+  void IncreasingPower();
+  // Shows the model of the current level (the last one past the list's end). Every model is
+  // deactivated and the shown one activated again, so its activation re-runs.
+  void UpdateModel();
+  void StartFeverMode();
+  void StopFeverMode();
+  // Level and model at once, for placing saved bodies; the level is not clamped, levelSet
+  // carries the clamped model index.
+  void SetModelLevel(int newLevel);
+  // The collision rule for one joint's enemies.
+  void OnEnemyCollision(const std::vector<Enemy*>& enemies);
+
+  void OnSystemUpdate(float deltaTime) override;
+
+  bool IsAvailable() const override { return false; }
+  void Commission() override;
+  void Decommission() override;
+
+ protected:
+  void Awake() override;
+  void OnDisable() override;
+
+ private:
+  void RequireContent() const;
+  void BeginRun();
+
+  // Tuning; the squad spawner publishes the values every body takes.
+  float _maxSpeed = 6.f;
+  float _feverDuration = 5.f;  // seconds
+  std::int32_t _maxLevel = 10;
+  float _speedStep = 0.5f;
+  float _startSpeed = 1.f;
+
+  float _timeInFeverLeft = 0.f;  // seconds
+  bool _inFever = false;
+  std::int32_t _currentModel = 0;
+  engine::Transform* _currentModelTransform = nullptr;
+  float _speed = 0.f;
+  std::int32_t _level = 0;
+  bool _isMoving = false;
+  bool _hasFallen = false;  // from Fall until the body goes back to the pool
+};

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Weak.h"
+
+namespace engine {
+class DestroyNotifier;
+class SceneObject;
+class Template;
+}  // namespace engine
+
+class PlayerBody;
+
+// Puts the saved squad on the lobby's places and announces the tuning every body takes. A
+// scene component that outlives the stages: it publishes the tuning once before its first
+// frame, and again, with the spawned bodies, at every Hub::BodiesUpdated.
+class PlayerContainer : public engine::Component {
+ public:
+  // Tuning, set by content.
+  float startSpeed = 1.f;
+  float speedStep = 0.3f;
+  float maxSpeed = 3.f;
+  float feverModeDuration = 5.f;  // seconds
+  std::int32_t maxLevel = 6;
+
+  const engine::Template* playerBody = nullptr;  // the body template bodies are pooled from
+  // The current stage's places, in place order. Each stage hands its own over when it is
+  // built (before its LevelGenerationCompleted); the references are weak because the stage
+  // goes away before the container does. A place that is gone when bodies are placed throws.
+  std::vector<engine::Weak<engine::SceneObject>> placesForBodies;
+  engine::DestroyNotifier* _ltt = nullptr;
+
+  // Places one body per saved level, in the saved order (the level run sorts it strongest
+  // first); saved levels beyond the last place are removed from the profile for good. Then
+  // publishes the tuning and Hub::SendSpawnedBodies.
+  void SetBodiesToPlaces();
+
+  const std::vector<PlayerBody*>& SpawnedBodies() const { return _spawnedBodies; }
+
+ protected:
+  void Awake() override;
+  void Start() override;
+
+ private:
+  void PublishTuning();
+  void RequirePlaces(std::size_t count) const;
+
+  std::vector<int>* _levelsToSpawn = nullptr;  // the profile's own list after a spawn
+  std::vector<PlayerBody*> _spawnedBodies;     // the last spawn, in place order
+};

@@ -1,0 +1,162 @@
+#include "tests/game/obstacles/ObstacleFixture.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/core/Application.h"
+#include "engine/core/DestroyNotifier.h"
+#include "engine/core/Scene.h"
+#include "engine/effects/ParticleSystem.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "framework/pooling/PoolingExt.h"
+#include "framework/signals/Hub.h"
+#include "framework/signals/SignalExt.h"
+#include "framework/update/InstallUpdateSystems.h"
+#include "game/obstacles/BreakJointVFX.h"
+#include "game/obstacles/GateEntrance.h"
+#include "game/obstacles/Joint.h"
+#include "game/obstacles/PowerGate.h"
+#include "game/obstacles/Row.h"
+#include "game/obstacles/SpeedGate.h"
+#include "game/player/PlayerAnimator.h"
+#include "game/player/PlayerBody.h"
+#include "game/profile/PlayerProfile.h"
+
+namespace {
+
+// Across the track (X) and high enough for any body; thin along it.
+constexpr glm::vec3 kVolume{2.5f, 2.f, 0.5f};
+
+std::shared_ptr<const engine::AnimatorController> BodyController() {
+  engine::AnimatorControllerDesc desc{
+      .name = "Body",
+      .parameters = {{.name = "speed", .type = engine::AnimatorParameterType::Float},
+                     {.name = "fallen", .type = engine::AnimatorParameterType::Trigger}},
+      .layers = {{.states = {{.name = "Idle", .length = 1.5f}}}}};
+  return std::make_shared<engine::AnimatorController>(desc);
+}
+
+void BuildBody(engine::SceneObject& root) {
+  auto& token = root.AddComponent<engine::DestroyNotifier>();
+  auto& rb = root.AddComponent<engine::Rigidbody>(
+      engine::RigidbodySettings{.mass = 1.f,
+                                .useGravity = false,
+                                .isKinematic = true,
+                                .constraints = engine::RigidbodyConstraints::FreezeRotation});
+  auto& body = root.AddComponent<PlayerBody>();
+  const auto controller = BodyController();
+  for (int i = 0; i < obstacletest::kBodyModels; ++i) {
+    engine::SceneObject& model = root.scene().CreateObject("Model " + std::to_string(i), &root);
+    auto& collider = model.AddComponent<engine::BoxCollider>(
+        engine::BoxColliderSettings{.size = glm::vec3(0.5f)});
+    auto& look = model.AddComponent<PlayerAnimator>();
+    look.animator = &model.AddComponent<engine::Animator>(controller);
+    look.playerBody = &body;
+    look.bodyCollider = &collider;
+    look._ltt = &token;
+    body.playerModels.push_back(&model);
+  }
+  body.bodyCollider = body.playerModels[0]->GetComponent<engine::BoxCollider>();
+  body.bodyRB = &rb;
+}
+
+}  // namespace
+
+void ObstacleFixture::BeforeStart() {
+  engine::Application::SetPersistentDataPath(_dataDir.Path());
+  InstallPlayerProfile();
+  InstallUpdateSystems();
+}
+
+void ObstacleFixture::SetUp() {
+  EnemyFixture::SetUp();
+  _body = std::make_unique<engine::Template>("Body", &BuildBody);
+}
+
+void ObstacleFixture::TearDown() {
+  // Trigger listeners' failures are only logged: a case must not pass over one.
+  EXPECT_EQ(LogLines().Count(engine::LogLevel::Error), 0u);
+  _subscriptions.clear();
+  _placed.clear();
+  host.reset();  // the bodies made from the template go first
+  _body.reset();
+  EnemyFixture::TearDown();
+}
+
+PlayerBody& ObstacleFixture::PlaceBody(int level, glm::vec3 position) {
+  PlayerBody& body = PoolingExt::Pool<PlayerBody>(*_body);
+  body.BodyRb()->SetPosition(position);
+  body.SetModelLevel(level);
+  SignalExt::Fire(Hub::UpdateMaxLevel, tuning.maxLevel);
+  SignalExt::Fire(Hub::UpdateMaxSpeed, tuning.maxSpeed);
+  SignalExt::Fire(Hub::UpdateSpeedStep, tuning.speedStep);
+  SignalExt::Fire(Hub::UpdateStartSpeed, tuning.startSpeed);
+  SignalExt::Fire(Hub::UpdateFeverDuration, tuning.feverDuration);
+  _placed.push_back(&body);
+  return body;
+}
+
+void ObstacleFixture::StartRun() {
+  SignalExt::Fire(Hub::GameStarted);
+  for (PlayerBody* body : _placed) body->BodyRb()->SetVelocity({0.f, 0.f, obstacletest::kRunSpeed});
+}
+
+engine::SceneObject& ObstacleFixture::Prepare(const std::string& name) {
+  engine::SceneObject& object = engine::Scene::Current().CreateObject(name);
+  object.SetActive(false);
+  object.AddComponent<engine::DestroyNotifier>();
+  return object;
+}
+
+template <class T>
+T& ObstacleFixture::MakeGate(glm::vec3 position) {
+  engine::SceneObject& object = Prepare("Gate");
+  object.transform().SetPosition(position);
+  auto& gate = object.AddComponent<T>();
+  engine::SceneObject& inside = engine::Scene::Current().CreateObject("Entrance", &object);
+  inside.AddComponent<engine::BoxCollider>(
+      engine::BoxColliderSettings{.size = kVolume, .isTrigger = true});
+  gate.gateEntrance = &inside.AddComponent<GateEntrance>();
+  object.SetActive(true);
+  return gate;
+}
+template PowerGate& ObstacleFixture::MakeGate<PowerGate>(glm::vec3);
+template SpeedGate& ObstacleFixture::MakeGate<SpeedGate>(glm::vec3);
+
+Joint& ObstacleFixture::MakeJoint(std::vector<Enemy*> enemies, glm::vec3 position, float width) {
+  engine::SceneObject& object = Prepare("Joint");
+  object.transform().SetPosition(position);
+  auto& joint = object.AddComponent<Joint>();
+  joint.thisJointCollider = &object.AddComponent<engine::BoxCollider>(
+      engine::BoxColliderSettings{.size = {width, kVolume.y, kVolume.z}, .isTrigger = true});
+  joint.enemiesInJoint = std::move(enemies);
+  object.SetActive(true);
+  return joint;
+}
+
+Row& ObstacleFixture::MakeRow(std::vector<Joint*> joints, std::vector<Enemy*> enemies) {
+  engine::SceneObject& object = Prepare("Row");
+  auto& row = object.AddComponent<Row>();
+  row.jointsInRow = std::move(joints);
+  row.enemiesInRow = std::move(enemies);
+  object.SetActive(true);
+  return row;
+}
+
+BreakJointVFX& ObstacleFixture::MakeBreakEffect(Joint& joint) {
+  engine::SceneObject& object = Prepare("Break effect");
+  auto& effect = object.AddComponent<BreakJointVFX>();
+  effect.thisParticleSystem = &object.AddComponent<engine::ParticleSystem>();
+  effect.joint = &joint;
+  object.SetActive(true);
+  return effect;
+}
+
+engine::SceneObject& ObstacleFixture::SendLooseBox(glm::vec3 position) {
+  engine::SceneObject& object = engine::Scene::Current().CreateObject("Loose box");
+  object.transform().SetPosition(position);
+  object.AddComponent<engine::BoxCollider>(engine::BoxColliderSettings{.size = glm::vec3(0.5f)});
+  object.AddComponent<engine::Rigidbody>(engine::RigidbodySettings{.useGravity = false})
+      .SetVelocity({0.f, 0.f, obstacletest::kRunSpeed});
+  return object;
+}

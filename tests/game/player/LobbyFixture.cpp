@@ -1,0 +1,199 @@
+#include "tests/game/player/LobbyFixture.h"
+
+#include <glm/gtc/quaternion.hpp>
+#include <string>
+
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/camera/Camera.h"
+#include "engine/core/DestroyNotifier.h"
+#include "engine/core/Scene.h"
+#include "engine/effects/ParticleSystem.h"
+#include "engine/effects/TrailRenderer.h"
+#include "engine/input/Input.h"
+#include "engine/physics/BoxCollider.h"
+#include "framework/signals/Hub.h"
+#include "framework/signals/SignalExt.h"
+#include "game/levels/Level.h"
+#include "game/player/FeverModeVFX.h"
+#include "game/player/FeverTrail.h"
+#include "game/player/LevelUpVFX.h"
+#include "game/player/MergeLogic.h"
+#include "game/player/Mergeable.h"
+#include "game/player/PlayerAnimator.h"
+#include "game/player/PlayerBody.h"
+#include "game/player/PlayerContainer.h"
+#include "game/profile/PlayerProfile.h"
+
+namespace {
+
+using engine::Input;
+
+constexpr int kPlaces = 4;
+constexpr float kPlaceSpacing = 1.f;  // world units between places; models are 0.5 wide
+constexpr float kPlaceHeight = 0.6f;  // the body's own collider (1 high) clears the ground
+
+std::shared_ptr<const engine::AnimatorController> BodyController() {
+  engine::AnimatorControllerDesc desc{
+      .name = "Body",
+      .parameters = {{.name = "speed", .type = engine::AnimatorParameterType::Float},
+                     {.name = "fallen", .type = engine::AnimatorParameterType::Trigger}},
+      .layers = {
+          {.states = {{.name = "Idle", .length = lobbytest::kIdleLength},
+                      {.name = "Fallen", .loop = false}},
+           .transitions = {
+               {.to = "Fallen", .conditions = {{.parameter = "fallen"}}, .duration = 0.f}}}}};
+  return std::make_shared<engine::AnimatorController>(desc);
+}
+
+engine::ParticleSystem& Effect(engine::SceneObject& root, const char* name,
+                               const engine::ParticleSystemDesc& desc) {
+  return root.scene().CreateObject(name, &root).AddComponent<engine::ParticleSystem>(desc);
+}
+
+template <class T>
+T& Found(T* component) {
+  EXPECT_NE(component, nullptr);
+  return *component;
+}
+
+}  // namespace
+
+void LobbyFixture::StartLobby(const LobbyOptions& options) {
+  _controller = BodyController();
+  const auto dress = [this, options](engine::SceneObject& root, PlayerBody& body) {
+    for (std::size_t i = 0; i < body.playerModels.size(); ++i) {
+      engine::SceneObject& model = *body.playerModels[i];
+      model.SetLayer(lobbytest::kPickLayer);
+      model.AddComponent<engine::DestroyNotifier>();
+      auto& look = model.AddComponent<PlayerAnimator>();
+      look.animator = &model.AddComponent<engine::Animator>(_controller);
+      look.playerBody = &body;
+      look.bodyCollider = model.GetComponent<engine::BoxCollider>();
+      if (options.modelsWaitForFirstShow && i > 0) model.SetActive(false);
+    }
+    root.AddComponent<Mergeable>();
+    auto& levelUp = root.AddComponent<LevelUpVFX>();
+    levelUp.playerBody = &body;
+    levelUp.levelUpVFX = &Effect(root, "Level-up flash",
+                                 {.duration = 0.5f,
+                                  .startLifetime = {0.3f, 0.3f},
+                                  .rateOverTime = 0.f,
+                                  .bursts = {{.time = 0.f, .count = 5}}});
+    auto& trail = root.AddComponent<engine::TrailRenderer>();
+    trail.SetEnabled(false);  // shown only in fever
+    auto& feverTrail = root.AddComponent<FeverTrail>();
+    feverTrail.trail = &trail;
+    feverTrail.playerBody = &body;
+    auto& fever = root.AddComponent<FeverModeVFX>();
+    fever._playerBody = &body;
+    fever.ActivationVFX = &Effect(root, "Fever burst", {.duration = lobbytest::kFeverBurstSeconds});
+    fever.TrailVFX = &Effect(root, "Fever stream", {.looping = true});
+  };
+  const engine::Template& bodies = BodyTemplate(10, dress);
+
+  StartGame([&](engine::Scene& scene) {
+    engine::SceneObject& eye = scene.CreateObject("Lobby camera");
+    eye.transform().SetPositionAndRotation(
+        {0.f, 6.f, -8.f}, glm::angleAxis(glm::radians(35.f), glm::vec3(1.f, 0.f, 0.f)));
+    camera = &eye.AddComponent<engine::Camera>();
+    scene.CreateObject("Ground").AddComponent<engine::BoxCollider>(
+        engine::BoxColliderSettings{.size = {10.f, 1.f, 10.f}, .center = {0.f, -0.5f, 0.f}});
+
+    engine::SceneObject& squad = scene.CreateObject("Squad");
+    squad.AddComponent<engine::DestroyNotifier>();
+    container = &squad.AddComponent<PlayerContainer>();
+    container->playerBody = &bodies;
+    container->maxLevel = options.maxLevel;
+    container->speedStep = options.speedStep;
+    container->maxSpeed = options.maxSpeed;
+    for (int i = 0; i < kPlaces; ++i) {
+      engine::SceneObject& place = scene.CreateObject("Place " + std::to_string(i));
+      place.transform().SetPosition(
+          {(static_cast<float>(i) - 1.5f) * kPlaceSpacing, kPlaceHeight, 0.f});
+      places.push_back(&place);
+      container->placesForBodies.push_back(&place);
+    }
+
+    engine::SceneObject& merge = scene.CreateObject("Merging");
+    merge.AddComponent<engine::DestroyNotifier>();
+    merging = &merge.AddComponent<MergeLogic>();
+    merging->gameCamera = camera;
+    merging->layerMask = engine::LayerMask::FromLayer(lobbytest::kPickLayer);
+
+    engine::SceneObject& stage = scene.CreateObject("Stage");
+    stage.AddComponent<engine::DestroyNotifier>();
+    stage.AddComponent<Level>();
+  });
+  Keep(Hub::UpdateStrongest.Subscribe([this](PlayerBody* body) { announced.push_back(body); }));
+  Step(1);
+}
+
+std::vector<PlayerBody*> LobbyFixture::OpenLobby(const std::vector<int>& levels) {
+  PlayerProfile::SetBodies(levels);
+  SignalExt::Fire(Hub::LevelGenerationCompleted, LevelMetaData{});
+  Step(3);  // Start calls, and a physics step that sees the placed bodies
+  return container->SpawnedBodies();
+}
+
+glm::vec2 LobbyFixture::ScreenPoint(glm::vec3 world) const {
+  return glm::vec2(camera->WorldToScreenPoint(world));
+}
+
+glm::vec2 LobbyFixture::ScreenPoint(const PlayerBody& body) const {
+  return ScreenPoint(body.CurrentModelTransform()->Position());
+}
+
+glm::vec3 LobbyFixture::PlacePosition(int place) const {
+  return places[static_cast<std::size_t>(place)]->transform().Position();
+}
+
+void LobbyFixture::Press(glm::vec2 at) {
+  Input::InjectPointerDown(at);
+  Step(1);
+}
+
+void LobbyFixture::MoveTo(glm::vec2 at) {
+  Input::InjectPointerMove(at);
+  Step(1);
+}
+
+void LobbyFixture::Release(glm::vec2 at) {
+  Input::InjectPointerUp(at);
+  Step(1);
+}
+
+void LobbyFixture::Drag(glm::vec2 from, glm::vec2 to) {
+  Press(from);
+  MoveTo(to);
+  Step(3);
+  Release(to);
+}
+
+Mergeable& LobbyFixture::MergeOf(const PlayerBody& body) {
+  return Found(body.GetComponent<Mergeable>());
+}
+
+PlayerAnimator& LobbyFixture::ModelAnimator(const PlayerBody& body, int model) {
+  return Found(body.playerModels[static_cast<std::size_t>(model)]->GetComponent<PlayerAnimator>());
+}
+
+PlayerAnimator& LobbyFixture::ShownModel(const PlayerBody& body) {
+  return ModelAnimator(body, body.CurrentModel());
+}
+
+engine::ParticleSystem& LobbyFixture::LevelUpEffect(const PlayerBody& body) {
+  return *body.GetComponent<LevelUpVFX>()->levelUpVFX;
+}
+
+engine::ParticleSystem& LobbyFixture::FeverBurst(const PlayerBody& body) {
+  return *body.GetComponent<FeverModeVFX>()->ActivationVFX;
+}
+
+engine::ParticleSystem& LobbyFixture::FeverStream(const PlayerBody& body) {
+  return *body.GetComponent<FeverModeVFX>()->TrailVFX;
+}
+
+engine::TrailRenderer& LobbyFixture::FeverTrailOf(const PlayerBody& body) {
+  return *body.GetComponent<FeverTrail>()->trail;
+}

@@ -1,0 +1,157 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/core/DestroyNotifier.h"
+#include "engine/core/Scene.h"
+#include "framework/pooling/GenericPool.h"
+#include "framework/pooling/PoolingExt.h"
+#include "framework/signals/Hub.h"
+#include "framework/signals/SignalExt.h"
+#include "game/player/PlayerBody.h"
+#include "game/player/PlayerContainer.h"
+#include "game/profile/PlayerProfile.h"
+#include "tests/game/player/PlayerFixture.h"
+
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+// The container as the scene holds it, with non-default tuning and four places at x = 0..3.
+class PlayerContainerTest : public PlayerFixture {
+ protected:
+  void SetUp() override {
+    PlayerFixture::SetUp();
+    const engine::Template& body = BodyTemplate(10);
+    StartGame([&](engine::Scene& scene) {
+      engine::SceneObject& squad = scene.CreateObject("Squad");
+      squad.AddComponent<engine::DestroyNotifier>();
+      container = &squad.AddComponent<PlayerContainer>();
+      container->startSpeed = 2.f;
+      container->speedStep = 0.4f;
+      container->maxSpeed = 4.f;
+      container->feverModeDuration = 3.f;
+      container->maxLevel = 7;
+      container->playerBody = &body;
+      for (int i = 0; i < 4; ++i) {
+        engine::SceneObject& place = scene.CreateObject("Place " + std::to_string(i));
+        place.transform().SetPosition({static_cast<float>(i), 0.f, 5.f});
+        container->placesForBodies.push_back(&place);
+      }
+      RecordTuningAndSpawn();
+    });
+    bodyTemplate = &body;
+  }
+
+  void RecordTuningAndSpawn() {
+    Record(Hub::UpdateMaxLevel, "MaxLevel");
+    Record(Hub::UpdateMaxSpeed, "MaxSpeed");
+    Record(Hub::UpdateSpeedStep, "SpeedStep");
+    Record(Hub::UpdateStartSpeed, "StartSpeed");
+    Record(Hub::UpdateFeverDuration, "FeverDuration");
+    Keep(Hub::SendSpawnedBodies.Subscribe([this](std::vector<PlayerBody*>* bodies) {
+      sent = bodies;
+      events.push_back("SendSpawnedBodies " + std::to_string(bodies->size()));
+    }));
+  }
+
+  // The first frame has run (the tuning went out); the saved levels are now `levels`.
+  void PlaceSaved(std::vector<int> levels) {
+    Step(1);
+    events.clear();
+    PlayerProfile::SetBodies(std::move(levels));
+    SignalExt::Fire(Hub::BodiesUpdated);
+  }
+
+  static std::vector<int> Levels(const std::vector<PlayerBody*>& bodies) {
+    std::vector<int> levels;
+    for (const PlayerBody* body : bodies) levels.push_back(body->Level());
+    return levels;
+  }
+
+  PlayerContainer* container = nullptr;
+  const engine::Template* bodyTemplate = nullptr;
+  std::vector<PlayerBody*>* sent = nullptr;
+};
+
+const std::vector<std::string> kTuning = {"MaxLevel 7", "MaxSpeed 4", "SpeedStep 0.4",
+                                          "StartSpeed 2", "FeverDuration 3"};
+
+TEST_F(PlayerContainerTest, PublishesTheTuningOnceBeforeItsFirstFrame) {
+  EXPECT_TRUE(events.empty());
+
+  Step(3);
+
+  EXPECT_EQ(events, kTuning);
+}
+
+TEST_F(PlayerContainerTest, MoreBodiesThanPlacesDropsTheWeakestForGood) {
+  PlaceSaved({5, 4, 3, 3, 2});
+
+  const std::vector<PlayerBody*>& bodies = container->SpawnedBodies();
+  ASSERT_EQ(bodies.size(), 4u);
+  EXPECT_THAT(Levels(bodies), ElementsAre(5, 4, 3, 3));
+  for (std::size_t i = 0; i < bodies.size(); ++i) {
+    EXPECT_EQ(bodies[i]->transform().Position(), glm::vec3(static_cast<float>(i), 0.f, 5.f));
+    EXPECT_FLOAT_EQ(bodies[i]->Speed(), 2.f) << "took the published start speed";
+  }
+  EXPECT_THAT(PlayerProfile::Bodies(), ElementsAre(5, 4, 3, 3));
+  std::vector<std::string> expected = kTuning;
+  expected.push_back("SendSpawnedBodies 4");
+  EXPECT_EQ(events, expected);
+  EXPECT_EQ(sent, &container->SpawnedBodies()) << "the container's own list, not a copy";
+}
+
+TEST_F(PlayerContainerTest, FewerBodiesThanPlacesLeavesPlacesEmpty) {
+  PlaceSaved({1, 0});
+
+  EXPECT_THAT(Levels(container->SpawnedBodies()), ElementsAre(1, 0));
+  EXPECT_THAT(PlayerProfile::Bodies(), ElementsAre(1, 0));
+}
+
+TEST_F(PlayerContainerTest, AnEmptySquadStillPublishesTheTuningAndAnEmptyList) {
+  PlaceSaved({});
+
+  std::vector<std::string> expected = kTuning;
+  expected.push_back("SendSpawnedBodies 0");
+  EXPECT_EQ(events, expected);
+  EXPECT_EQ(PoolingExt::GenericPooler()->GetTotalObjectCount(*bodyTemplate), 0);
+}
+
+TEST_F(PlayerContainerTest, TheNextLevelReusesTheBodiesTheLastOneReturned) {
+  PlaceSaved({2, 1, 0});
+  const std::vector<PlayerBody*> first = container->SpawnedBodies();
+
+  SignalExt::Fire(Hub::LoadLevel);
+  PlayerProfile::SetBodies({3, 3});
+  SignalExt::Fire(Hub::BodiesUpdated);
+
+  EXPECT_THAT(Levels(container->SpawnedBodies()), ElementsAre(3, 3));
+  EXPECT_EQ(PoolingExt::GenericPooler()->GetTotalObjectCount(*bodyTemplate), 3);
+  for (PlayerBody* body : container->SpawnedBodies())
+    EXPECT_NE(std::find(first.begin(), first.end(), body), first.end());
+}
+
+TEST_F(PlayerContainerTest, APlaceLeftOverFromAGoneStageIsNamed) {
+  Step(1);
+  engine::Scene::Current().Destroy(*container->placesForBodies[1].Get());
+  Step(1);
+  PlayerProfile::SetBodies({1, 1});
+
+  try {
+    SignalExt::Fire(Hub::BodiesUpdated);
+    FAIL() << "expected an error";
+  } catch (const std::logic_error& e) {
+    EXPECT_THAT(e.what(), HasSubstr("PlayerContainer:: (Squad) placesForBodies[1] is gone"));
+  }
+  EXPECT_THAT(PlayerProfile::Bodies(), ElementsAre(1, 1));
+  EXPECT_EQ(PoolingExt::GenericPooler()->GetTotalObjectCount(*bodyTemplate), 0)
+      << "no body taken for a squad that cannot stand";
+}
+
+}  // namespace
