@@ -19,6 +19,7 @@
 #include "game/content/JsonPointer.h"
 #include "game/content/ModelChecks.h"
 #include "game/content/ModelScale.h"
+#include "game/content/ObstacleFields.h"
 #include "game/content/SquadFields.h"
 #include "game/content/StageChecks.h"
 #include "game/content/StageFields.h"
@@ -82,6 +83,12 @@ void LoadCatalogue(ContentParts& parts, Problems& problems) {
   if (!file.HasProblems()) parts.catalogue = std::move(catalogue);
 }
 
+// An effect with no colour would draw nothing; say so where it is written.
+void CheckEffect(const EffectLookDef& effect, const std::string& pointer, ContentFile& file) {
+  if (effect.colors.empty())
+    file.Report(JsonPointer(pointer, "colors"), "needs at least one colour");
+}
+
 void LoadSquad(ContentParts& parts, Problems& problems) {
   ContentFile file(parts.squadFile, problems);
   std::optional<SquadFile> read = ReadDef<SquadFile>(parts.squadFile, file);
@@ -98,6 +105,9 @@ void LoadSquad(ContentParts& parts, Problems& problems) {
     file.Report("/rigidbody/constraints",
                 "the body must stay upright: freeze its rotation about X and Z "
                 "(\"FreezeRotationX\" and \"FreezeRotationZ\", or \"FreezeRotation\")");
+  CheckEffect(squad.effects.levelUp, "/effects/levelUp", file);
+  CheckEffect(squad.effects.feverBurst, "/effects/feverBurst", file);
+  CheckEffect(squad.effects.feverStream, "/effects/feverStream", file);
   if (read->models.size() < std::size_t(squad.maxLevel) + 1)
     file.Report("/models", "has " + Levels(read->models.size()) + ", but maxLevel is " +
                                std::to_string(squad.maxLevel) +
@@ -126,6 +136,18 @@ void LoadEnemies(ContentParts& parts, Problems& problems) {
     models.push_back(std::move(model));
   }
   parts.enemyModels = std::move(models);
+}
+
+void LoadObstacles(ContentParts& parts, Problems& problems) {
+  ContentFile file(parts.obstaclesFile, problems);
+  std::optional<ObstaclesDef> obstacles = ReadDef<ObstaclesDef>(parts.obstaclesFile, file);
+  if (!obstacles) return;
+  for (const auto& [gate, pointer] : {std::pair{&obstacles->powerGate, "/powerGate"},
+                                      std::pair{&obstacles->speedGate, "/speedGate"}})
+    if (gate->label.empty())
+      file.Report(JsonPointer(pointer, "label"), "a gate must say what it gives");
+  CheckEffect(obstacles->joints.breakEffect, "/joints/breakEffect", file);
+  if (!file.HasProblems()) parts.obstacles = std::move(obstacles);
 }
 
 // "NN-name.json": the number (up to six digits) gives the play order, the name (letters,
@@ -241,10 +263,12 @@ ContentLoadResult LoadContent(const fs::path& folder) {
   parts.catalogueFile = (folder / "levels.json").string();
   parts.squadFile = (folder / "squad.json").string();
   parts.enemiesFile = (folder / "enemies.json").string();
+  parts.obstaclesFile = (folder / "obstacles.json").string();
   parts.stagesFolder = (folder / "stages").string();
   LoadCatalogue(parts, problems);
   LoadSquad(parts, problems);
   LoadEnemies(parts, problems);
+  LoadObstacles(parts, problems);
   LoadStages(folder / "stages", parts, problems);
   CheckAcrossFiles(parts, problems);
   if (!problems.empty()) {
@@ -255,8 +279,8 @@ ContentLoadResult LoadContent(const fs::path& folder) {
     return ContentLoadResult(std::move(problems));
   }
 
-  GameContent content{
-      std::move(*parts.catalogue), std::move(*parts.squad), std::move(*parts.enemyModels), {}};
+  GameContent content{std::move(*parts.catalogue), std::move(*parts.squad),
+                      std::move(*parts.enemyModels), {}, std::move(*parts.obstacles)};
   for (StageSource& source : parts.stages) content.stages.push_back(std::move(source.stage));
   return ContentLoadResult(std::move(content));
 }

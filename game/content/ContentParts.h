@@ -6,6 +6,7 @@
 
 #include "game/content/CatalogueDef.h"
 #include "game/content/EnemyModelDef.h"
+#include "game/content/ObstaclesDef.h"
 #include "game/content/SquadDef.h"
 #include "game/content/StageDef.h"
 
@@ -20,10 +21,11 @@ struct StageSource {
 // What the loader read from each file before the rules that span files: a part is there only
 // when its file was read without a problem, so those rules never build on a broken file.
 struct ContentParts {
-  std::string catalogueFile, squadFile, enemiesFile, stagesFolder;
+  std::string catalogueFile, squadFile, enemiesFile, obstaclesFile, stagesFolder;
   std::optional<CatalogueDef> catalogue;
   std::optional<SquadDef> squad;
   std::optional<std::vector<EnemyModelDef>> enemyModels;
+  std::optional<ObstaclesDef> obstacles;
   std::vector<StageSource> stages;  // in play order
   bool stagesNumbered = false;      // stage files numbered from 00 without gaps or twins
 

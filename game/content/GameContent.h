@@ -4,6 +4,7 @@
 
 #include "game/content/CatalogueDef.h"
 #include "game/content/EnemyModelDef.h"
+#include "game/content/ObstaclesDef.h"
 #include "game/content/SquadDef.h"
 #include "game/content/StageDef.h"
 
@@ -13,4 +14,5 @@ struct GameContent {
   SquadDef squad;                          // squad.json
   std::vector<EnemyModelDef> enemyModels;  // enemies.json; index = enemy level
   std::vector<StageDef> stages;            // stages/NN-name.json, in play order
+  ObstaclesDef obstacles;                  // obstacles.json
 };

@@ -7,6 +7,7 @@
 #include "engine/camera/VirtualCamera.h"
 #include "engine/input/FloatingJoystick.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/content/BodyEffectsDef.h"
 #include "game/content/ColliderDef.h"
 #include "game/content/LookDef.h"
 
@@ -40,4 +41,5 @@ struct SquadDef {
   engine::RigidbodySettings rigidbody{.isKinematic = true};
   RunCameraDef runCamera;
   engine::FloatingJoystick::Settings joystick;  // radius and dead zone
+  BodyEffectsDef effects;
 };

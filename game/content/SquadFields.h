@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/content/ColliderDef.h"
+#include "game/content/EffectFields.h"
 #include "game/content/EngineFields.h"
 #include "game/content/FieldReader.h"
 #include "game/content/LookDef.h"
@@ -43,5 +44,6 @@ struct Fields<SquadFile> {
     r.Required("figure", d.figure);
     r.Required("collider", d.collider);
     r.Required("models", d.models);
+    r.Optional("effects", d.squad.effects);
   }
 };
