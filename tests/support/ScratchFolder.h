@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -20,8 +21,7 @@ class ScratchFolder {
  public:
   explicit ScratchFolder(std::string_view prefix)
       : _path(std::filesystem::temp_directory_path() /
-              (std::string(prefix) + "-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+              (std::string(prefix) + "-" + std::to_string(::getpid()) + "-" + CaseName())) {
     std::filesystem::remove_all(_path);
     std::filesystem::create_directories(_path);
   }
@@ -49,6 +49,13 @@ class ScratchFolder {
   }
 
  private:
+  // A table's cases are named "Case/3": one folder name all the same.
+  static std::string CaseName() {
+    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(name.begin(), name.end(), '/', '-');
+    return name;
+  }
+
   std::filesystem::path _path;
 };
 

@@ -1,0 +1,13 @@
+#include "app/scene/GameStartupHooks.h"
+
+#include "framework/update/InstallUpdateSystems.h"
+#include "framework/utility/rendering/MaterialBlockLookup.h"
+#include "framework/utility/screen/ResolutionDetector.h"
+#include "game/profile/PlayerProfile.h"
+
+void InstallGameStartupHooks() {
+  InstallPlayerProfile();
+  InstallUpdateSystems();
+  Utility::RenderUtils::InstallMaterialBlockLookup();
+  Utility::InstallResolutionDetector();
+}

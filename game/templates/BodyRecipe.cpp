@@ -1,0 +1,103 @@
+#include "game/templates/BodyRecipe.h"
+
+#include <cstddef>
+#include <string>
+
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/core/DestroyNotifier.h"
+#include "engine/core/Scene.h"
+#include "game/player/FeverModeVFX.h"
+#include "game/player/FeverTrail.h"
+#include "game/player/LevelUpVFX.h"
+#include "game/player/Mergeable.h"
+#include "game/player/PlayerAnimator.h"
+#include "game/player/PlayerBody.h"
+#include "game/templates/AddCollider.h"
+#include "game/templates/GameLayers.h"
+#include "game/templates/ParticleLook.h"
+
+namespace {
+
+constexpr glm::vec3 kWaist{0.f, 0.6f, 0.f};  // where the effects play, from the feet
+constexpr glm::vec3 kFeet{0.f, 0.1f, 0.f};   // where the trail is laid
+
+engine::TrailRendererDesc TrailOf(const TrailLookDef& look) {
+  return {.time = look.time,
+          .startWidth = look.width,
+          .startColor = look.color,
+          .endColor = {look.color.r, look.color.g, look.color.b, 0.f}};
+}
+
+template <class T, class Desc>
+T& AddAt(engine::SceneObject& root, const char* name, glm::vec3 at, const Desc& desc) {
+  engine::SceneObject& object = root.scene().CreateObject(name, &root);
+  object.transform().SetLocalPosition(at);
+  return object.AddComponent<T>(desc);
+}
+
+}  // namespace
+
+BodyRecipe::BodyRecipe(const SquadDef& squad)
+    : _rigidbody(squad.rigidbody),
+      _animator(std::make_shared<const engine::AnimatorController>(squad.animator)),
+      _levelUp(BurstOf(squad.effects.levelUp)),
+      _feverBurst(BurstOf(squad.effects.feverBurst)),
+      _feverStream(StreamOf(squad.effects.feverStream)),
+      _feverTrail(TrailOf(squad.effects.feverTrail)) {
+  _models.reserve(squad.models.size());
+  for (std::size_t level = 0; level < squad.models.size(); ++level) {
+    const BodyModelDef& model = squad.models[level];
+    _models.push_back({FigureRecipe(model.look, "Body " + std::to_string(level)), model.collider});
+  }
+}
+
+void BodyRecipe::operator()(engine::SceneObject& root) const {
+  root.SetLayer(GameLayers::kBody);
+  auto& token = root.AddComponent<engine::DestroyNotifier>();
+  auto& rigidbody = root.AddComponent<engine::Rigidbody>(_rigidbody);
+  auto& body = root.AddComponent<PlayerBody>();
+  for (std::size_t level = 0; level < _models.size(); ++level) {
+    engine::SceneObject& model = root.scene().CreateObject("Model " + std::to_string(level), &root);
+    model.SetLayer(GameLayers::kBody);
+    model.SetActive(level == 0);
+    auto& look = model.AddComponent<PlayerAnimator>();
+    look.bodyCollider = &AddCollider(model, _models[level].collider);
+    look.animator = &model.AddComponent<engine::Animator>(_animator);
+    look.playerBody = &body;
+    look._ltt = &token;
+    _models[level].figure.Build(model);
+    body.playerModels.push_back(&model);
+  }
+  // Model 0's, shown by a fresh copy.
+  body.bodyCollider = body.playerModels.front()->GetComponent<PlayerAnimator>()->bodyCollider;
+  body.bodyRB = &rigidbody;
+  body._ltt = &token;
+
+  auto& merge = root.AddComponent<Mergeable>();
+  merge.playerBody = &body;
+  merge.mergeCollider = body.bodyCollider;
+  merge._ltt = &token;
+  AddEffects(root, body);
+}
+
+void BodyRecipe::AddEffects(engine::SceneObject& root, PlayerBody& body) const {
+  engine::DestroyNotifier* token = body._ltt;
+  auto& levelUp = root.AddComponent<LevelUpVFX>();
+  levelUp.playerBody = &body;
+  levelUp.levelUpVFX =
+      &AddAt<engine::ParticleSystem>(root, "Level-up Effect", kWaist, _levelUp);
+  levelUp._ltt = token;
+
+  auto& fever = root.AddComponent<FeverModeVFX>();
+  fever._playerBody = &body;
+  fever.ActivationVFX = &AddAt<engine::ParticleSystem>(root, "Fever Burst", kWaist, _feverBurst);
+  fever.TrailVFX = &AddAt<engine::ParticleSystem>(root, "Fever Stream", kWaist, _feverStream);
+  fever._ltt = token;
+
+  auto& trail = root.AddComponent<FeverTrail>();
+  trail.playerBody = &body;
+  trail.trail = &AddAt<engine::TrailRenderer>(root, "Fever Trail", kFeet, _feverTrail);
+  trail.trail->SetEnabled(false);  // shown while fever lasts
+  trail._ltt = token;
+}

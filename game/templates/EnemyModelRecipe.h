@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/content/EnemyModelDef.h"
+#include "game/templates/FigureRecipe.h"
+
+namespace engine {
+class AnimatorController;
+class SceneObject;
+}  // namespace engine
+
+// The recipe of one enemy model: an EnemyAnimator and an Animator on the root, the figure
+// under it, and the ragdoll's bones as kinematic rigid bodies on the parts that carry them,
+// each with its collider.
+class EnemyModelRecipe {
+ public:
+  // `name` names the model's materials. The controller is made once and shared by the copies.
+  EnemyModelRecipe(const EnemyModelDef& model, const std::string& name);
+
+  void operator()(engine::SceneObject& root) const;
+
+ private:
+  FigureRecipe _figure;
+  std::vector<BoneDef> _bones;
+  std::shared_ptr<const engine::AnimatorController> _animator;
+  float _delayBeforeFall;  // seconds
+  float _powerOfFall;
+};

@@ -1,0 +1,63 @@
+#include "game/templates/RowRecipe.h"
+
+#include <cmath>
+#include <glm/gtc/constants.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <string>
+
+#include "engine/core/Scene.h"
+#include "engine/physics/BoxCollider.h"
+#include "game/obstacles/BreakJointVFX.h"
+#include "game/obstacles/Enemy.h"
+#include "game/obstacles/Joint.h"
+#include "game/obstacles/Row.h"
+#include "game/templates/GameLayers.h"
+#include "game/templates/ParticleLook.h"
+#include "game/templates/PlacedObjects.h"
+
+RowRecipe::RowRecipe(const JointLookDef& joints, std::vector<const engine::Template*> enemyModels)
+    : _height(joints.height),
+      _depth(joints.depth),
+      _breakEffect(BurstOf(joints.breakEffect)),
+      _enemyModels(std::move(enemyModels)) {}
+
+void RowRecipe::Build(engine::SceneObject& rows, const RowDef& def, std::size_t index,
+                      engine::DestroyNotifier& token) const {
+  engine::SceneObject& object = AddPlaced(rows, "Row " + std::to_string(index), {0.f, 0.f, def.z});
+  auto& row = object.AddComponent<Row>();
+  row._ltt = &token;
+  // Enemies face the body that runs at them, down -Z.
+  const glm::quat facingTheRunner = glm::angleAxis(glm::pi<float>(), glm::vec3(0.f, 1.f, 0.f));
+  for (std::size_t e = 0; e < def.enemies.size(); ++e) {
+    engine::SceneObject& standing =
+        AddPlaced(object, "Enemy " + std::to_string(e), {def.enemies[e].x, 0.f, 0.f});
+    standing.transform().SetLocalRotation(facingTheRunner);
+    auto& enemy = standing.AddComponent<Enemy>();
+    enemy.Level = def.enemies[e].level;
+    enemy.enemiesByLevel = _enemyModels;
+    row.enemiesInRow.push_back(&enemy);
+  }
+  for (const JointPair& pair : def.joints) {
+    Enemy* first = row.enemiesInRow[static_cast<std::size_t>(pair[0])];
+    Enemy* second = row.enemiesInRow[static_cast<std::size_t>(pair[1])];
+    const float a = first->transform().LocalPosition().x;
+    const float b = second->transform().LocalPosition().x;
+    engine::SceneObject& place =
+        AddPlaced(object, "Joint " + std::to_string(pair[0]) + "-" + std::to_string(pair[1]),
+                  {(a + b) * 0.5f, 0.f, 0.f});
+    place.SetLayer(GameLayers::kTrigger);
+    auto& joint = place.AddComponent<Joint>();
+    joint.thisJointCollider = &place.AddComponent<engine::BoxCollider>(engine::BoxColliderSettings{
+        .size = {std::abs(b - a), _height, _depth},
+        .center = {0.f, _height * 0.5f, 0.f},
+        .isTrigger = true});
+    joint.enemiesInJoint = {first, second};
+    joint._ltt = &token;
+    auto& effect = place.AddComponent<BreakJointVFX>();
+    effect.thisParticleSystem = &AddPlaced(place, "Break Effect", {0.f, _height * 0.5f, 0.f})
+                                     .AddComponent<engine::ParticleSystem>(_breakEffect);
+    effect.joint = &joint;
+    effect._ltt = &token;
+    row.jointsInRow.push_back(&joint);
+  }
+}

@@ -1,0 +1,117 @@
+#include "tests/app/scene/GameScenario.h"
+
+#include <stdexcept>
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/input/FloatingJoystick.h"
+#include "engine/input/Input.h"
+#include "framework/signals/Hub.h"
+#include "framework/signals/SignalExt.h"
+#include "game/levels/Level.h"
+#include "game/levels/LevelController.h"
+#include "game/obstacles/Enemy.h"
+#include "game/player/PlayerBody.h"
+#include "game/player/PlayerContainer.h"
+#include "game/profile/PlayerProfile.h"
+
+void GameScenario::TearDown() {
+  _subscriptions.clear();
+  game.reset();
+  // The frame loop logs what its hooks throw and goes on: a scenario logs no warning or error.
+  for (const engine::LogEntry& line : LogLines().Entries())
+    if (line.level != engine::LogLevel::Info) ADD_FAILURE() << "logged: " << line.message;
+  CleanStartTest::TearDown();
+}
+
+void GameScenario::StartGame(std::vector<int> bodies, int currentLevel,
+                             const std::filesystem::path& content) {
+  game = std::make_unique<HeadlessGame>(
+      HeadlessGameOptions{.content = content, .dataDir = _data.Path()});
+  // The profile has loaded; the stage driver reads it when the first frame starts it.
+  PlayerProfile::SetBodies(std::move(bodies));
+  PlayerProfile::SetCurrentLevel(currentLevel);
+  Record();
+  Step();
+}
+
+void GameScenario::Record() {
+  _subscriptions.push_back(
+      Hub::LevelGenerationCompleted.Subscribe([this](const LevelMetaData& meta) {
+        Note("LevelGenerationCompleted");
+        announced.push_back(meta);
+      }));
+  _subscriptions.push_back(
+      Hub::RequestLobbyTransition.Subscribe([this] { Note("RequestLobbyTransition"); }));
+  _subscriptions.push_back(Hub::LevelComplete.Subscribe([this] { Note("LevelComplete"); }));
+  _subscriptions.push_back(Hub::LoadLevel.Subscribe([this] { Note("LoadLevel"); }));
+}
+
+void GameScenario::Note(const char* name) {
+  published.push_back(std::string(name) + "@" + std::to_string(engine::Time::FrameCount()));
+}
+
+bool GameScenario::RunUntil(const std::function<bool()>& done, float seconds) {
+  const float end = engine::Time::GameTime() + seconds;
+  while (!done()) {
+    if (engine::Time::GameTime() >= end) return false;
+    Step();
+  }
+  return true;
+}
+
+void GameScenario::PressPlay() { SignalExt::Fire(Hub::GameStarted); }
+
+void GameScenario::FingerDown() { engine::Input::InjectPointerDown(_fingerStart); }
+void GameScenario::FingerMove(glm::vec2 offset) {
+  engine::Input::InjectPointerMove(_fingerStart + offset);
+}
+void GameScenario::FingerUp() { engine::Input::InjectPointerUp(_fingerStart); }
+float GameScenario::JoystickRadius() const { return game->Scene().joystick->Radius(); }
+
+Level& GameScenario::Stage() const {
+  Level* stage = game->Scene().levels->CurrentStage();
+  if (!stage) throw std::logic_error("no stage is built");
+  return *stage;
+}
+
+const StageDef& GameScenario::StageDefinition() const {
+  for (std::size_t i = 0; i < game->Templates().Stages().size(); ++i)
+    if (Stage().sceneObject().SourceTemplate() == game->Templates().Stages()[i].stage)
+      return game->Content().stages[i];
+  throw std::logic_error("the stage was built from no stage template");
+}
+
+const std::vector<PlayerBody*>& GameScenario::Squad() const {
+  return game->Scene().squad->SpawnedBodies();
+}
+
+PlayerBody& GameScenario::Strongest() const {
+  PlayerBody* strongest = Stage().Strongest();
+  if (!strongest) throw std::logic_error("no body is placed");
+  return *strongest;
+}
+
+std::vector<Enemy*> GameScenario::JointEnemiesAt(std::size_t row, float x) const {
+  const RowDef& def = StageDefinition().rows.at(row);
+  const auto enemyAt = [&](int index) {
+    return StageObject({"Rows", "Row " + std::to_string(row), "Enemy " + std::to_string(index)})
+        .GetComponent<Enemy>();
+  };
+  for (const JointPair& joint : def.joints) {
+    const float a = def.enemies[static_cast<std::size_t>(joint[0])].x;
+    const float b = def.enemies[static_cast<std::size_t>(joint[1])].x;
+    if (std::min(a, b) <= x && x <= std::max(a, b)) return {enemyAt(joint[0]), enemyAt(joint[1])};
+  }
+  return {};
+}
+
+engine::SceneObject& GameScenario::StageObject(const std::vector<std::string>& path) const {
+  engine::SceneObject* object = &Stage().sceneObject();
+  for (const std::string& name : path) {
+    object = object->FindChild(name);
+    if (!object) throw std::logic_error("the stage has no object '" + name + "' on that path");
+  }
+  return *object;
+}
