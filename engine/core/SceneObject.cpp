@@ -73,6 +73,7 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
   std::unique_ptr<SceneObject> self = _scene.Detach(*this);
   _parent = parent;
   _scene.Adopt(std::move(self), parent);
+  _transform.Changed();
   if (worldPositionStays) {
     _transform.SetPosition(position);
     _transform.SetRotation(rotation);

@@ -40,31 +40,45 @@ glm::vec3 ToEuler(glm::quat q) {
 }  // namespace
 
 glm::vec3 Transform::LocalEulerAngles() const { return ToEuler(_localRotation); }
-void Transform::SetLocalEulerAngles(glm::vec3 degrees) { _localRotation = FromEuler(degrees); }
+void Transform::SetLocalEulerAngles(glm::vec3 degrees) { SetLocalRotation(FromEuler(degrees)); }
+
+void Transform::Changed() {
+  if (_worldStale) return;
+  _worldStale = true;
+  for (int i = 0; i < ChildCount(); ++i) GetChild(i).Changed();
+}
+
+void Transform::Refresh() const {
+  if (const Transform* p = Parent()) {
+    _world = p->LocalToWorldMatrix() * LocalMatrix();
+    _worldRotation = glm::normalize(p->Rotation() * _localRotation);
+  } else {
+    _world = LocalMatrix();
+    _worldRotation = _localRotation;
+  }
+  _worldStale = false;
+}
 
 Transform* Transform::Parent() const {
   SceneObject* p = _owner.Parent();
   return p ? &p->transform() : nullptr;
 }
 
-glm::vec3 Transform::Position() const {
-  const Transform* p = Parent();
-  return p ? glm::vec3(p->LocalToWorldMatrix() * glm::vec4(_localPosition, 1.f)) : _localPosition;
-}
+glm::vec3 Transform::Position() const { return glm::vec3(LocalToWorldMatrix()[3]); }
 
 void Transform::SetPosition(glm::vec3 position) {
   const Transform* p = Parent();
-  _localPosition = p ? glm::vec3(p->WorldToLocalMatrix() * glm::vec4(position, 1.f)) : position;
+  SetLocalPosition(p ? glm::vec3(p->WorldToLocalMatrix() * glm::vec4(position, 1.f)) : position);
 }
 
 glm::quat Transform::Rotation() const {
-  const Transform* p = Parent();
-  return p ? glm::normalize(p->Rotation() * _localRotation) : _localRotation;
+  if (_worldStale) Refresh();
+  return _worldRotation;
 }
 
 void Transform::SetRotation(glm::quat rotation) {
   const Transform* p = Parent();
-  _localRotation = glm::normalize(p ? glm::inverse(p->Rotation()) * rotation : rotation);
+  SetLocalRotation(p ? glm::inverse(p->Rotation()) * rotation : rotation);
 }
 
 void Transform::SetPositionAndRotation(glm::vec3 position, glm::quat rotation) {
@@ -83,11 +97,6 @@ glm::mat4 Transform::LocalMatrix() const {
   glm::mat4 m = glm::translate(glm::mat4(1.f), _localPosition);
   m *= glm::mat4_cast(_localRotation);
   return glm::scale(m, _localScale);
-}
-
-glm::mat4 Transform::LocalToWorldMatrix() const {
-  const Transform* p = Parent();
-  return p ? p->LocalToWorldMatrix() * LocalMatrix() : LocalMatrix();
 }
 
 glm::vec3 Transform::TransformPoint(glm::vec3 local) const {

@@ -8,7 +8,8 @@ namespace engine {
 class SceneObject;
 
 // Position, rotation and scale of a scene object, local to its parent. World values are
-// composed through the parent chain on demand. Axes: +X right, +Y up, +Z forward; rotations
+// composed through the parent chain when first asked for after a change and kept until the
+// transform or one of its ancestors changes again. Axes: +X right, +Y up, +Z forward; rotations
 // are unit quaternions, Euler angles in degrees. The hierarchy itself (parent, children) is
 // held by the scene objects; the transform only reads it.
 class Transform {
@@ -20,11 +21,20 @@ class Transform {
   SceneObject& sceneObject() const { return _owner; }
 
   glm::vec3 LocalPosition() const { return _localPosition; }
-  void SetLocalPosition(glm::vec3 position) { _localPosition = position; }
+  void SetLocalPosition(glm::vec3 position) {
+    _localPosition = position;
+    Changed();
+  }
   glm::quat LocalRotation() const { return _localRotation; }
-  void SetLocalRotation(glm::quat rotation) { _localRotation = glm::normalize(rotation); }
+  void SetLocalRotation(glm::quat rotation) {
+    _localRotation = glm::normalize(rotation);
+    Changed();
+  }
   glm::vec3 LocalScale() const { return _localScale; }
-  void SetLocalScale(glm::vec3 scale) { _localScale = scale; }
+  void SetLocalScale(glm::vec3 scale) {
+    _localScale = scale;
+    Changed();
+  }
   glm::vec3 LocalEulerAngles() const;  // degrees
   void SetLocalEulerAngles(glm::vec3 degrees);
 
@@ -37,7 +47,10 @@ class Transform {
   glm::vec3 LossyScale() const;   // world scale, ignoring skew
 
   glm::mat4 LocalMatrix() const;
-  glm::mat4 LocalToWorldMatrix() const;
+  const glm::mat4& LocalToWorldMatrix() const {
+    if (_worldStale) Refresh();
+    return _world;
+  }
   glm::mat4 WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
 
   glm::vec3 Forward() const { return Rotation() * glm::vec3(0, 0, 1); }
@@ -59,10 +72,21 @@ class Transform {
   bool IsChildOf(const Transform& ancestor) const;  // true for itself too
 
  private:
+  friend class SceneObject;  // a new parent changes the world values too
+
+  // Marks the world values of this transform and of all below it stale. A stale transform's
+  // descendants are always stale too (a transform is refreshed only after its parent), so the
+  // walk stops at the first one already stale.
+  void Changed();
+  void Refresh() const;
+
   SceneObject& _owner;
   glm::vec3 _localPosition{0.f};
   glm::quat _localRotation{1.f, 0.f, 0.f, 0.f};
   glm::vec3 _localScale{1.f};
+  mutable glm::mat4 _world{1.f};
+  mutable glm::quat _worldRotation{1.f, 0.f, 0.f, 0.f};
+  mutable bool _worldStale = true;
 };
 
 }  // namespace engine

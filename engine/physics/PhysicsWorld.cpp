@@ -285,6 +285,7 @@ void PhysicsWorld::RebuildBodyShape(Rigidbody& body) {
   const glm::mat4 matrix = body.transform().LocalToWorldMatrix();
   const Pose pose = Decompose(matrix);
   body._synced = matrix;
+  body._syncedScale = pose.scale;
 
   _partPoses.clear();
   for (Collider* part : body._parts)
@@ -412,6 +413,7 @@ void PhysicsWorld::Teleport(Rigidbody& body) {
   rigid.activate(true);
   Bullet().updateSingleAabb(&rigid);
   body._synced = matrix;
+  body._syncedScale = pose.scale;
 }
 
 // ---- settings ----
@@ -459,7 +461,7 @@ void PhysicsWorld::SyncIn() {
     if (matrix == body._synced && !moving && !partsMoved) continue;
     const Pose pose = Decompose(matrix);
     // A part moved within the body, or the scale changed: the shape is built anew.
-    if (partsMoved || (matrix != body._synced && pose.scale != Decompose(body._synced).scale))
+    if (partsMoved || (matrix != body._synced && pose.scale != body._syncedScale))
       RebuildBodyShape(body);
     const glm::vec3 position = body._movePosition.value_or(pose.position);
     const glm::quat rotation = body._moveRotation.value_or(pose.rotation);
@@ -471,6 +473,7 @@ void PhysicsWorld::SyncIn() {
       rigid.activate(true);
     }
     body._synced = matrix;
+    body._syncedScale = pose.scale;
   }
   for (std::size_t i = 0; i < _colliders.size(); ++i) {
     Collider& collider = *_colliders[i];

@@ -132,6 +132,7 @@ class Rigidbody final : public Component {
   bool _inWorld = false;
   std::size_t _slot = 0;
   glm::mat4 _synced{0.f};
+  glm::vec3 _syncedScale{0.f};  // the scale within _synced, kept to spare a decomposition
   int _syncedLayer = -1;
 };
 

@@ -37,6 +37,31 @@ TEST_F(TransformTest, WorldValuesComposeThroughTheParentChain) {
   EXPECT_TRUE(child.transform().IsChildOf(parent.transform()));
 }
 
+// World values are kept between reads; every change above a transform must reach it.
+TEST_F(TransformTest, KeptWorldValuesFollowEveryChangeAboveThem) {
+  auto& root = Scene::Current().CreateObject("root");
+  auto& middle = Scene::Current().CreateObject("middle", &root);
+  auto& leaf = Scene::Current().CreateObject("leaf", &middle);
+  auto& other = Scene::Current().CreateObject("other");
+  leaf.transform().SetLocalPosition({0, 0, 1});
+  ExpectNear(leaf.transform().Position(), {0, 0, 1});
+
+  root.transform().SetLocalPosition({5, 0, 0});  // two levels up
+  ExpectNear(leaf.transform().Position(), {5, 0, 1});
+  middle.transform().SetLocalEulerAngles({0, 90, 0});
+  ExpectNear(leaf.transform().Position(), {6, 0, 0});
+  ExpectNear(leaf.transform().Forward(), {1, 0, 0});
+  root.transform().SetLocalScale(glm::vec3(3.f));
+  ExpectNear(leaf.transform().Position(), {8, 0, 0});
+
+  other.transform().SetLocalPosition({0, 10, 0});
+  middle.transform().SetParent(&other.transform(), false);  // a new parent, local values kept
+  ExpectNear(leaf.transform().Position(), {1, 10, 0});
+  other.transform().SetLocalPosition({0, 20, 0});
+  ExpectNear(leaf.transform().Position(), {1, 20, 0});
+  ExpectNear(root.transform().Position(), {5, 0, 0});  // the old parent is not touched
+}
+
 TEST_F(TransformTest, EulerAnglesRoundTripInDegrees) {
   auto& o = Scene::Current().CreateObject("o");
   for (glm::vec3 angles :
