@@ -1,6 +1,6 @@
-// knockline: the game. This form of the program checks content; playing comes later, with
-// the same --content option. Exit codes: 0 done, 1 the content has problems, 2 wrong
-// arguments.
+// knockline: the game. Plays headless (the window comes later) or checks content.
+// Exit codes: 0 done, 1 a file could not be read or written or the content has problems,
+// 2 wrong arguments.
 
 #include <CLI/CLI.hpp>
 #include <filesystem>
@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/knockline/CheckContentCommand.h"
+#include "app/knockline/PlayCommand.h"
 #include "app/knockline/ShippedContent.h"
 
 namespace {
@@ -19,11 +20,26 @@ constexpr int kUsage = 2;
 int main(int argc, char** argv) {
   CLI::App app{"Knockline, a merge-and-run game.", "knockline"};
   bool checkContent = false;
-  std::string content;
+  bool headless = false;
+  std::string content, dataDir, trace;
+  PlayOptions play;
+  long frames = 0;
+  double seconds = 0.0;
   app.add_flag("--check-content", checkContent,
                "Load and check the content, print a summary or every problem, and exit");
   app.add_option("--content", content, "Content folder to use instead of the shipped one")
       ->check(CLI::ExistingDirectory);
+  app.add_flag("--headless", headless, "Play without a window (the only way this version plays)");
+  app.add_option("--data-dir", dataDir,
+                 "Folder of the saved profile and journals (default: the XDG data home)");
+  app.add_option("--seed", play.seed, "Seed of the shared random source: runs with one seed replay")
+      ->capture_default_str();
+  app.add_option("--trace", trace, "Write every hub signal to FILE, one JSON line each");
+  CLI::Option* framesOption =
+      app.add_option("--frames", frames, "Stop after N frames")->check(CLI::PositiveNumber);
+  CLI::Option* secondsOption =
+      app.add_option("--seconds", seconds, "Stop after S seconds of game time")
+          ->check(CLI::PositiveNumber);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -31,12 +47,14 @@ int main(int argc, char** argv) {
     std::cerr << "knockline: " << e.what() << "\n\n" << app.help();
     return kUsage;
   }
-  if (!checkContent) {
-    std::cerr << "knockline: this version only checks content; give --check-content\n\n"
-              << app.help();
-    return kUsage;
-  }
   const std::filesystem::path folder =
       content.empty() ? ShippedContent() : std::filesystem::path(content);
-  return CheckContentCommand(folder, std::cout, std::cerr);
+  if (checkContent) return CheckContentCommand(folder, std::cout, std::cerr);
+
+  play.content = folder;
+  play.dataDir = dataDir;
+  play.trace = trace;
+  if (*framesOption) play.frames = frames;
+  if (*secondsOption) play.seconds = seconds;
+  return PlayCommand(play, std::cout, std::cerr);
 }

@@ -8,6 +8,7 @@ HeadlessGame::HeadlessGame(const HeadlessGameOptions& options)
       _templates(_content),
       _host(engine::HostOptions{
           .frameSeconds = options.frameSeconds, .seed = options.seed, .dataDir = options.dataDir}) {
+  if (options.installFirst) options.installFirst();
   InstallGameStartupHooks();
   _host.Start(
       [this](engine::Scene& scene) { _scene = ComposeGameScene(scene, _content, _templates); });

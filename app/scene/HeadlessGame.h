@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 
 #include "app/scene/GameScene.h"
 #include "engine/core/HeadlessHost.h"
@@ -14,6 +15,9 @@ struct HeadlessGameOptions {
   std::filesystem::path dataDir;  // the persistent data folder; the profile's file is under it
   std::uint32_t seed = engine::Random::kDefaultSeed;
   float frameSeconds = 1.f / 60.f;  // the virtual clock's step
+  // Start-up hooks to add before the game's own, so they run first (a trace that must hear
+  // every signal from the profile's load on).
+  std::function<void()> installFirst;
 };
 
 // The game on the headless host, as the program and scenario tests start it: the content is

@@ -1,13 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
+#include "tests/app/knockline/ProgramRun.h"
 #include "tests/game/content/ContentCopy.h"
 
 namespace {
@@ -15,39 +12,11 @@ namespace {
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
 
-struct ProgramRun {
-  int exitCode = -1;
-  std::string out;
-  std::string err;
-};
-
-std::string Slurp(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// Single quotes for the shell; the arguments here are paths and flags.
-std::string Quoted(const std::string& word) {
-  std::string quoted = "'";
-  for (char c : word) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
-}
-
 class CheckContentTest : public ::testing::Test {
  protected:
-  // Runs the program with these arguments, its output captured.
   ProgramRun Run(const std::string& arguments,
                  const std::string& program = KNOCKLINE_PROGRAM) const {
-    const std::filesystem::path out = _copy.Folder().parent_path() / "stdout";
-    const std::filesystem::path err = _copy.Folder().parent_path() / "stderr";
-    const std::string command = Quoted(program) + " " + arguments + " >" + Quoted(out.string()) +
-                                " 2>" + Quoted(err.string()) + " </dev/null";
-    const int status = std::system(command.c_str());
-    ProgramRun run;
-    if (status != -1 && WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
-    run.out = Slurp(out);
-    run.err = Slurp(err);
-    return run;
+    return RunProgram(program, arguments, _copy.Folder().parent_path());
   }
 
   ContentCopy _copy{KNOCKLINE_CONTENT_DIR};
@@ -106,9 +75,9 @@ TEST_F(CheckContentTest, WrongArgumentsAreUsageErrors) {
   EXPECT_EQ(noFolder.exitCode, 2);
   EXPECT_THAT(noFolder.err, HasSubstr("/no/such/folder"));
 
-  const ProgramRun nothingToDo = Run("");
-  EXPECT_EQ(nothingToDo.exitCode, 2);
-  EXPECT_THAT(nothingToDo.err, HasSubstr("give --check-content"));
+  const ProgramRun noFrames = Run("--frames 0");
+  EXPECT_EQ(noFrames.exitCode, 2);
+  EXPECT_THAT(noFrames.err, HasSubstr("--frames"));
 }
 
 TEST_F(CheckContentTest, HelpNamesTheOptions) {

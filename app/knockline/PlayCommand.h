@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <iosfwd>
+#include <optional>
+
+#include "engine/core/Random.h"
+
+struct PlayOptions {
+  std::filesystem::path content;  // the content folder
+  std::filesystem::path dataDir;  // empty: the platform's data folder
+  std::uint32_t seed = engine::Random::kDefaultSeed;
+  std::optional<long> frames;     // stop after this many frames
+  std::optional<double> seconds;  // stop after this much game time
+  std::filesystem::path trace;    // empty: no trace
+};
+
+// Plays the game on the headless host until a limit is reached or the process is asked to
+// stop (SIGINT, SIGTERM: at the end of the frame in progress), then quits as closing the
+// window does, so the profile saves. Files given are opened before the game starts, so a
+// bad one stops the run with nothing written to the data folder. Returns the exit code:
+// 0 played, 1 a file could not be read or written or the content has problems.
+int PlayCommand(const PlayOptions& options, std::ostream& out, std::ostream& err);
