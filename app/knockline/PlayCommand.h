@@ -14,11 +14,14 @@ struct PlayOptions {
   std::optional<long> frames;     // stop after this many frames
   std::optional<double> seconds;  // stop after this much game time
   std::filesystem::path trace;    // empty: no trace
+  std::filesystem::path record;   // empty: no recording of the input
+  std::filesystem::path replay;   // empty: no replay; else the input comes from this file
 };
 
-// Plays the game on the headless host until a limit is reached or the process is asked to
-// stop (SIGINT, SIGTERM: at the end of the frame in progress), then quits as closing the
-// window does, so the profile saves. Files given are opened before the game starts, so a
-// bad one stops the run with nothing written to the data folder. Returns the exit code:
-// 0 played, 1 a file could not be read or written or the content has problems.
+// Plays the game on the headless host until a limit is reached, a replayed recording ends
+// (at the frame its run ended) or the process is asked to stop (SIGINT, SIGTERM: at the end of the
+// frame in progress), then quits as closing the window does, so the profile saves. Files given are
+// opened before the game starts, so a bad one stops the run with nothing written to the data
+// folder. Returns the exit code: 0 played, 1 a file could not be read or written or the content has
+// problems.
 int PlayCommand(const PlayOptions& options, std::ostream& out, std::ostream& err);

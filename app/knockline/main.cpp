@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
   CLI::App app{"Knockline, a merge-and-run game.", "knockline"};
   bool checkContent = false;
   bool headless = false;
-  std::string content, dataDir, trace;
+  std::string content, dataDir, trace, record, replay;
   PlayOptions play;
   long frames = 0;
   double seconds = 0.0;
@@ -35,6 +35,9 @@ int main(int argc, char** argv) {
   app.add_option("--seed", play.seed, "Seed of the shared random source: runs with one seed replay")
       ->capture_default_str();
   app.add_option("--trace", trace, "Write every hub signal to FILE, one JSON line each");
+  app.add_option("--record", record, "Write every input the game receives to FILE, per frame");
+  app.add_option("--replay", replay, "Play the input recorded in FILE (by --record) back")
+      ->check(CLI::ExistingFile);
   CLI::Option* framesOption =
       app.add_option("--frames", frames, "Stop after N frames")->check(CLI::PositiveNumber);
   CLI::Option* secondsOption =
@@ -54,6 +57,8 @@ int main(int argc, char** argv) {
   play.content = folder;
   play.dataDir = dataDir;
   play.trace = trace;
+  play.record = record;
+  play.replay = replay;
   if (*framesOption) play.frames = frames;
   if (*secondsOption) play.seconds = seconds;
   return PlayCommand(play, std::cout, std::cerr);

@@ -16,13 +16,8 @@
 namespace engine {
 namespace {
 
-enum class EventKind { Down, Move, Up, Axis };
-
-struct Event {
-  EventKind kind = EventKind::Move;
-  int fingerId = 0;
-  glm::vec2 value{0.f};
-};
+using Event = InputEvent;
+using EventKind = InputEvent::Kind;
 
 constexpr int kNoFinger = -1;
 
@@ -36,6 +31,7 @@ struct State {
   bool pointerUp = false;
   glm::vec2 pointerPosition{0.f};
   glm::vec2 axis{0.f};
+  std::function<void(const InputEvent&)> observer;
   Subscription pollHook;
 
   State() {
@@ -51,6 +47,7 @@ struct State {
     pointerDown = pointerHeld = pointerUp = false;
     pointerPosition = glm::vec2(0.f);
     axis = glm::vec2(0.f);
+    observer = nullptr;
   }
 
   Touch* Find(int fingerId) {
@@ -161,7 +158,9 @@ void Queue(EventKind kind, int fingerId, glm::vec2 value, const char* call) {
     Log::Warning(std::string("Input:: ") + call + " dropped: the value is not a finite number");
     return;
   }
-  S().pending.push_back(Event{kind, fingerId, value});
+  State& s = S();
+  s.pending.push_back(Event{kind, fingerId, value});
+  if (s.observer) s.observer(s.pending.back());
 }
 
 }  // namespace
@@ -213,6 +212,23 @@ void Input::ResetInputAxes() {
   s.pointerDown = s.pointerUp = false;
   s.pointerHeld = s.PrimaryHeld();
   s.axis = glm::vec2(0.f);
+}
+
+void Input::Inject(const InputEvent& event) {
+  switch (event.kind) {
+    case EventKind::Down:
+      return InjectTouchDown(event.fingerId, event.value);
+    case EventKind::Move:
+      return InjectTouchMove(event.fingerId, event.value);
+    case EventKind::Up:
+      return InjectTouchUp(event.fingerId, event.value);
+    case EventKind::Axis:
+      return InjectAxis(event.value);
+  }
+}
+
+void Input::SetInjectionObserver(std::function<void(const InputEvent&)> observer) {
+  S().observer = std::move(observer);
 }
 
 void Input::Reset() { S().Clear(); }

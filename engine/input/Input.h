@@ -1,10 +1,22 @@
 #pragma once
 
+#include <functional>
 #include <glm/glm.hpp>
 
 #include "engine/input/Touch.h"
 
 namespace engine {
+
+// One injected input, as the frame's poll applies it: a finger down, moved or up at a screen
+// position, or the key axis's new value (fingerId unused).
+struct InputEvent {
+  enum class Kind { Down, Move, Up, Axis };
+  Kind kind = Kind::Move;
+  int fingerId = 0;
+  glm::vec2 value{0.f};
+
+  bool operator==(const InputEvent&) const = default;
+};
 
 // The primary pointer (mouse button 0 or the first touch) as the game reads it during a frame.
 // Positions are screen pixels, origin bottom-left, +Y up (see Screen). Every source (the SDL
@@ -51,6 +63,12 @@ class Input {
   // holds the joystick.
   static void InjectAxis(glm::vec2 value);
   static glm::vec2 Axis();
+
+  // Any event above, for a replay; it goes the way its own injection call goes.
+  static void Inject(const InputEvent& event);
+  // Hears every event the injection calls accept (a recording), as it is queued; one
+  // observer, replaced by the next call, dropped by Reset.
+  static void SetInjectionObserver(std::function<void(const InputEvent&)> observer);
 };
 
 }  // namespace engine

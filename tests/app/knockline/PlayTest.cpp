@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "tests/app/knockline/ProgramRun.h"
@@ -47,6 +48,71 @@ TEST_F(PlayTest, TheSameSeedGivesTheSameTraceAndSave) {
   EXPECT_EQ(saves[0], saves[1]);
 }
 
+// A drag in the lobby, recorded while it is replayed from a hand-written file, then the
+// recording replayed: the same input at the same frames, the same signals, the same end.
+TEST_F(PlayTest, AReplayOfARecordingGivesTheSameRun) {
+  std::ofstream(_scratch.At("input.jsonl"))
+      << "{\"frame\":5,\"event\":\"down\",\"finger\":0,\"x\":540,\"y\":700}\n"
+         "{\"frame\":6,\"event\":\"move\",\"finger\":0,\"x\":600.5,\"y\":700}\n"
+         "{\"frame\":9,\"event\":\"up\",\"finger\":0,\"x\":600.5,\"y\":700}\n"
+         "{\"frame\":9,\"event\":\"axis\",\"x\":0.25,\"y\":0}\n"
+         "{\"frame\":40,\"event\":\"end\"}\n";
+  const auto play = [&](const std::string& input, const std::string& name) {
+    return Run("--replay " + Quoted(_scratch.At(input).string()) + " --record " +
+               Quoted(_scratch.At(name + ".rec").string()) + " --trace " +
+               Quoted(_scratch.At(name + ".trace").string()) + " --data-dir " +
+               Quoted(DataDir(name)));
+  };
+  const ProgramRun first = play("input.jsonl", "first");
+  ASSERT_EQ(first.exitCode, 0) << first.err;
+  EXPECT_EQ(first.out, "played 40 frames, 0.666667 game seconds\n");
+  const std::string recording = Slurp(_scratch.At("first.rec"));
+  EXPECT_THAT(recording, HasSubstr("{\"frame\":6,\"event\":\"move\",\"finger\":0,\"x\":600.5,"
+                                   "\"y\":700.0}\n"));
+  EXPECT_THAT(recording, HasSubstr("{\"frame\":40,\"event\":\"end\"}\n"));
+
+  const ProgramRun second = play("first.rec", "second");
+  ASSERT_EQ(second.exitCode, 0) << second.err;
+  EXPECT_EQ(Slurp(_scratch.At("second.rec")), recording);
+  EXPECT_EQ(Slurp(_scratch.At("second.trace")), Slurp(_scratch.At("first.trace")));
+  EXPECT_EQ(SaveFile(DataDir("second")), SaveFile(DataDir("first")));
+}
+
+struct BadRecording {
+  const char* line;
+  const char* problem;
+};
+
+class BadRecordingTest : public PlayTest, public ::testing::WithParamInterface<BadRecording> {};
+
+TEST_P(BadRecordingTest, IsRefusedWithItsLineBeforeTheGameStarts) {
+  std::ofstream(_scratch.At("input.jsonl"))
+      << "{\"frame\":5,\"event\":\"down\",\"finger\":0,\"x\":1,\"y\":2}\n"
+      << GetParam().line << "\n";
+  const std::string data = DataDir("data");
+  const ProgramRun run = Run("--replay " + Quoted(_scratch.At("input.jsonl").string()) +
+                             " --data-dir " + Quoted(data));
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.err, "knockline: " + _scratch.At("input.jsonl").string() +
+                         ": line 2: " + GetParam().problem + "\n");
+  EXPECT_FALSE(std::filesystem::exists(data));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, BadRecordingTest,
+    ::testing::Values(
+        BadRecording{"{\"frame\":6,", "not a JSON line"}, BadRecording{"[6]", "expected an object"},
+        BadRecording{"{\"frame\":4,\"event\":\"up\",\"finger\":0,\"x\":1,\"y\":2}",
+                     "frame 4 comes after frame 5"},
+        BadRecording{"{\"frame\":6,\"event\":\"tap\",\"finger\":0,\"x\":1,\"y\":2}",
+                     "\"event\" must be \"down\", \"move\", \"up\", \"axis\" or \"end\""},
+        BadRecording{"{\"frame\":6,\"event\":\"up\",\"finger\":10,\"x\":1,\"y\":2}",
+                     "\"finger\" must be a whole number from 0 to 9"},
+        BadRecording{"{\"frame\":6,\"event\":\"up\",\"finger\":0,\"x\":1}",
+                     "\"y\" must be a number"},
+        BadRecording{"{\"frame\":6,\"event\":\"up\",\"finger\":0,\"x\":1,\"y\":2,\"z\":3}",
+                     "unknown key \"z\""}));
+
 // A bad file stops the run before the game starts: the data folder is not touched.
 TEST_F(PlayTest, ABadFileIsNamedAndNothingIsWritten) {
   const std::string data = DataDir("data");
@@ -68,9 +134,10 @@ TEST_F(PlayTest, ABadFileIsNamedAndNothingIsWritten) {
 TEST_F(PlayTest, AStopRequestEndsTheFrameAndSaves) {
   for (const char* signal : {"INT", "TERM"}) {
     const std::string data = DataDir(std::string("data-") + signal);
-    const std::string command = Quoted(KNOCKLINE_PROGRAM) + " --headless --data-dir " +
-                                Quoted(data) + " & pid=$!; sleep 0.5; kill -" + signal +
-                                " $pid; wait $pid";
+    // timeout passes the signal on, and ends a run that would not stop.
+    const std::string command = "timeout -k 5 60 " + Quoted(KNOCKLINE_PROGRAM) +
+                                " --headless --data-dir " + Quoted(data) +
+                                " & pid=$!; sleep 0.5; kill -" + signal + " $pid; wait $pid";
     const ProgramRun run = RunProgram("sh", "-c " + Quoted(command), _scratch.Path());
     EXPECT_EQ(run.exitCode, 0) << signal << ": " << run.err;
     EXPECT_THAT(run.out, HasSubstr("played ")) << signal;

@@ -1,0 +1,85 @@
+#include "app/replay/InputReplay.h"
+
+#include <cmath>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "app/replay/InputEventNames.h"
+
+namespace {
+
+using Json = nlohmann::json;
+
+// The frame a line names, or the reason it names none.
+std::string ReadFrame(const Json& line, long& frame) {
+  if (!line.is_object()) return "expected an object";
+  for (const auto& [key, value] : line.items())
+    if (key != "frame" && key != "event" && key != "finger" && key != "x" && key != "y")
+      return "unknown key \"" + key + "\"";
+  const auto found = line.find("frame");
+  if (found == line.end() || !found->is_number_integer() || found->get<long>() < 0)
+    return "\"frame\" must be a whole number from 0";
+  frame = found->get<long>();
+  return {};
+}
+
+bool IsEnd(const Json& line) { return line.value("event", Json()) == "end"; }
+
+// The event a line holds, or the reason it holds none.
+std::string ReadEvent(const Json& line, InputReplay::Entry& entry) {
+  const auto name = line.find("event");
+  const std::optional<engine::InputEvent::Kind> kind =
+      name != line.end() && name->is_string() ? EventKindNamed(name->get<std::string>())
+                                              : std::nullopt;
+  if (!kind) return "\"event\" must be \"down\", \"move\", \"up\", \"axis\" or \"end\"";
+  const auto finger = line.find("finger");
+  if (*kind != engine::InputEvent::Kind::Axis &&
+      (finger == line.end() || !finger->is_number_integer() || finger->get<int>() < 0 ||
+       finger->get<int>() >= engine::Input::kMaxTouches))
+    return "\"finger\" must be a whole number from 0 to " +
+           std::to_string(engine::Input::kMaxTouches - 1);
+  for (const char* axis : {"x", "y"}) {
+    const auto value = line.find(axis);
+    if (value == line.end() || !value->is_number() || !std::isfinite(value->get<double>()))
+      return std::string("\"") + axis + "\" must be a number";
+  }
+  entry.event.kind = *kind;
+  entry.event.fingerId = *kind == engine::InputEvent::Kind::Axis ? 0 : finger->get<int>();
+  entry.event.value = {line["x"].get<float>(), line["y"].get<float>()};
+  return {};
+}
+
+}  // namespace
+
+InputReplay InputReplay::Read(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw ReplayError(file.string() + ": cannot be read");
+  InputReplay replay;
+  std::string text;
+  for (int number = 1; std::getline(in, text); ++number) {
+    if (text.empty()) continue;
+    const std::string where = file.string() + ": line " + std::to_string(number) + ": ";
+    const Json line = Json::parse(text, nullptr, false);
+    if (line.is_discarded()) throw ReplayError(where + "not a JSON line");
+    if (replay._endFrame) throw ReplayError(where + "comes after the recording's end");
+    Entry entry;
+    std::string problem = ReadFrame(line, entry.frame);
+    if (problem.empty() && !IsEnd(line)) problem = ReadEvent(line, entry);
+    if (!problem.empty()) throw ReplayError(where + problem);
+    const long last = replay._entries.empty() ? 0 : replay._entries.back().frame;
+    if (entry.frame < last)
+      throw ReplayError(where + "frame " + std::to_string(entry.frame) + " comes after frame " +
+                        std::to_string(last));
+    if (IsEnd(line))
+      replay._endFrame = entry.frame;
+    else
+      replay._entries.push_back(entry);
+  }
+  return replay;
+}
+
+void InputReplay::InjectAfter(long frame) {
+  while (_next < _entries.size() && _entries[_next].frame <= frame)
+    engine::Input::Inject(_entries[_next++].event);
+}
