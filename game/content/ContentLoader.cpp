@@ -19,7 +19,10 @@
 #include "game/content/JsonPointer.h"
 #include "game/content/ModelChecks.h"
 #include "game/content/ModelScale.h"
+#include "game/content/MusicChecks.h"
+#include "game/content/MusicFields.h"
 #include "game/content/ObstacleFields.h"
+#include "game/content/ServicesFields.h"
 #include "game/content/SquadFields.h"
 #include "game/content/StageChecks.h"
 #include "game/content/StageFields.h"
@@ -150,6 +153,25 @@ void LoadObstacles(ContentParts& parts, Problems& problems) {
   if (!file.HasProblems()) parts.obstacles = std::move(obstacles);
 }
 
+void LoadServices(ContentParts& parts, Problems& problems) {
+  ContentFile file(parts.servicesFile, problems);
+  std::optional<ServicesDef> services = ReadDef<ServicesDef>(parts.servicesFile, file);
+  if (!services) return;
+  // Said without the value: the key is a secret, and problems are printed.
+  if (services->attribution.developerKey.empty())
+    file.Report("/attribution/developerKey",
+                "the attribution service cannot start without the application's developer key");
+  if (!file.HasProblems()) parts.services = std::move(services);
+}
+
+void LoadMusic(ContentParts& parts, Problems& problems) {
+  ContentFile file(parts.musicFile, problems);
+  std::optional<MusicDef> music = ReadDef<MusicDef>(parts.musicFile, file);
+  if (!music) return;
+  CheckMusic(*music, file);
+  if (!file.HasProblems()) parts.music = std::move(music);
+}
+
 // "NN-name.json": the number (up to six digits) gives the play order, the name (letters,
 // digits, "-" and "_") is the level's name.
 struct StageFileName {
@@ -265,10 +287,14 @@ ContentLoadResult LoadContent(const fs::path& folder) {
   parts.enemiesFile = (folder / "enemies.json").string();
   parts.obstaclesFile = (folder / "obstacles.json").string();
   parts.stagesFolder = (folder / "stages").string();
+  parts.servicesFile = (folder / "services.json").string();
+  parts.musicFile = (folder / "music.json").string();
   LoadCatalogue(parts, problems);
   LoadSquad(parts, problems);
   LoadEnemies(parts, problems);
   LoadObstacles(parts, problems);
+  LoadServices(parts, problems);
+  LoadMusic(parts, problems);
   LoadStages(folder / "stages", parts, problems);
   CheckAcrossFiles(parts, problems);
   if (!problems.empty()) {
@@ -281,6 +307,8 @@ ContentLoadResult LoadContent(const fs::path& folder) {
 
   GameContent content{std::move(*parts.catalogue), std::move(*parts.squad),
                       std::move(*parts.enemyModels), {}, std::move(*parts.obstacles)};
+  content.services = std::move(*parts.services);
+  content.music = std::move(*parts.music);
   for (StageSource& source : parts.stages) content.stages.push_back(std::move(source.stage));
   return ContentLoadResult(std::move(content));
 }

@@ -6,7 +6,9 @@
 
 #include "game/content/CatalogueDef.h"
 #include "game/content/EnemyModelDef.h"
+#include "game/content/MusicDef.h"
 #include "game/content/ObstaclesDef.h"
+#include "game/content/ServicesDef.h"
 #include "game/content/SquadDef.h"
 #include "game/content/StageDef.h"
 
@@ -22,10 +24,14 @@ struct StageSource {
 // when its file was read without a problem, so those rules never build on a broken file.
 struct ContentParts {
   std::string catalogueFile, squadFile, enemiesFile, obstaclesFile, stagesFolder;
+  std::string servicesFile;
+  std::string musicFile;
   std::optional<CatalogueDef> catalogue;
   std::optional<SquadDef> squad;
   std::optional<std::vector<EnemyModelDef>> enemyModels;
   std::optional<ObstaclesDef> obstacles;
+  std::optional<ServicesDef> services;
+  std::optional<MusicDef> music;
   std::vector<StageSource> stages;  // in play order
   bool stagesNumbered = false;      // stage files numbered from 00 without gaps or twins
 

@@ -4,7 +4,9 @@
 
 #include "game/content/CatalogueDef.h"
 #include "game/content/EnemyModelDef.h"
+#include "game/content/MusicDef.h"
 #include "game/content/ObstaclesDef.h"
+#include "game/content/ServicesDef.h"
 #include "game/content/SquadDef.h"
 #include "game/content/StageDef.h"
 
@@ -15,4 +17,6 @@ struct GameContent {
   std::vector<EnemyModelDef> enemyModels;  // enemies.json; index = enemy level
   std::vector<StageDef> stages;            // stages/NN-name.json, in play order
   ObstaclesDef obstacles;                  // obstacles.json
+  ServicesDef services;                    // services.json
+  MusicDef music;                          // music.json
 };

@@ -191,6 +191,37 @@ const std::vector<BrokenCase> kCases = {
       {"squad.json", "/rigidbody/constraints",
        "the body must stay upright: freeze its rotation about X and Z (\"FreezeRotationX\" and "
        "\"FreezeRotationZ\", or \"FreezeRotation\")"}}},
+    {"ServicesWithoutADeveloperKeyAndAMisspeltKey",
+     [](const ContentCopy& c) {
+       c.Edit("services.json", [](Json& j) {
+         j["attribution"]["developerKey"] = "";
+         j["attribution"]["appleID"] = "id1234567";
+       });
+     },
+     {{"services.json", "/attribution/appleID",
+       "unknown key (the keys here are: developerKey, appleId, debug)"},
+      {"services.json", "/attribution/developerKey",
+       "the attribution service cannot start without the application's developer key"}}},
+    {"MusicThatCannotPlay",
+     [](const ContentCopy& c) {
+       c.Edit("music.json", [](Json& j) {
+         j["tracks"].push_back(j["tracks"][0]);
+         Json& track = j["tracks"][0];
+         track["progression"][1] = 8;
+         track["parts"][2]["pattern"] = Json::parse("[0, 0]");
+         track["tempi"] = 100;
+         j["MusicSceneList"][0]["MusicTrack"] = "rainy-lanes";
+       });
+     },
+     {{"music.json", "/tracks/0/progression/1", "must be from 1 to 7, not 8"},
+      {"music.json", "/tracks/0/tempi",
+       "unknown key (the keys here are: id, tempo, key, scale, progression, beatsPerBar, volume, "
+       "parts)"},
+      {"music.json", "/tracks/0/parts/2/pattern", "plays nothing: it needs a step other than 0"},
+      {"music.json", "/tracks/1/id",
+       "\"sunny-lanes\" is the id of track 0 too: each track needs its own"},
+      {"music.json", "/MusicSceneList/0/MusicTrack",
+       "\"rainy-lanes\" is no track of this file (the tracks are: sunny-lanes)"}}},
     {"SeveralProblemsAtOnce",
      [](const ContentCopy& c) {
        c.Write("stages/08-gauntlet.json", "{\"track\": {\"length\": 420,}}");
