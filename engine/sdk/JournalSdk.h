@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+
+#include "engine/sdk/AttributionSdk.h"
+#include "engine/sdk/GameAnalyticsSdk.h"
+#include "engine/sdk/JsonLinesJournal.h"
+#include "engine/sdk/PublisherSdk.h"
+
+namespace engine {
+
+// The three services as a journal: every call becomes one line of the file, with the service,
+// the call, its arguments and the engine clock's reading in seconds (the virtual clock
+// headless, so two identical runs write identical journals):
+//   {"sdk": "publisher", "call": "MissionStarted", "args": {"missionNumber": 3,
+//    "parameters": {"missionName": "Level N3"}}, "time": 12.5}
+// The attribution developer key is never written: the journal records that one was given and a
+// short fingerprint of it (8 hex digits), enough to tell two keys apart.
+class JournalSdk final : public PublisherSdk, public AttributionSdk, public GameAnalyticsSdk {
+ public:
+  explicit JournalSdk(std::filesystem::path file,
+                      std::uintmax_t sizeLimit = JsonLinesJournal::kDefaultSizeLimit);
+
+  void SetUp() override;
+  void MissionStarted(std::int32_t missionNumber, const SdkParameters& parameters) override;
+  void MissionComplete(const SdkParameters* parameters) override;
+
+  void SetDebugMode(bool debug) override;
+  void Initialise(std::string_view developerKey, std::string_view applicationId) override;
+  void Start() override;
+
+  void Initialise() override;
+
+  const JsonLinesJournal& Journal() const { return _journal; }
+
+ private:
+  void Record(std::string_view sdk, std::string_view call, nlohmann::ordered_json args);
+
+  JsonLinesJournal _journal;
+};
+
+// FNV-1a over the text, as 8 lower-case hex digits: a fingerprint that names a secret without
+// giving it away.
+std::string SecretFingerprint(std::string_view secret);
+
+}  // namespace engine

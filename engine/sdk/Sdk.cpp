@@ -1,0 +1,48 @@
+#include "engine/sdk/Sdk.h"
+
+#include <memory>
+
+#include "engine/core/StaticServices.h"
+
+namespace engine {
+
+struct Sdk::State {
+  State() { RegisterStaticReset(&Sdk::Reset); }
+  std::unique_ptr<JournalSdk> journal;
+  PublisherSdk* publisher = nullptr;  // null: the journal
+  AttributionSdk* attribution = nullptr;
+  GameAnalyticsSdk* gameAnalytics = nullptr;
+};
+
+Sdk::State& Sdk::S() {
+  static State state;
+  return state;
+}
+
+void Sdk::Reset() { S() = {}; }
+
+JournalSdk& Sdk::Journal() {
+  State& s = S();
+  if (!s.journal)
+    s.journal = std::make_unique<JournalSdk>(JsonLinesJournal::InDataFolder("sdk.jsonl"));
+  return *s.journal;
+}
+
+PublisherSdk& Sdk::Publisher() {
+  PublisherSdk* installed = S().publisher;
+  return installed ? *installed : Journal();
+}
+AttributionSdk& Sdk::Attribution() {
+  AttributionSdk* installed = S().attribution;
+  return installed ? *installed : Journal();
+}
+GameAnalyticsSdk& Sdk::GameAnalytics() {
+  GameAnalyticsSdk* installed = S().gameAnalytics;
+  return installed ? *installed : Journal();
+}
+
+void Sdk::SetPublisher(PublisherSdk* backend) { S().publisher = backend; }
+void Sdk::SetAttribution(AttributionSdk* backend) { S().attribution = backend; }
+void Sdk::SetGameAnalytics(GameAnalyticsSdk* backend) { S().gameAnalytics = backend; }
+
+}  // namespace engine

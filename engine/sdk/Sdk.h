@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/sdk/AttributionSdk.h"
+#include "engine/sdk/GameAnalyticsSdk.h"
+#include "engine/sdk/JournalSdk.h"
+#include "engine/sdk/PublisherSdk.h"
+
+namespace engine {
+
+// The outside analytics services the game reports to. Until another backend is installed each
+// one is the journal (JournalSdk) at "<persistent data folder>/Analytics/sdk.jsonl", made at
+// the first call so that it takes the data folder of the run. Main thread only.
+class Sdk {
+ public:
+  static PublisherSdk& Publisher();
+  static AttributionSdk& Attribution();
+  static GameAnalyticsSdk& GameAnalytics();
+
+  // Backends are not owned: each must stay alive while installed; null brings the journal back.
+  // A reset brings it back for all three.
+  static void SetPublisher(PublisherSdk* backend);
+  static void SetAttribution(AttributionSdk* backend);
+  static void SetGameAnalytics(GameAnalyticsSdk* backend);
+
+  static JournalSdk& Journal();  // the default backend of all three
+
+ private:
+  struct State;
+  static State& S();
+  static void Reset();
+};
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+#include "game/analytics/ZELKAnalytics.h"
+
+#include <string>
+
+#include "engine/core/DestroyNotifier.h"
+#include "engine/sdk/Sdk.h"
+#include "framework/signals/Hub.h"
+#include "game/profile/PlayerProfile.h"
+
+namespace Analytics {
+
+void ZELKAnalytics::Awake() {
+  if (!_ltt) _ltt = GetComponent<engine::DestroyNotifier>();
+  engine::DestroyNotifier& token = RequireToken(_ltt);
+  engine::Sdk::Publisher().SetUp();
+  Hub::GameStarted.Subscribe([this] { LevelStartEvent(); }).AddTo(token);
+  Hub::LevelComplete.Subscribe([this] { LevelCompleteEvent(); }).AddTo(token);
+}
+
+void ZELKAnalytics::LevelStartEvent() {
+  // A new dictionary each start: whoever kept the last one keeps it unchanged.
+  engine::SdkParameters parameters;
+  parameters["missionName"] = "Level N" + std::to_string(PlayerProfile::CurrentLevel() + 1);
+  _dictionary = std::move(parameters);
+  engine::Sdk::Publisher().MissionStarted(PlayerProfile::CurrentLevel() + 1, *_dictionary);
+}
+
+void ZELKAnalytics::LevelCompleteEvent() {
+  engine::Sdk::Publisher().MissionComplete(_dictionary ? &*_dictionary : nullptr);
+}
+
+}  // namespace Analytics
