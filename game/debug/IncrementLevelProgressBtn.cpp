@@ -1,0 +1,25 @@
+#include "game/debug/IncrementLevelProgressBtn.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/core/DestroyNotifier.h"
+#include "engine/ui/Button.h"
+#include "framework/signals/Hub.h"
+#include "framework/signals/SignalExt.h"
+#include "framework/utility/extensions/EngineExt.h"
+
+void IncrementLevelProgressBtn::Awake() {
+  if (!_ltt) _ltt = GetComponent<engine::DestroyNotifier>();
+  engine::DestroyNotifier& token = RequireToken(_ltt);
+  if (!_btn) throw std::logic_error(Utility::EngineExt::ComponentName(*this) + "_btn is not set");
+  Hub::GenerateLevel.Subscribe([this](LevelData*) { _currentProgress = 0.f; }).AddTo(token);
+  _btn->OnClick().Subscribe([this] { IncrementLevelProgress(); }).AddTo(token);
+}
+
+void IncrementLevelProgressBtn::IncrementLevelProgress() {
+  if (_currentProgress >= 1.f) return;
+  // Twenty float steps overshoot 1 by a rounding error; the limit makes the last one exactly 1.
+  _currentProgress = std::min(1.f, _currentProgress + kStep);
+  SignalExt::Fire(Hub::LevelProgressChanged, _currentProgress);
+}
