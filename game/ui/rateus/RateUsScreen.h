@@ -1,0 +1,95 @@
+#pragma once
+
+#include <cstdint>
+#include <glm/glm.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/tween/Tween.h"
+#include "framework/signals/Payloads.h"
+#include "framework/signals/Signal.h"
+
+namespace engine {
+class Button;
+class DestroyNotifier;
+class Label;
+class SceneObject;
+class Transform;
+class UiGroup;
+}  // namespace engine
+
+class StarButton;
+
+// The modal rate-us panel. ShowRateUs is its only entry: from the settings panel it always
+// shows; on the way back to the lobby it shows only when its rules allow, and the lobby
+// transition it owes is published once it closes or is skipped. A rating ends automatic requests
+// for good (five stars also open the store page); a cancel on the automatic path postpones the
+// next one. Every answer is tracked. The rules count, in the saved record's RateUsLevels, the
+// levels completed since the last cancel. Subscribes when created, for its lifetime (_ltt).
+class RateUsScreen final : public engine::Component {
+ public:
+  static constexpr std::string_view kAutoReason = "auto_condition_met";
+  static constexpr std::string_view kUserReason = "user_action";
+  static constexpr std::string_view kStoreLinkPrefix = "market://details?id=";
+
+  std::int64_t DelayBetweenShowsInSeconds = 86400;  // after a cancel, before the next request
+  std::int32_t _levelsToShowFirstTime = 1;
+  std::int32_t _levelsToShowSecondTime = 5;
+  std::int32_t _sessionsToShowAfter = 5;       // sessions needed before any cancel
+  glm::vec2 _minMaxAnimDuration{0.15f, 0.2f};  // seconds, each button's pop-in
+  float _animNoThanksAfter = 1.f;              // seconds before the cancel button pops in
+  float _fadeDuration = 0.15f;                 // seconds, the panel's fade in and out
+  engine::Label* _rateText = nullptr;          // the rate button's caption
+  float _rateTextTransparency = 0.3f;          // caption alpha while no star is chosen
+  engine::SceneObject* _root = nullptr;        // the panel, active only while shown
+  engine::UiGroup* _cg = nullptr;              // the panel's group alpha
+  engine::Button* _rateBtn = nullptr;
+  engine::Transform* _noThanksTrm = nullptr;
+  engine::Transform* _rateBtnTrm = nullptr;
+  engine::Button* _cancelBtn = nullptr;
+  std::vector<StarButton*> _starButtons;    // left to right
+  engine::DestroyNotifier* _ltt = nullptr;  // its own object's token when left unset
+
+  Signal<int> _starButtonPressed;  // the stars report their index here
+
+  std::int32_t SessionsToShowAfter() const { return _sessionsToShowAfter; }
+  std::int32_t LevelsToShowFirstTime() const { return _levelsToShowFirstTime; }
+  std::int32_t LevelsToUnlockToShowSecondTime() const { return _levelsToShowSecondTime; }
+
+  int LastSelectedIndex() const { return _lastSelectedIndex; }
+  const std::string& ShowReason() const { return _showReason; }
+  bool IsShown() const;
+
+  // Whether an automatic request would be shown now, from the profile's saved record.
+  bool ShouldShowRateUs() const;
+  bool IsTimePassed(std::int64_t lastCancelTime) const;
+
+  void OnShowRequest(const RateUsRequest& request);
+  void Show(bool fromMainMenu);  // fromMainMenu: the request came from the settings panel
+  void Hide(bool instantly);
+  void OnRatePressed();
+  void OnCancelPressed();
+  void OnStarButtonPressed(int index);
+  void ToggleRateBtn(bool state);
+  void ResetButtonState();
+  void PlayShowAnimation();
+  // Opens "market://details?id=" + the application identifier through the engine's safe link
+  // opening; an identifier that is not a plain application id opens nothing and logs a warning.
+  void OpenStore();
+  void InitButtons();
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  float RandomPopDuration() const;
+
+  int _lastSelectedIndex = -1;
+  bool _transitionToMainMenu = false;
+  std::string _showReason;
+  engine::Tween _showAnimation;
+  engine::Tween _fadeOut;
+};

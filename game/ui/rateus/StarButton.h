@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Subscription.h"
+#include "framework/signals/Signal.h"
+
+namespace engine {
+class Button;
+class SceneObject;
+}  // namespace engine
+
+// One star of the rate-us row: lit or unlit, and reporting its position when pressed.
+class StarButton final : public engine::Component {
+ public:
+  engine::SceneObject* _enabledGO = nullptr;   // the lit star
+  engine::SceneObject* _disabledGO = nullptr;  // the unlit star
+  engine::Button* _button = nullptr;
+
+  int Index() const { return _index; }
+  bool IsLit() const { return _state; }
+
+  void Init(int index, Signal<int>* onPressed);
+  // Shows the lit or unlit star; with sendEvent, then reports the index.
+  void ToggleState(bool state, bool sendEvent);
+
+ protected:
+  void Awake() override;
+
+ private:
+  int _index = 0;
+  Signal<int>* _onPressed = nullptr;  // the screen's, which outlives its stars
+  bool _state = false;
+  engine::Subscription _click;  // its own button's, ending with the star
+};

@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiRect.h"
+#include "framework/signals/Hub.h"
+#include "game/ui/settings/DisabledStateBtn.h"
+#include "game/ui/settings/SettingsPanel.h"
+#include "game/ui/settings/SettingsPanelBuilder.h"
+#include "tests/game/ui/UiPieceTest.h"
+
+namespace {
+
+class SettingsPanelTest : public UiPieceTest {
+ protected:
+  void Build() {
+    parts = BuildSettingsPanel(*canvas);
+    panel = parts.panel;
+    subscriptions.push_back(
+        Hub::ShowRateUs.Subscribe([this](const RateUsRequest& r) { requests.push_back(r); }));
+    subscriptions.push_back(Hub::RequestLobbyTransition.Subscribe([this] { ++lobbyRequests; }));
+  }
+  void TearDown() override {
+    subscriptions.clear();
+    UiPieceTest::TearDown();
+  }
+  float Height() const { return panel->_settingsBg->SizeDelta().y; }
+  void OpenFully() {
+    Press(*parts.settingsButton);
+    RunFor(0.5f);
+    ASSERT_TRUE(panel->IsActive());
+  }
+
+  SettingsPanelParts parts;
+  SettingsPanel* panel = nullptr;
+  std::vector<engine::Subscription> subscriptions;
+  std::vector<RateUsRequest> requests;
+  int lobbyRequests = 0;
+};
+
+TEST_F(SettingsPanelTest, TheTogglesShowTheProfileFlagsAndFlipThemThroughTheSignals) {
+  PlayerProfile::SetVibroDisabled(true);
+  Build();
+  EXPECT_FALSE(panel->_vibroBtn->State());
+  EXPECT_TRUE(panel->_vibroBtn->_offState->ActiveSelf());
+  EXPECT_TRUE(panel->_soundBtn->State());
+  EXPECT_TRUE(panel->_soundBtn->_onState->Enabled());
+  OpenFully();
+
+  Press(*panel->_vibroBtn->_button);
+  EXPECT_FALSE(PlayerProfile::VibroDisabled());
+  EXPECT_TRUE(panel->_vibroBtn->State());
+  Press(*panel->_soundBtn->_button);
+  EXPECT_TRUE(PlayerProfile::SoundDisabled());
+  EXPECT_FALSE(panel->_soundBtn->State());
+
+  // Any other change of the flags shows too.
+  PlayerProfile::SetSoundDisabled(false);
+  EXPECT_TRUE(panel->_soundBtn->State());
+}
+
+TEST_F(SettingsPanelTest, PressesDuringAnAnimationAreIgnoredAndClosingSwitchesTheContentOff) {
+  Build();
+  EXPECT_FALSE(panel->_root->ActiveSelf());
+  Press(*parts.settingsButton);
+  EXPECT_TRUE(panel->IsTweening());
+  Press(*parts.settingsButton);  // ignored: still opening
+  RunFor(0.5f);
+  EXPECT_TRUE(panel->IsActive());
+  EXPECT_FLOAT_EQ(Height(), panel->_panelSize);
+  EXPECT_EQ(panel->_soundButtonTrm->LocalScale(), glm::vec3(1.f));
+
+  Press(*parts.settingsButton);
+  EXPECT_FALSE(panel->IsActive());
+  RunFor(0.5f);
+  EXPECT_FALSE(panel->IsTweening());
+  EXPECT_FALSE(panel->_root->ActiveSelf());
+  EXPECT_FLOAT_EQ(Height(), panel->_closePanelSize);
+  EXPECT_EQ(panel->_vibroButtonTrm->LocalScale(), glm::vec3(0.f, 0.f, 1.f));
+}
+
+TEST_F(SettingsPanelTest, TheOpenHeightIsChosenAtEachOpeningFromTheRatingRecord) {
+  Build();
+  panel->_panelSize = 610.f;
+  panel->_panelSizeNoRateUs = 430.f;
+  OpenFully();
+  EXPECT_FLOAT_EQ(Height(), 610.f);
+  Press(*parts.settingsButton);
+  RunFor(0.5f);
+
+  ::RateUsData rated;
+  rated.RateUsDeniedCompletely = true;
+  PlayerProfile::SetRateUsData(rated);
+  OpenFully();
+  EXPECT_FLOAT_EQ(Height(), 430.f);
+}
+
+TEST_F(SettingsPanelTest, TheRateUsButtonAsksForTheRateUsPanelWithoutALobbyTransitionAndCloses) {
+  ::RateUsData rated;
+  rated.RateUsDeniedCompletely = true;  // also after a rating
+  PlayerProfile::SetRateUsData(rated);
+  Build();
+  OpenFully();
+  Press(*parts.rateUsButton);
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_TRUE(requests[0].IsCalledFromSettings);
+  EXPECT_FALSE(requests[0].ShouldTransitionToLobby);
+  EXPECT_EQ(lobbyRequests, 0);
+  RunFor(0.5f);
+  EXPECT_FALSE(panel->_root->ActiveSelf());
+}
+
+TEST_F(SettingsPanelTest, ForceHideStopsAnOpeningWhereItIs) {
+  Build();
+  Press(*parts.settingsButton);
+  panel->ForceHide();
+  RunFor(0.5f);  // what was left of the opening does not finish it
+  EXPECT_FALSE(panel->IsActive());
+  EXPECT_FALSE(panel->IsTweening());
+  EXPECT_FLOAT_EQ(Height(), panel->_closePanelSize);
+  EXPECT_TRUE(panel->_root->ActiveSelf());  // the content's state is left alone
+}
+
+}  // namespace
