@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Weak.h"
+#include "framework/update/IUpdatable.h"
+
+namespace engine {
+class DestroyNotifier;
+}
+class Level;
+class PlayerBody;
+
+// How far the running body has come down its stage's track, published as LevelProgressChanged:
+// the distance run since the start over the distance from the start to the track's end, so it
+// rises from 0 and reaches 1 only when the body is at the end (z = trackLength on the stage's
+// own axis). It only rises: a body pushed back publishes nothing until it passes its best.
+// A component of the stage root; nothing in the level's road reacts to 1 as a win.
+//
+// When created it subscribes, for the stage's lifetime and in this order: GameStarted (follow
+// the stage's strongest body from where it stands), LevelComplete and LevelFailed (stop). It
+// takes frame updates only while it follows a run.
+class TrackProgress : public engine::Component, public IUpdatable {
+ public:
+  Level* level = nullptr;                   // content: the stage's Level, which knows the runner
+  float trackLength = 0.f;                  // content: world units, from z = 0 on the stage
+  engine::DestroyNotifier* _ltt = nullptr;  // the token on this object when unset
+
+  // Progress of a runner at z that started at startZ on a track ending at endZ: in [0, 1], 1
+  // only from endZ on.
+  static float Progress(float startZ, float endZ, float z);
+
+  void OnSystemUpdate(float deltaTime) override;
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  void Begin();
+  void StopFollowing();
+  float LocalZ(const PlayerBody& body) const;
+
+  engine::Weak<PlayerBody> _runner;
+  float _startZ = 0.f;
+  float _progress = 0.f;
+  bool _following = false;
+};

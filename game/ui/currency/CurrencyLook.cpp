@@ -1,0 +1,98 @@
+#include "game/ui/currency/CurrencyLook.h"
+
+#include <stdexcept>
+
+#include "engine/core/DestroyNotifier.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Template.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/UiRect.h"
+#include "game/ui/currency/FlightCoin.h"
+#include "game/ui/currency/FlightCoinFX.h"
+#include "game/ui/currency/SoftCurrencyPanel.h"
+#include "game/ui/look/UiPalette.h"
+#include "game/ui/tweeners/ABScaler.h"
+
+namespace {
+
+using namespace CurrencyLayout;
+
+constexpr const char* kIconName = "Coin Icon";
+
+void BuildCoin(engine::SceneObject& root) {
+  root.AddComponent<engine::UiRect>().SetSizeDelta(glm::vec2(kCoinSize));
+  UiLook::AddImage(root, engine::ImageShape::Coin, UiPalette::kCoin);
+  auto& pop = root.AddComponent<ABScaler>();
+  pop._target = &root;
+  pop._duration = kCoinPopSeconds;
+  root.AddComponent<FlightCoin>()._tweeners = {&pop};
+}
+
+}  // namespace
+
+namespace CurrencyLook {
+
+SoftCurrencyPanel& BuildWallet(engine::SceneObject& parent, const UiPlacement& placement,
+                               bool updateByDefault) {
+  engine::SceneObject& root = UiLook::CreateRect(parent, "Wallet", placement).sceneObject();
+  root.SetActive(false);  // every field set before the panel is created
+  UiLook::AddImage(root, engine::ImageShape::RoundedRect, UiPalette::kPanel)
+      .SetCornerRadius(kWalletCornerRadius);
+  engine::UiRect& icon =
+      UiLook::CreateRect(root, kIconName,
+                         UiPlacement{{0.f, 0.5f},
+                                     {0.f, 0.5f},
+                                     {0.5f, 0.5f},
+                                     {kWalletIconInset + kWalletIconSize * 0.5f, 0.f},
+                                     glm::vec2(kWalletIconSize)});
+  UiLook::AddImage(icon.sceneObject(), engine::ImageShape::Coin, UiPalette::kCoin);
+  engine::UiRect& text =
+      UiLook::CreateRect(root, "Balance",
+                         UiPlacement{glm::vec2(0.f),
+                                     glm::vec2(1.f),
+                                     glm::vec2(0.5f),
+                                     {(kWalletTextLeft - kWalletTextRight) * 0.5f, 0.f},
+                                     {-(kWalletTextLeft + kWalletTextRight), 0.f}});
+  auto& label = UiLook::AddLabel(text.sceneObject(), kWalletFontSize, UiPalette::kText,
+                                 engine::TextAlignment::Center);
+  auto& token = root.AddComponent<engine::DestroyNotifier>();
+  auto& panel = root.AddComponent<SoftCurrencyPanel>();
+  panel._valueText = &label;
+  panel._updateByDefault = updateByDefault;
+  panel._ltt = &token;
+  root.SetActive(true);
+  return panel;
+}
+
+engine::UiRect& WalletIcon(const SoftCurrencyPanel& wallet) {
+  engine::SceneObject* icon = wallet.sceneObject().FindChild(kIconName);
+  engine::UiRect* rect = icon ? icon->GetComponent<engine::UiRect>() : nullptr;
+  if (!rect)
+    throw std::logic_error("CurrencyLook:: the wallet '" + wallet.sceneObject().Name() +
+                           "' was not made by BuildWallet: it has no coin icon");
+  return *rect;
+}
+
+FlightCoinFX& BuildCoinFlight(engine::SceneObject& parent, engine::UiRect& coinStart,
+                              engine::UiRect& coinDestination) {
+  engine::SceneObject& root =
+      UiLook::CreateRect(parent, "Coin Flight", UiPlacement::Fill()).sceneObject();
+  root.SetActive(false);
+  auto& token = root.AddComponent<engine::DestroyNotifier>();
+  auto& fx = root.AddComponent<FlightCoinFX>();
+  fx._coinTemplate = &CoinTemplate();
+  fx._coinStart = &coinStart;
+  fx._coinDestination = &coinDestination;
+  fx._attachToTrm = &root.transform();
+  fx._ltt = &token;
+  root.SetActive(true);
+  return fx;
+}
+
+const engine::Template& CoinTemplate() {
+  static const engine::Template coin("Flight Coin", BuildCoin);
+  return coin;
+}
+
+}  // namespace CurrencyLook

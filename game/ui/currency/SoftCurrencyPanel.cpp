@@ -1,0 +1,73 @@
+#include "game/ui/currency/SoftCurrencyPanel.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/core/DestroyNotifier.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Label.h"
+#include "framework/signals/Hub.h"
+#include "framework/signals/SignalExt.h"
+#include "framework/update/UpdateSystemExt.h"
+#include "framework/utility/extensions/EngineExt.h"
+#include "framework/utility/text/StringCache.h"
+#include "game/profile/PlayerProfile.h"
+
+void SoftCurrencyPanel::SetValue(std::int64_t softCurrency) {
+  ValueText().SetText(Utility::StringCache::CachedString(softCurrency));
+}
+
+void SoftCurrencyPanel::AnimateValuesToProfile(std::int64_t currencyAdded) {
+  _startTime = engine::Time::GameTime() + _delayBeforeAnim;
+  _endCurrency = PlayerProfile::SoftCurrency();
+  _startCurrency = _endCurrency - currencyAdded;
+  if (_countingUp) return;
+  _countingUp = true;
+  UpdateSystemExt::StartUpdate(*this);
+}
+
+void SoftCurrencyPanel::OnSystemUpdate(float) {
+  const float t = (engine::Time::GameTime() - _startTime) / _allocateDuration;
+  if (t >= 1.f) {
+    // The ends are shown exactly: a float cannot hold every balance.
+    SetValue(_endCurrency);
+    _countingUp = false;
+    UpdateSystemExt::StopUpdate(*this);
+    SignalExt::Fire(AnimationComplete);
+    return;
+  }
+  if (!(t > 0.f)) {
+    SetValue(_startCurrency);
+    return;
+  }
+  const float range = static_cast<float>(_endCurrency - _startCurrency);
+  SetValue(static_cast<std::int64_t>(range * t + static_cast<float>(_startCurrency)));
+}
+
+void SoftCurrencyPanel::Awake() {
+  if (!_ltt) _ltt = GetComponent<engine::DestroyNotifier>();
+  engine::DestroyNotifier& token = RequireToken(_ltt);
+  ValueText();
+  Hub::ForceRefreshSoftCurrency.Subscribe([this] { SetValue(PlayerProfile::SoftCurrency()); })
+      .AddTo(token);
+  if (_updateByDefault && !_subscribedToChanges) {
+    _subscribedToChanges = true;
+    Hub::SoftCurrencyChanged.Subscribe([this](std::int64_t value) { SetValue(value); })
+        .AddTo(token);
+  }
+}
+
+void SoftCurrencyPanel::OnEnable() {
+  if (_updateByDefault) SetValue(PlayerProfile::SoftCurrency());
+}
+
+void SoftCurrencyPanel::OnDestroy() {
+  if (_countingUp) UpdateSystemExt::StopUpdate(*this);
+  _countingUp = false;
+}
+
+engine::Label& SoftCurrencyPanel::ValueText() const {
+  if (!_valueText)
+    throw std::logic_error(Utility::EngineExt::ComponentName(*this) + "_valueText is not set");
+  return *_valueText;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace engine {
+class DestroyNotifier;
+}
+
+class ProgressBarMultiSegmentUI;
+
+// The level's progress as a row of _totalStages segments, floor(_totalStages x progress) of
+// them full. When created it subscribes, for its own lifetime and in this order: Cleanup (the
+// segments go back to their pool), LevelProgressChanged (segments glide full or empty),
+// LevelGenerationCompleted (a fresh, empty row of _totalStages segments).
+class LevelProgressBarSegmented : public engine::Component {
+ public:
+  ProgressBarMultiSegmentUI* _progressBar = nullptr;  // content
+  engine::DestroyNotifier* _ltt = nullptr;            // the token on this object when unset
+  int _totalStages = 0;                               // content: segments in the row
+
+  // How many segments are full at `progress`, as the row shows it.
+  static int FullSegments(int totalStages, float progress);
+
+ protected:
+  void Awake() override;
+};

@@ -1,0 +1,33 @@
+#include "game/ui/progress/LevelProgressBarSingle.h"
+
+#include <stdexcept>
+
+#include "engine/core/DestroyNotifier.h"
+#include "engine/ui/Label.h"
+#include "framework/signals/Hub.h"
+#include "framework/utility/extensions/EngineExt.h"
+#include "framework/utility/text/StringCache.h"
+#include "game/ui/progress/ProgressBarUI.h"
+
+void LevelProgressBarSingle::Awake() {
+  if (!_ltt) _ltt = GetComponent<engine::DestroyNotifier>();
+  engine::DestroyNotifier& token = RequireToken(_ltt);
+  if (!_progressBar || !_currentLevelText || !_nextLevelText)
+    throw std::logic_error(Utility::EngineExt::ComponentName(*this) +
+                           "_progressBar, _currentLevelText and _nextLevelText must be set");
+  Hub::GenerateLevel.Subscribe([this](LevelData*) { _progressBar->ProgressChanged(0.f, true); })
+      .AddTo(token);
+  Hub::LevelProgressChanged
+      .Subscribe([this](float progress) { _progressBar->ProgressChanged(progress, false); })
+      .AddTo(token);
+  Hub::LevelGenerationCompleted
+      .Subscribe([this](const LevelMetaData& metaData) {
+        // The stage driver announces its levels without GenerateLevel: a new level's bar
+        // starts empty all the same.
+        _progressBar->ProgressChanged(0.f, true);
+        _currentLevelText->SetText(
+            Utility::StringCache::CachedString(metaData.VisualLevelIndex + 1));
+        _nextLevelText->SetText(Utility::StringCache::CachedString(metaData.VisualLevelIndex + 2));
+      })
+      .AddTo(token);
+}

@@ -1,0 +1,122 @@
+#include "game/ui/progress/ProgressBarLook.h"
+
+#include "engine/core/DestroyNotifier.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Template.h"
+#include "engine/ui/HorizontalLayout.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/UiRect.h"
+#include "game/ui/progress/LevelProgressBarSegmented.h"
+#include "game/ui/progress/LevelProgressBarSingle.h"
+#include "game/ui/progress/ProgressBarMultiSegmentUI.h"
+#include "game/ui/progress/ProgressBarSegment.h"
+#include "game/ui/progress/ProgressBarUI.h"
+
+namespace {
+
+using namespace ProgressBarLayout;
+
+// A pill-shaped track on `object` (which has its UiRect) and its fill as a child; returns the
+// fill image, empty.
+engine::Image& AddTrackAndFill(engine::SceneObject& object, float height,
+                               const ProgressBarColors& colors) {
+  auto& track = UiLook::AddImage(object, engine::ImageShape::RoundedRect, colors.track);
+  track.SetCornerRadius(height * 0.5f);
+  engine::UiRect& fillRect = UiLook::CreateRect(object, "Fill", UiPlacement::Fill(kTrackInset));
+  auto& fill =
+      UiLook::AddImage(fillRect.sceneObject(), engine::ImageShape::RoundedRect, colors.fill);
+  fill.SetCornerRadius(height * 0.5f - kTrackInset);
+  fill.SetFill(engine::FillMethod::Horizontal);
+  fill.SetFillAmount(0.f);
+  return fill;
+}
+
+ProgressBarUI& AddBar(engine::SceneObject& object, float height, float fillSpeed,
+                      const ProgressBarColors& colors) {
+  engine::Image& fill = AddTrackAndFill(object, height, colors);
+  auto& bar = object.AddComponent<ProgressBarUI>();
+  bar._fillImage = &fill;
+  bar._fillSpeed = fillSpeed;
+  return bar;
+}
+
+// A gold disc with a level number, at one end (anchor x 0 or 1) of the bar.
+engine::Label& AddLevelBadge(engine::SceneObject& parent, const char* name, float anchorX) {
+  engine::UiRect& badge = UiLook::CreateRect(
+      parent, name, UiPlacement::At({anchorX, 0.5f}, glm::vec2(0.f), glm::vec2(kBadgeDiameter)));
+  badge.SetPivot(glm::vec2(0.5f));
+  UiLook::AddImage(badge.sceneObject(), engine::ImageShape::Circle, UiPalette::kBadge);
+  engine::UiRect& text = UiLook::CreateRect(badge.sceneObject(), "Number", UiPlacement::Fill());
+  return UiLook::AddLabel(text.sceneObject(), kBadgeFontSize, UiPalette::kTextOnBadge,
+                          engine::TextAlignment::Center);
+}
+
+void BuildSegment(engine::SceneObject& root) {
+  root.AddComponent<engine::UiRect>().SetSizeDelta({100.f, kSegmentedBar.size.y});
+  ProgressBarUI& bar = AddBar(root, kSegmentedBar.size.y, kSegmentFillSpeed, {});
+  root.AddComponent<ProgressBarSegment>()._progressBar = &bar;
+}
+
+}  // namespace
+
+namespace ProgressBarLook {
+
+ProgressBarUI& BuildProgressBar(engine::SceneObject& parent, const UiPlacement& placement,
+                                float fillSpeed, const ProgressBarColors& colors) {
+  engine::UiRect& rect = UiLook::CreateRect(parent, "Progress Bar", placement);
+  return AddBar(rect.sceneObject(), placement.size.y, fillSpeed, colors);
+}
+
+engine::Image& BuildGauge(engine::SceneObject& parent, const UiPlacement& placement,
+                          const ProgressBarColors& colors) {
+  engine::UiRect& rect = UiLook::CreateRect(parent, "Gauge", placement);
+  return AddTrackAndFill(rect.sceneObject(), placement.size.y, colors);
+}
+
+LevelProgressBarSingle& BuildLevelProgressBar(engine::SceneObject& parent,
+                                              const UiPlacement& placement) {
+  engine::SceneObject& root = UiLook::CreateRect(parent, "Level Progress", placement).sceneObject();
+  root.SetActive(false);  // every field set before the component is created
+  // The track runs between the two discs' centres; the discs draw over its ends.
+  const UiPlacement track{
+      {0.f, 0.5f}, {1.f, 0.5f}, glm::vec2(0.5f), glm::vec2(0.f), {-kBadgeDiameter, kTrackHeight}};
+  ProgressBarUI& bar = BuildProgressBar(root, track, kLevelBarFillSpeed);
+  auto& token = root.AddComponent<engine::DestroyNotifier>();
+  auto& levelBar = root.AddComponent<LevelProgressBarSingle>();
+  levelBar._progressBar = &bar;
+  levelBar._currentLevelText = &AddLevelBadge(root, "Current Level", 0.f);
+  levelBar._nextLevelText = &AddLevelBadge(root, "Next Level", 1.f);
+  levelBar._ltt = &token;
+  root.SetActive(true);
+  return levelBar;
+}
+
+LevelProgressBarSegmented& BuildSegmentedLevelProgressBar(engine::SceneObject& parent,
+                                                          int totalStages,
+                                                          const UiPlacement& placement) {
+  engine::SceneObject& root =
+      UiLook::CreateRect(parent, "Level Progress Segments", placement).sceneObject();
+  root.SetActive(false);
+  auto& layout = root.AddComponent<engine::HorizontalLayout>();
+  layout.SetSpacing(kSegmentSpacing);
+  layout.SetExpandWidth(true);
+  layout.SetControlHeight(true);
+  auto& row = root.AddComponent<ProgressBarMultiSegmentUI>();
+  row._segmentTemplate = &SegmentTemplate();
+  row._content = &root.transform();
+  auto& token = root.AddComponent<engine::DestroyNotifier>();
+  auto& levelBar = root.AddComponent<LevelProgressBarSegmented>();
+  levelBar._progressBar = &row;
+  levelBar._totalStages = totalStages;
+  levelBar._ltt = &token;
+  root.SetActive(true);
+  return levelBar;
+}
+
+const engine::Template& SegmentTemplate() {
+  static const engine::Template segment("Progress Segment", BuildSegment);
+  return segment;
+}
+
+}  // namespace ProgressBarLook

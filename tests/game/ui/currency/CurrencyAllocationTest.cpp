@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "engine/ui/Label.h"
+#include "engine/ui/UiRect.h"
+#include "framework/utility/text/StringCache.h"
+#include "game/profile/PlayerProfile.h"
+#include "game/ui/currency/CurrencyLook.h"
+#include "game/ui/currency/FlightCoinFX.h"
+#include "game/ui/currency/SoftCurrencyPanel.h"
+#include "game/ui/look/UiPlacement.h"
+#include "tests/game/ui/PooledPieceTest.h"
+#include "tests/support/AllocationCounter.h"
+
+namespace {
+
+class CurrencyAllocationTest : public PooledPieceTest {};
+
+// What continuing from the win screen shows: coins flying to the wallet while it counts up.
+TEST_F(CurrencyAllocationTest, ACountUpWithCoinsInFlightAllocatesNothingPerFrameOnceWarm) {
+  PlayerProfile::SetSoftCurrency(1050);
+  SoftCurrencyPanel& wallet = CurrencyLook::BuildWallet(*canvas);
+  engine::UiRect& reward =
+      UiLook::CreateRect(*canvas, "Reward", UiPlacement::At({0.5f, 0.5f}, {}, {200.f, 80.f}));
+  FlightCoinFX& fx =
+      CurrencyLook::BuildCoinFlight(*canvas, reward, CurrencyLook::WalletIcon(wallet));
+  const auto play = [&] {
+    fx.DoAnimation();
+    wallet.AnimateValuesToProfile(50);
+    Step(90);  // the count-up lasts 1.2 s, the coins about 0.8 s
+  };
+  play();  // every coin made, every list at its size
+  // Each number costs one conversion at its first sight; a count-up's frames need not fall on
+  // the same numbers twice, so the range is seen beforehand.
+  for (std::int64_t n = 1000; n <= 1050; ++n) Utility::StringCache::CachedString(n);
+
+  const std::uint64_t allocations = testsupport::AllocationsDuring(play);
+
+  EXPECT_EQ(allocations, 0u);
+  EXPECT_EQ(wallet._valueText->Text(), "1050") << "the count-up did run";
+  EXPECT_FALSE(fx.IsRunning());
+}
+
+}  // namespace
