@@ -4,6 +4,7 @@
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/HorizontalLayout.h"
+#include "engine/ui/SafeArea.h"
 
 namespace engine {
 
@@ -45,6 +46,11 @@ UiRect::Frame UiRect::ComputeFrame() const {
     const Rect slot = layout->SlotOf(*this, parent.rect);
     size = slot.Size();
     pivotPosition = slot.min + size * _pivot;
+  } else if (const SafeArea* safe = self.GetComponent<SafeArea>(); safe && safe->Enabled()) {
+    const glm::vec2 anchorLow = parent.rect.min + SafeArea::AnchorMin() * parent.rect.Size();
+    const glm::vec2 anchorHigh = parent.rect.min + SafeArea::AnchorMax() * parent.rect.Size();
+    size = anchorHigh - anchorLow;
+    pivotPosition = anchorLow + size * _pivot;
   } else {
     const glm::vec2 anchorLow = parent.rect.min + _anchorMin * parent.rect.Size();
     const glm::vec2 anchorHigh = parent.rect.min + _anchorMax * parent.rect.Size();

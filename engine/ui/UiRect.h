@@ -11,7 +11,8 @@ namespace engine {
 // offset from the anchor reference point; the size delta is the size beyond the anchors' span,
 // so with both anchors together it is the size. The object's transform adds on top: its local
 // position (x, y) moves the rectangle and its local scale (x, y) scales it about the pivot.
-// Rotation is not applied to UI rectangles. A child of a horizontal layout is placed by it.
+// Rotation is not applied to UI rectangles. A child of a horizontal layout is placed by it; a
+// rectangle with an enabled SafeArea on its object covers the screen's safe area instead.
 class UiRect final : public Component {
  public:
   struct Rect {

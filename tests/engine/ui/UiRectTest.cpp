@@ -4,6 +4,7 @@
 #include "engine/core/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/HorizontalLayout.h"
+#include "engine/ui/SafeArea.h"
 #include "engine/ui/UiRect.h"
 #include "tests/support/CleanStartTest.h"
 
@@ -124,6 +125,29 @@ TEST_F(UiRectTest, HorizontalLayoutPlacesActiveChildrenInARow) {
   layout.SetControlHeight(true);
   ExpectRect(cells[0]->ScreenRect(), {295.f, 920.f}, {535.f, 1000.f});
   ExpectRect(cells[2]->ScreenRect(), {545.f, 920.f}, {785.f, 1000.f});
+}
+
+TEST_F(UiRectTest, SafeAreaFollowsTheScreensSafeRectangleAndItsChildrenStayInside) {
+  // A notch of 80 pixels at the top and a bar of 40 at the bottom, on a half-size screen.
+  engine::Screen::SetSize(540, 960, {{0.f, 40.f}, {540.f, 840.f}});
+  engine::SceneObject& root = MakeCanvas();
+  UiRect& safe = MakeRect(root, "Safe Area");
+  safe.SetSizeDelta({10.f, 10.f});  // ignored while the safe area stands for the rectangle
+  auto& area = safe.sceneObject().AddComponent<engine::SafeArea>();
+  ExpectRect(safe.ScreenRect(), {0.f, 40.f}, {540.f, 880.f});
+
+  UiRect& corner = MakeRect(safe.sceneObject(), "Corner");
+  corner.SetAnchors({1.f, 1.f});
+  corner.SetPivot({1.f, 1.f});
+  corner.SetSizeDelta({100.f, 50.f});  // canvas units: 50 x 25 pixels
+  ExpectRect(corner.ScreenRect(), {490.f, 855.f}, {540.f, 880.f});
+
+  engine::Screen::SetSize(540, 960);  // no notch: read afresh, the whole screen
+  ExpectRect(safe.ScreenRect(), {0.f, 0.f}, {540.f, 960.f});
+
+  engine::Screen::SetSize(540, 960, {{0.f, 40.f}, {540.f, 840.f}});
+  area.SetEnabled(false);  // the rectangle's own anchors and size again
+  ExpectRect(safe.ScreenRect(), {267.5f, 477.5f}, {272.5f, 482.5f});
 }
 
 }  // namespace

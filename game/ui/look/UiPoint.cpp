@@ -1,0 +1,23 @@
+#include "game/ui/look/UiPoint.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/UiRect.h"
+
+namespace UiPoint {
+
+glm::vec2 PivotOnScreen(const engine::UiRect& rect) {
+  // The frame's rectangle is relative to the pivot, so its origin maps to the pivot.
+  return rect.ComputeFrame().toScreen.offset;
+}
+
+void MovePivotTo(engine::UiRect& rect, glm::vec2 screenPoint) {
+  const glm::vec2 parentScale = engine::UiRect::FrameOf(rect.sceneObject().Parent()).toScreen.scale;
+  if (parentScale.x == 0.f || parentScale.y == 0.f) return;
+  // The local offset moves the pivot by parentScale pixels per unit.
+  engine::Transform& t = rect.transform();
+  const glm::vec2 shift = (screenPoint - PivotOnScreen(rect)) / parentScale;
+  const glm::vec3 local = t.LocalPosition();
+  t.SetLocalPosition({local.x + shift.x, local.y + shift.y, local.z});
+}
+
+}  // namespace UiPoint

@@ -1,0 +1,74 @@
+#include "game/ui/screens/FailScreen.h"
+
+#include <stdexcept>
+
+#include "engine/core/DestroyNotifier.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "framework/signals/Hub.h"
+#include "framework/signals/SignalExt.h"
+#include "framework/utility/extensions/EngineExt.h"
+#include "game/ui/screens/ScreenText.h"
+#include "game/ui/tweeners/ABTweener.h"
+
+void FailScreen::Awake() {
+  if (!_ltt) _ltt = GetComponent<engine::DestroyNotifier>();
+  engine::DestroyNotifier& token = RequireToken(_ltt);
+  const auto require = [this](const void* reference, const char* field) {
+    if (!reference)
+      throw std::logic_error(Utility::EngineExt::ComponentName(*this) + field + " is not set");
+  };
+  require(_root, "_root");
+  require(_levelFailedText, "_levelFailedText");
+  require(_fadeTweener, "_fadeTweener");
+  require(_restartBtn, "_restartBtn");
+  require(_backToLobbyBtn, "_backToLobbyBtn");
+
+  _restartBtn->OnClick().Subscribe([this] { ReloadLevel(); }).AddTo(token);
+  _backToLobbyBtn->OnClick().Subscribe([this] { GoToLobby(); }).AddTo(token);
+  Hub::ShowRateUs
+      .Subscribe([this](const RateUsRequest&) {
+        if (_isActive) Hide();
+      })
+      .AddTo(token);
+  Hub::LevelGenerationCompleted
+      .Subscribe([this](const LevelMetaData& data) {
+        SetupState(data);
+        if (_isActive) Hide();
+      })
+      .AddTo(token);
+  Hub::LevelFailed
+      .Subscribe([this] {
+        _isActive = true;
+        _fadeTweener->DoB();
+      })
+      .AddTo(token);
+  _root->SetActive(false);
+}
+
+void FailScreen::Hide() {
+  _isActive = false;
+  _fadeTweener->DoA();
+}
+
+void FailScreen::SetupState(const LevelMetaData& data) {
+  ScreenText::SetFormatted(*_levelFailedText, _levelBuffer, _levelFailedStr,
+                           ScreenText::LevelNumber(data.VisualLevelIndex));
+}
+
+void FailScreen::ReloadLevel() {
+  if (!_isActive) return;
+  SignalExt::Fire(Hub::LoadLevel);
+  _fadeTweener->DoA();
+  _isActive = false;
+}
+
+void FailScreen::GoToLobby() {
+  if (!_isActive) return;
+  // The screen's own ShowRateUs reaction hides it.
+  SignalExt::Fire(Hub::ShowRateUs,
+                  RateUsRequest{.IsCalledFromSettings = false, .ShouldTransitionToLobby = true});
+  // The failed run left the stage as it stopped (the runner down the track, the rest of the
+  // squad hidden): the lobby comes back on the same level built afresh.
+  SignalExt::Fire(Hub::LoadLevel);
+}

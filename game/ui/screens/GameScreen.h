@@ -1,0 +1,85 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Weak.h"
+#include "framework/signals/Payloads.h"
+#include "framework/update/IUpdatable.h"
+
+namespace engine {
+class DestroyNotifier;
+class Image;
+class Label;
+class SceneObject;
+}  // namespace engine
+class ABTweener;
+class PlayerBody;
+class SoftCurrencyPanel;
+
+// The in-run HUD: level number, wallet, and the speed and fever gauge of the strongest body.
+// Its fade tweener shows it with B and hides it with A. The gauge follows every body that was
+// ever announced strongest (bodies followed earlier stay subscribed, so a reused body keeps
+// its speed count); it glides at one fill unit per second and is registered for frame
+// updates only while a glide or fever runs.
+//
+// When created it subscribes to LevelGenerationCompleted (twice), RequestLobbyTransition,
+// GameStarted, LevelComplete, LevelFailed, UpdateStrongest and the four tuning values, in
+// this order.
+class GameScreen : public engine::Component, public IUpdatable {
+ public:
+  engine::SceneObject* _root = nullptr;
+  engine::Label* _levelText = nullptr;
+  std::string _levelStr = "Level {0}";
+  ABTweener* _fadeTweener = nullptr;
+  SoftCurrencyPanel* _softCurrencyPanel = nullptr;
+  engine::Image* _feverScale = nullptr;  // fill 0 to 1
+  float _feverDuration = 5.f;            // seconds
+  float _maxSpeed = 6.f;
+  float _speedStep = 0.5f;
+  float _startSpeed = 1.f;
+  engine::DestroyNotifier* _ltt = nullptr;  // the token on this object when unset
+
+  void Toggle(bool state);
+  void ResetToInitialState();  // the wallet shows the profile balance
+  void SetupState(const LevelMetaData& data);
+  void StartFeverMode();
+  void StopFeverMode();
+
+  bool IsActive() const { return _isActive; }
+  float CurrentSpeed() const { return _currentSpeed; }
+  float NewScaleValue() const { return _newScaleValue; }
+  bool InFever() const { return _inFever; }
+  PlayerBody* FollowedBody() const;
+  bool GaugeMoving() const { return _updating; }  // registered for frame updates
+
+  void OnSystemUpdate(float deltaTime) override;
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+ private:
+  void Follow(PlayerBody* body);
+  void OnIncreaseSpeed();
+  void OnDecreaseSpeed();
+  void OnFall();
+  void AimAtCurrentSpeed();
+  void StartGauge();
+  void StopGauge();
+
+  std::string _levelBuffer;
+  bool _isActive = false;
+  float _timeInFeverLeft = 0.f;
+  float _currentSpeed = 0.f;
+  engine::Weak<PlayerBody> _playerBody;
+  bool _inFever = false;
+  bool _increasingSpeed = false;
+  bool _decreasingSpeed = false;
+  float _newScaleValue = 0.f;
+  std::vector<engine::Weak<PlayerBody>> _subscribed;
+  bool _updating = false;
+};

@@ -1,0 +1,52 @@
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/UiRect.h"
+#include "game/ui/currency/CurrencyLook.h"
+#include "game/ui/look/UiPalette.h"
+#include "game/ui/progress/ProgressBarLook.h"
+#include "game/ui/screens/GameScreen.h"
+#include "game/ui/screens/ScreenLook.h"
+#include "game/ui/screens/ScreenParts.h"
+#include "game/ui/tweeners/ABCanvasFader.h"
+
+namespace {
+// Inside the safe area: the level and the wallet where the lobby has them, so they stay put as
+// the run starts; the level bar under them; the speed and fever gauge low, above the thumb.
+namespace HudLayout {
+const UiPlacement kLevelLabel = UiPlacement::At({0.f, 1.f}, {40.f, -60.f}, {440.f, 110.f});
+constexpr float kLevelFontSize = 80.f;
+const UiPlacement kGauge = UiPlacement::At({0.5f, 0.f}, {0.f, 200.f}, {680.f, 56.f});
+const UiPlacement kGaugeIcon = UiPlacement::At({0.5f, 0.f}, {-380.f, 200.f}, {80.f, 80.f});
+constexpr float kFadeInSeconds = 0.25f;
+}  // namespace HudLayout
+}  // namespace
+
+namespace ScreenLook {
+
+GameScreen& BuildGameScreen(engine::SceneObject& canvas) {
+  engine::SceneObject& screen = ScreenParts::ScreenObject(canvas, "Game Screen");
+  engine::SceneObject& root = ScreenParts::RootUnder(screen);
+  engine::SceneObject& safe = ScreenParts::SafeAreaUnder(root);
+
+  engine::Label& level = ScreenParts::AddText(safe, "Level", HudLayout::kLevelLabel,
+                                              HudLayout::kLevelFontSize, UiPalette::kText);
+  level.SetAlignment(engine::TextAlignment::Left);
+  SoftCurrencyPanel& wallet = CurrencyLook::BuildWallet(safe);
+  ProgressBarLook::BuildLevelProgressBar(safe);
+  engine::Image& gauge = ProgressBarLook::BuildGauge(safe, HudLayout::kGauge);
+  // A star at the gauge's left end: the fever it fills up to.
+  UiLook::AddImage(UiLook::CreateRect(safe, "Gauge Icon", HudLayout::kGaugeIcon).sceneObject(),
+                   engine::ImageShape::Star, UiPalette::kGaugeFill);
+
+  auto& hud = screen.AddComponent<GameScreen>();
+  hud._root = &root;
+  hud._levelText = &level;
+  hud._fadeTweener = &ScreenParts::AddScreenFader(screen, root, HudLayout::kFadeInSeconds);
+  hud._softCurrencyPanel = &wallet;
+  hud._feverScale = &gauge;
+  screen.SetActive(true);
+  return hud;
+}
+
+}  // namespace ScreenLook

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Component.h"
+#include "framework/signals/Payloads.h"
+
+namespace engine {
+class Button;
+class DestroyNotifier;
+class Label;
+class SceneObject;
+}  // namespace engine
+class SoftCurrencyPanel;
+
+// The lobby: level number, wallet and the play button. The game opens on it; the play button
+// starts the run once per showing, and a started run keeps a full-screen touch blocker on
+// until the next RequestLobbyTransition brings the lobby back. Its root is switched on and
+// off directly.
+//
+// When created it listens to its play button and subscribes to RequestLobbyTransition,
+// LevelGenerationCompleted and GameStarted, in this order, then shows itself.
+class LobbyScreen : public engine::Component {
+ public:
+  engine::SceneObject* _root = nullptr;
+  engine::Button* _playBtn = nullptr;
+  engine::Label* _levelText = nullptr;
+  std::string _levelStr = "Level {0}";
+  SoftCurrencyPanel* _softCurrencyPanel = nullptr;
+  engine::SceneObject* _overlayClickBlocker = nullptr;  // on from a start to the next lobby
+  engine::DestroyNotifier* _ltt = nullptr;              // the token on this object when unset
+
+  // Shows or hides the root; showing sets the wallet to the profile balance. Nothing happens
+  // when the lobby is already in that state.
+  void Toggle(bool state);
+  void ResetToInitialState();  // no start requested, the touch blocker off
+  void SetupState(const LevelMetaData& data);
+  void OnPlayBtnClicked();  // publishes GameStarted unless a start is pending or it is hidden
+
+  bool IsActive() const { return _isActive; }
+  bool StartGameRequested() const { return _startGameRequested; }
+
+ protected:
+  void Awake() override;
+
+ private:
+  std::string _levelBuffer;
+  bool _startGameRequested = false;
+  bool _isActive = false;
+};

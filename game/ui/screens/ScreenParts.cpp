@@ -1,0 +1,93 @@
+#include "game/ui/screens/ScreenParts.h"
+
+#include "engine/core/DestroyNotifier.h"
+#include "engine/core/SceneObject.h"
+#include "engine/tween/TweenAnimation.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/SafeArea.h"
+#include "engine/ui/UiGroup.h"
+#include "engine/ui/UiRect.h"
+#include "game/ui/look/UiPalette.h"
+#include "game/ui/screens/PauseTweenersOnState.h"
+#include "game/ui/tweeners/ABCanvasFader.h"
+
+namespace ScreenParts {
+namespace {
+constexpr float kButtonCornerRadius = 48.f;
+}  // namespace
+
+engine::SceneObject& ScreenObject(engine::SceneObject& canvas, std::string name) {
+  engine::SceneObject& screen =
+      UiLook::CreateRect(canvas, std::move(name), UiPlacement::Fill()).sceneObject();
+  screen.SetActive(false);
+  screen.AddComponent<engine::DestroyNotifier>();
+  return screen;
+}
+
+engine::SceneObject& RootUnder(engine::SceneObject& parent) {
+  return UiLook::CreateRect(parent, "Root", UiPlacement::Fill()).sceneObject();
+}
+
+engine::SceneObject& SafeAreaUnder(engine::SceneObject& parent) {
+  engine::UiRect& rect = UiLook::CreateRect(parent, "Safe Area", UiPlacement::Fill());
+  rect.sceneObject().AddComponent<engine::SafeArea>();
+  return rect.sceneObject();
+}
+
+engine::Button& AddButton(engine::SceneObject& parent, std::string name,
+                          const UiPlacement& placement, glm::vec4 color, std::string_view caption,
+                          float fontSize) {
+  engine::SceneObject& plate = UiLook::CreateRect(parent, std::move(name), placement).sceneObject();
+  engine::Image& image =
+      UiLook::AddImage(plate, engine::ImageShape::RoundedRect, color, /*raycastTarget=*/true);
+  image.SetCornerRadius(kButtonCornerRadius);
+  engine::Label& label = AddText(plate, "Caption", UiPlacement::Fill(), fontSize, UiPalette::kText);
+  label.SetText(caption);
+  return plate.AddComponent<engine::Button>();
+}
+
+engine::Label& AddText(engine::SceneObject& parent, std::string name, const UiPlacement& placement,
+                       float fontSize, glm::vec4 color) {
+  engine::SceneObject& object =
+      UiLook::CreateRect(parent, std::move(name), placement).sceneObject();
+  return UiLook::AddLabel(object, fontSize, color, engine::TextAlignment::Center);
+}
+
+engine::SceneObject& AddTouchBlocker(engine::SceneObject& parent, std::string name) {
+  engine::SceneObject& blocker =
+      UiLook::CreateRect(parent, std::move(name), UiPlacement::Fill()).sceneObject();
+  UiLook::AddImage(blocker, engine::ImageShape::Solid, ScreenPalette::kInvisible,
+                   /*raycastTarget=*/true);
+  return blocker;
+}
+
+void AddPulse(engine::Button& button, float scale, float seconds) {
+  engine::SceneObject& object = button.sceneObject();
+  auto& pulse = object.AddComponent<engine::TweenAnimation>();
+  pulse.property = engine::TweenProperty::Scale;
+  pulse.endValue = glm::vec3(scale, scale, 1.f);
+  pulse.duration = seconds;
+  pulse.ease = engine::Ease::InOutSine;
+  pulse.loops = -1;
+  pulse.loopType = engine::LoopType::Yoyo;
+  object.AddComponent<PauseTweenersOnState>()._animation = &pulse;
+}
+
+ABCanvasFader& AddScreenFader(engine::SceneObject& owner, engine::SceneObject& root,
+                              float fadeInSeconds) {
+  auto& group = root.AddComponent<engine::UiGroup>();
+  auto& fader = owner.AddComponent<ABCanvasFader>();
+  fader._cg = &group;
+  fader._cgGO = &root;
+  fader._disableGOOnA = true;
+  fader._enableGOOnB = true;
+  fader._blockStateA = false;
+  fader._blockStateB = true;
+  fader._durationSpeedToB = 1.f / fadeInSeconds;  // alpha units per second
+  fader._durationSpeedToA = 1.f / fadeInSeconds;
+  return fader;
+}
+
+}  // namespace ScreenParts

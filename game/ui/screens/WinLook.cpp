@@ -1,0 +1,72 @@
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/UiRect.h"
+#include "game/ui/currency/CurrencyLook.h"
+#include "game/ui/look/UiPalette.h"
+#include "game/ui/screens/ScreenLook.h"
+#include "game/ui/screens/ScreenParts.h"
+#include "game/ui/screens/WinScreen.h"
+#include "game/ui/tweeners/ABCanvasFader.h"
+
+namespace {
+// Over a dimmed world: the title high, the reward (a coin and "+50") in the middle, continue
+// low; the screen's own wallet top right, where the coins fly to. No back-to-lobby button:
+// continue already ends in the next level's lobby, while leaving through ShowRateUs would skip
+// the count-up and bring back the lobby of the stage just won, its squad hidden and the level
+// counter already past it.
+namespace WinLayout {
+const UiPlacement kTitle = UiPlacement::At({0.5f, 0.5f}, {0.f, 430.f}, {1000.f, 140.f});
+constexpr float kTitleFontSize = 88.f;
+const UiPlacement kRewardCoin = UiPlacement::At({0.5f, 0.5f}, {-130.f, 120.f}, {150.f, 150.f});
+const UiPlacement kRewardValue = UiPlacement::At({0.5f, 0.5f}, {100.f, 120.f}, {300.f, 150.f});
+constexpr float kRewardFontSize = 120.f;
+const UiPlacement kContinueButton = UiPlacement::At({0.5f, 0.f}, {0.f, 300.f}, {600.f, 180.f});
+constexpr float kContinueFontSize = 84.f;
+constexpr float kContinuePulseScale = 1.05f;
+constexpr float kContinuePulseSeconds = 0.5f;  // one way
+constexpr float kFadeInSeconds = 0.3f;
+}  // namespace WinLayout
+}  // namespace
+
+namespace ScreenLook {
+
+WinScreen& BuildWinScreen(engine::SceneObject& canvas) {
+  engine::SceneObject& screen = ScreenParts::ScreenObject(canvas, "Win Screen");
+  engine::SceneObject& root = ScreenParts::RootUnder(screen);
+  UiLook::AddImage(UiLook::CreateRect(root, "Dim", UiPlacement::Fill()).sceneObject(),
+                   engine::ImageShape::Solid, ScreenPalette::kDim, /*raycastTarget=*/true);
+  engine::SceneObject& safe = ScreenParts::SafeAreaUnder(root);
+
+  engine::Label& title = ScreenParts::AddText(safe, "Title", WinLayout::kTitle,
+                                              WinLayout::kTitleFontSize, ScreenPalette::kTitle);
+  UiLook::AddImage(UiLook::CreateRect(safe, "Reward Coin", WinLayout::kRewardCoin).sceneObject(),
+                   engine::ImageShape::Coin, UiPalette::kCoin);
+  engine::Label& reward = ScreenParts::AddText(safe, "Reward", WinLayout::kRewardValue,
+                                               WinLayout::kRewardFontSize, UiPalette::kCoin);
+  reward.SetAlignment(engine::TextAlignment::Left);
+  engine::Button& proceed =
+      ScreenParts::AddButton(safe, "Continue", WinLayout::kContinueButton, ScreenPalette::kPlay,
+                             "Continue", WinLayout::kContinueFontSize);
+  ScreenParts::AddPulse(proceed, WinLayout::kContinuePulseScale, WinLayout::kContinuePulseSeconds);
+  // Shows the balance before the reward until continue counts it up.
+  SoftCurrencyPanel& wallet =
+      CurrencyLook::BuildWallet(safe, CurrencyLayout::kWallet, /*updateByDefault=*/false);
+  // Last, so the coins fly over everything on the screen.
+  FlightCoinFX& coins =
+      CurrencyLook::BuildCoinFlight(root, *reward.Rect(), CurrencyLook::WalletIcon(wallet));
+
+  auto& win = screen.AddComponent<WinScreen>();
+  win._root = &root;
+  win._fadeTweener = &ScreenParts::AddScreenFader(screen, root, WinLayout::kFadeInSeconds);
+  win._softCurrencyPanel = &wallet;
+  win._coinFX = &coins;
+  win._levelCompleteText = &title;
+  win._rewardValueText = &reward;
+  win._continueBtn = &proceed;
+  screen.SetActive(true);
+  return win;
+}
+
+}  // namespace ScreenLook

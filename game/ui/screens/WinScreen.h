@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "framework/signals/Payloads.h"
+
+namespace engine {
+class Button;
+class DestroyNotifier;
+class Label;
+class SceneObject;
+}  // namespace engine
+class ABTweener;
+class FlightCoinFX;
+class SoftCurrencyPanel;
+
+// The win screen. On LevelComplete it pays the level's reward into the profile at once and
+// shows itself delayBeforeTurningOn seconds later, its wallet still at the balance before the
+// reward; continue sends the coins flying and counts the wallet up, and the count-up's end
+// leads, _delayAfterFlightCompletion seconds later, to LoadLevel. Each showing takes one
+// press of continue.
+//
+// When created it subscribes to its wallet's AnimationComplete, LevelGenerationCompleted
+// (twice), LevelComplete and ShowRateUs, in this order, listens to continue and switches its
+// root off.
+class WinScreen : public engine::Component {
+ public:
+  float _delayAfterFlightCompletion = 0.5f;  // seconds
+  engine::SceneObject* _root = nullptr;
+  ABTweener* _fadeTweener = nullptr;
+  SoftCurrencyPanel* _softCurrencyPanel = nullptr;  // the screen's own, not following the profile
+  FlightCoinFX* _coinFX = nullptr;
+  engine::Label* _levelCompleteText = nullptr;
+  float delayBeforeTurningOn = 0.75f;  // seconds
+  std::string _levelCompleteStr = "Level {0} completed!";
+  engine::Label* _rewardValueText = nullptr;
+  engine::Button* _continueBtn = nullptr;
+  engine::Button* _backToLobbyBtn = nullptr;  // optional: the screen works without it
+  engine::DestroyNotifier* _ltt = nullptr;    // the token on this object when unset
+
+  void ShowAllocateRewards();  // pays the reward, then schedules TurnOnScreen
+  void TurnOnScreen() { Toggle(true); }
+  void Toggle(bool state);
+  void SetupInitialState();
+  void OnContinueClick();
+  void BackToLobbyBtn();  // leaves for the lobby through ShowRateUs, once per showing
+
+  bool IsActive() const { return _isActive; }
+  std::int32_t CompletionReward() const { return _completionReward; }
+
+ protected:
+  void Awake() override;
+
+ private:
+  std::string _levelBuffer;
+  std::string _rewardBuffer;
+  std::int32_t _completionReward = 0;
+  bool _isActive = false;
+  LevelMetaData _metaData;
+};

@@ -1,0 +1,83 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/core/SceneObject.h"
+#include "engine/tween/TweenAnimation.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "framework/signals/Hub.h"
+#include "framework/signals/SignalExt.h"
+#include "game/levels/LevelData.h"
+#include "game/profile/PlayerProfile.h"
+#include "game/ui/currency/SoftCurrencyPanel.h"
+#include "game/ui/screens/FailScreen.h"
+#include "game/ui/screens/GameScreen.h"
+#include "game/ui/screens/LobbyScreen.h"
+#include "game/ui/screens/WinScreen.h"
+#include "tests/game/ui/screens/ScreensFixture.h"
+
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using ::testing::SizeIs;
+
+using LobbyScreenTest = ScreensFixture;
+
+TEST_F(LobbyScreenTest, OpensShownWithTheBalanceAndPlayStartsOncePerShowing) {
+  EXPECT_TRUE(lobby->IsActive());
+  EXPECT_TRUE(lobby->_root->ActiveInHierarchy());
+  PlayerProfile::SetSoftCurrency(120);
+  Announce(0);
+  EXPECT_EQ(lobby->_softCurrencyPanel->_valueText->Text(), "120");
+
+  // Twice in one frame: the first publication sets the request synchronously.
+  lobby->_playBtn->Click();
+  lobby->_playBtn->Click();
+  EXPECT_THAT(published, SizeIs(1));
+  EXPECT_FALSE(lobby->IsActive());
+  EXPECT_FALSE(lobby->_root->ActiveInHierarchy());
+  EXPECT_TRUE(lobby->_overlayClickBlocker->ActiveInHierarchy()) << "the run holds the blocker";
+  lobby->OnPlayBtnClicked();
+  EXPECT_THAT(published, SizeIs(1)) << "hidden: play is ignored";
+
+  SignalExt::Fire(Hub::RequestLobbyTransition);
+  EXPECT_TRUE(lobby->IsActive());
+  EXPECT_FALSE(lobby->StartGameRequested());
+  EXPECT_FALSE(lobby->_overlayClickBlocker->ActiveInHierarchy());
+  Press(*lobby->_playBtn);  // the real button, pressed where it is on the screen
+  EXPECT_THAT(published, SizeIs(2));
+}
+
+TEST_F(LobbyScreenTest, ThePlayButtonPulsesOnlyWhileTheLobbyIsShown) {
+  auto* pulse = lobby->_playBtn->GetComponent<engine::TweenAnimation>();
+  ASSERT_NE(pulse, nullptr);
+  EXPECT_TRUE(pulse->IsPlaying());
+  SignalExt::Fire(Hub::GameStarted);
+  EXPECT_FALSE(pulse->IsPlaying());
+  SignalExt::Fire(Hub::RequestLobbyTransition);
+  EXPECT_TRUE(pulse->IsPlaying());
+}
+
+// Every screen writes the number the player reads: the visual index plus one, never the
+// actual index.
+TEST_F(LobbyScreenTest, EveryScreenShowsTheVisualLevelNumber) {
+  struct Case {
+    int actualIndex, visualIndex;
+    const char *lobbyText, *winText, *failText;
+  };
+  const Case cases[] = {{0, 0, "Level 1", "Level 1 completed!", "Level 1 failed!"},
+                        {3, 11, "Level 12", "Level 12 completed!", "Level 12 failed!"}};
+  for (const Case& c : cases) {
+    SignalExt::Fire(
+        Hub::LevelGenerationCompleted,
+        LevelMetaData{.ActualLevelIndex = c.actualIndex, .VisualLevelIndex = c.visualIndex});
+    EXPECT_EQ(lobby->_levelText->Text(), c.lobbyText);
+    EXPECT_EQ(hud->_levelText->Text(), c.lobbyText);
+    EXPECT_EQ(fail->_levelFailedText->Text(), c.failText);
+    win->TurnOnScreen();
+    EXPECT_EQ(win->_levelCompleteText->Text(), c.winText);
+  }
+}
+
+}  // namespace
