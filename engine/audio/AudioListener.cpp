@@ -1,6 +1,7 @@
 #include "engine/audio/AudioListener.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/core/StaticServices.h"
 
@@ -8,7 +9,7 @@ namespace engine {
 
 struct AudioListener::State {
   State() { RegisterStaticReset(&AudioListener::Reset); }
-  float volume = 1.f;
+  std::atomic<float> volume = 1.f;  // read by the mixer on the device's thread
 };
 
 AudioListener::State& AudioListener::S() {
@@ -16,12 +17,12 @@ AudioListener::State& AudioListener::S() {
   return state;
 }
 
-void AudioListener::Reset() { S().volume = 1.f; }
+void AudioListener::Reset() { S().volume.store(1.f, std::memory_order_relaxed); }
 
-float AudioListener::Volume() { return S().volume; }
+float AudioListener::Volume() { return S().volume.load(std::memory_order_relaxed); }
 
 void AudioListener::SetVolume(float volume) {
-  S().volume = volume >= 0.f ? std::min(volume, 1.f) : 0.f;
+  S().volume.store(volume >= 0.f ? std::min(volume, 1.f) : 0.f, std::memory_order_relaxed);
 }
 
 }  // namespace engine

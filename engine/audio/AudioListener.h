@@ -3,7 +3,7 @@
 namespace engine {
 
 // The one listener every sound is heard through. Its volume scales all audio output: 0 is
-// silent, 1 is full. The music source and the audio device plug in behind it later.
+// silent, 1 is full. Set on the game thread; the mixer reads it on the device's thread.
 class AudioListener {
  public:
   static float Volume();

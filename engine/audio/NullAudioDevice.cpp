@@ -1,0 +1,29 @@
+#include "engine/audio/NullAudioDevice.h"
+
+#include <algorithm>
+
+#include "engine/audio/AudioMixer.h"
+
+namespace engine {
+
+bool NullAudioDevice::Start(AudioMixer& mixer) {
+  _mixer = &mixer;
+  _owedFrames = 0.0;
+  return true;
+}
+
+void NullAudioDevice::Stop() { _mixer = nullptr; }
+
+void NullAudioDevice::AdvanceFrame(float deltaTime) {
+  if (!_mixer || !(deltaTime > 0.f)) return;
+  _owedFrames += double(deltaTime) * kAudioSampleRate;
+  auto frames = static_cast<std::size_t>(_owedFrames);
+  _owedFrames -= double(frames);
+  while (frames > 0) {
+    const std::size_t chunk = std::min(frames, kScratchFrames);
+    _mixer->Render(_scratch.data(), chunk);
+    frames -= chunk;
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Routine.h"
+#include "framework/utility/components/Singleton.h"
+#include "game/music/MusicSettings.h"
+
+namespace engine {
+class AudioSource;
+}
+class AudioEvent;
+class MusicResources;
+
+// The one long-lived music player: on each scene load it cross-fades to the scene's track
+// through its single audio source. The old track fades to silence over TrackFadeoutTime, the
+// new one is loaded and fades up to its own volume over the same time. A scene with the track
+// already playing leaves the music untouched; a scene without a track fades it out (the last
+// track is left in the source at volume 0, not stopped). A switch asked for during a fade waits
+// for the fade to end. It takes the engine's own per-frame call.
+class MusicPlayer : public Utility::Singleton<MusicPlayer> {
+ public:
+  static constexpr std::string_view MusicSettingsPath = "MusicPlayer/MusicPlayerSettings";
+
+  // Set before the player is created: the packaged resources its settings load from, and the
+  // scene it is composed into. The engine composes one scene a run; its load reaches the
+  // player when that scene's first frame begins.
+  std::shared_ptr<const MusicResources> resources;
+  std::string sceneName;
+
+  const AudioEvent* CurrentlyPlaying = nullptr;  // the track in the audio source
+  const AudioEvent* NextTrack = nullptr;         // replaces it at the end of the fade-out
+  const ::MusicSettings* MusicSettings = nullptr;
+
+  // The engine's notification after a scene has loaded, with the scene's name.
+  void OnSceneLoaded(std::string_view loadedScene);
+
+  engine::AudioSource* Source() const { return _source; }
+
+ protected:
+  // Loads the settings (std::runtime_error when the resources hold none at MusicSettingsPath)
+  // and adds the audio source, silent and not playing.
+  void Awake() override;
+  void Start() override;
+  bool TakesEngineUpdate() const override { return true; }
+  void Update() override;
+
+ private:
+  static constexpr float _waitDelay = 0.1f;  // seconds between checks of a pending switch
+
+  engine::Routine WaitForLerpEnd(const AudioEvent* track);
+
+  bool _switchingToNextTrack = false;  // fade-in in progress, or pending after the fade-out
+  float _lerpStarted = 0.f;            // game time at which the current fade began
+  float _lerpSince = 0.f;
+  float _percentageCompleted = 0.f;
+  float _initialTrackVolume = 0.f;   // at the start of the fade-out
+  float _previousTrackVolume = 0.f;  // last volume given to the source
+  float _nextTrackVolume = 0.f;      // target of the fade-in
+  float _fadeOutTime = 1.f;          // seconds
+  engine::AudioSource* _source = nullptr;
+  bool _lerpToZero = false;  // fade-out in progress
+  engine::RoutineHandle _waitForLerpEndRoutine;
+};
