@@ -1,5 +1,6 @@
 #include "app/scene/GameScene.h"
 
+#include <memory>
 #include <string>
 
 #include "app/scene/PrewarmList.h"
@@ -9,12 +10,21 @@
 #include "engine/core/DestroyNotifier.h"
 #include "engine/core/Scene.h"
 #include "engine/input/FloatingJoystick.h"
+#include "engine/ui/Canvas.h"
 #include "framework/pooling/AutoPooler.h"
 #include "framework/pooling/GenericPooler.h"
 #include "framework/pooling/PoolingPreWarmer.h"
+#include "game/analytics/AnalyticsTracker.h"
+#include "game/analytics/AttributionIntegration.h"
+#include "game/analytics/EventJournalSender.h"
+#include "game/analytics/MetricsIntegration.h"
+#include "game/analytics/ZELKAnalytics.h"
 #include "game/content/GameContent.h"
+#include "game/debug/DebugButtons.h"
 #include "game/levels/Level.h"
 #include "game/levels/LevelController.h"
+#include "game/music/MusicPlayer.h"
+#include "game/music/MusicResources.h"
 #include "game/player/CameraPriorityChange.h"
 #include "game/player/MergeLogic.h"
 #include "game/player/PlayerBody.h"
@@ -23,6 +33,12 @@
 #include "game/templates/GameLayers.h"
 #include "game/templates/LookRotation.h"
 #include "game/templates/TemplateLibrary.h"
+#include "game/ui/rateus/RateUsScreenBuilder.h"
+#include "game/ui/screens/GameScreen.h"
+#include "game/ui/screens/LobbyScreen.h"
+#include "game/ui/screens/ScreenLook.h"
+#include "game/ui/settings/SettingsPanelBuilder.h"
+#include "game/ui/tutorial/TutorialBuilder.h"
 
 namespace {
 
@@ -43,7 +59,7 @@ T& AddSubscriber(engine::Scene& scene, std::string name) {
 }  // namespace
 
 GameScene ComposeGameScene(engine::Scene& scene, const GameContent& content,
-                           const TemplateLibrary& templates) {
+                           const TemplateLibrary& templates, const GameSceneOptions& options) {
   const SquadDef& squad = content.squad;
   GameScene made;
 
@@ -125,6 +141,73 @@ GameScene ComposeGameScene(engine::Scene& scene, const GameContent& content,
       AddSubscriber<CameraPriorityChange>(scene, "Camera Priority Change");
   cameras.gameCamera = made.runCamera;
   made.cameraSwitch = &cameras;
+
+  // 11. The screens, after the game's scene-wide components: in each delivery they show what
+  //     the game has just done (LevelComplete comes once the body has raised CurrentLevel and
+  //     steering has stopped). They come before every stage and body, so on
+  //     LevelGenerationCompleted they are relabelled and reset before the stage's Level places
+  //     the squad and announces the strongest, which the HUD then follows. Creation order is
+  //     drawing order on the canvas: the lobby, its touch blocker, the HUD, then the win and
+  //     fail screens on top. The confetti rides under the main camera. The splash blocker,
+  //     on a canvas of its own over all, registers its update now, before anything that reads
+  //     touches registers, so it resets input before they read it.
+  made.screensCanvas = &ScreenLook::BuildScreensCanvas(scene);
+  engine::SceneObject& canvas = made.screensCanvas->sceneObject();
+  made.lobby = &ScreenLook::BuildLobbyScreen(canvas);
+  made.hud = &ScreenLook::BuildGameScreen(canvas);
+  made.win = &ScreenLook::BuildWinScreen(canvas);
+  made.fail = &ScreenLook::BuildFailScreen(canvas);
+  made.confetti = &ScreenLook::BuildConfetti(mainCamera);
+  made.splashBlocker = &ScreenLook::BuildSplashBlocker(scene);
+
+  // 12. What lies over the screens on their canvas, after them, so it is drawn over them and
+  //     hears each signal once they have reacted. The settings panel sits in the lobby's root,
+  //     shown with the lobby. The merge hint hears SendSpawnedBodies before the stage's Level
+  //     (built later) and hides the lobby's play button while it runs; the steering hint sits
+  //     in the HUD's root, so it swings each time the HUD is shown, until the first touch.
+  //     The debug buttons, only when asked for, lie under the rate-us panel.
+  made.settings = BuildSettingsPanel(*made.lobby->_root).panel;
+  made.mergeTutorial = &BuildMergeTutorial(canvas, *made.mainCamera, made.lobby->_playBtn);
+  made.movingTutorial = &BuildMovingTutorial(*made.hud->_root);
+  if (options.debugUi) {
+    const DebugButtons debug = BuildDebugButtons(canvas);
+    made.forceFailButton = debug.forceFail;
+    made.incrementProgressButton = debug.incrementProgress;
+  }
+
+  // 13. The rate-us panel last, the modal on top of all: on ShowRateUs the fail and win
+  //     screens have hidden before it shows itself or, skipping, asks for the lobby.
+  made.rateUs = &BuildRateUsScreen(canvas);
+
+  // 14. Analytics after everything the player sees and plays: it only listens and reports,
+  //     so in each delivery it sees what the game and its screens have made of the signal (on
+  //     LevelComplete the body has already raised the level counter; on LoadLevel the stage
+  //     driver has taken the load). The tracker before the publisher's reports. The
+  //     publisher's SDK is set up as its component is created, before any report; the
+  //     attribution and then the game analytics SDK start when their components start, in the
+  //     first frame, and the journal sender opens its journal then, before the first stage is
+  //     announced at that frame's end.
+  made.eventJournal = &AddOwn<Analytics::EventJournalSender>(scene, "Analytics Journal");
+  made.analytics = &AddSubscriber<Analytics::AnalyticsTracker>(scene, "Analytics");
+  made.analytics->_analytics = {made.eventJournal};
+  made.publisherAnalytics = &AddSubscriber<Analytics::ZELKAnalytics>(scene, "Publisher Analytics");
+  const AttributionDef& attribution = content.services.attribution;
+  made.attribution = &AddOwn<Integration::AttributionIntegration>(scene, "Attribution");
+  made.attribution->_devKey = attribution.developerKey;
+  made.attribution->_appleID = attribution.appleId;
+  made.attribution->isDebug = attribution.debug;
+  made.metrics = &AddOwn<Integration::MetricsIntegration>(scene, "Game Analytics");
+
+  // 15. The music player: it hears no signal and takes only the engine's own per-frame call,
+  //     so where it stands changes no order of effects. Its settings come from music.json,
+  //     packaged at its settings path; this scene's load ("Game", as music.json names it)
+  //     reaches it as the first frame begins, and its track fades in from there. The sound
+  //     switch mutes the listener above it (the profile sets the listener's volume).
+  MusicPlayer& music = AddOwn<MusicPlayer>(scene, "Music Player");
+  music.resources =
+      std::make_shared<MusicResources>(content.music, std::string(MusicPlayer::MusicSettingsPath));
+  music.sceneName = "Game";
+  made.music = &music;
 
   return made;
 }

@@ -10,9 +10,32 @@ class LevelController;
 class MergeLogic;
 class PlayerController;
 class CameraPriorityChange;
+class MusicPlayer;
+namespace Analytics {
+class AnalyticsTracker;
+class EventJournalSender;
+class ZELKAnalytics;
+}  // namespace Analytics
+namespace Integration {
+class AttributionIntegration;
+class MetricsIntegration;
+}  // namespace Integration
+class LobbyScreen;
+class GameScreen;
+class WinScreen;
+class FailScreen;
+class Confetti;
+class SplashScreenBlocker;
+class SettingsPanel;
+class RateUsScreen;
+class MergeTutorial;
+class MovingTutorial;
+class ForceFailLevelBtn;
+class IncrementLevelProgressBtn;
 
 namespace engine {
 class Camera;
+class Canvas;
 class CameraBrain;
 class FloatingJoystick;
 class Scene;
@@ -34,6 +57,30 @@ struct GameScene {
   MergeLogic* merging = nullptr;
   PlayerController* steering = nullptr;
   CameraPriorityChange* cameraSwitch = nullptr;
+  Analytics::EventJournalSender* eventJournal = nullptr;
+  Analytics::AnalyticsTracker* analytics = nullptr;
+  Analytics::ZELKAnalytics* publisherAnalytics = nullptr;
+  Integration::AttributionIntegration* attribution = nullptr;
+  Integration::MetricsIntegration* metrics = nullptr;
+  engine::Canvas* screensCanvas = nullptr;  // the screens' canvas; panels over them go on it
+  LobbyScreen* lobby = nullptr;
+  GameScreen* hud = nullptr;
+  WinScreen* win = nullptr;
+  FailScreen* fail = nullptr;
+  Confetti* confetti = nullptr;
+  SplashScreenBlocker* splashBlocker = nullptr;
+  SettingsPanel* settings = nullptr;
+  MergeTutorial* mergeTutorial = nullptr;
+  MovingTutorial* movingTutorial = nullptr;
+  ForceFailLevelBtn* forceFailButton = nullptr;                  // with debugUi only
+  IncrementLevelProgressBtn* incrementProgressButton = nullptr;  // with debugUi only
+  RateUsScreen* rateUs = nullptr;
+  MusicPlayer* music = nullptr;
+};
+
+// What a run composes beyond the game itself.
+struct GameSceneOptions {
+  bool debugUi = false;  // the two debug scene buttons (fail the level, raise its progress)
 };
 
 // Composes the game's scene on `scene` (during the host's first scene load) from checked
@@ -41,4 +88,4 @@ struct GameScene {
 // fixed in GameScene.cpp, where each entry says why it stands where it stands: components
 // are created in that order, so it is the order in which they subscribe and start.
 GameScene ComposeGameScene(engine::Scene& scene, const GameContent& content,
-                           const TemplateLibrary& templates);
+                           const TemplateLibrary& templates, const GameSceneOptions& options = {});

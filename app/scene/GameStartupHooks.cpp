@@ -3,11 +3,13 @@
 #include "framework/update/InstallUpdateSystems.h"
 #include "framework/utility/rendering/MaterialBlockLookup.h"
 #include "framework/utility/screen/ResolutionDetector.h"
+#include "game/debug/DebugOptions.h"
 #include "game/profile/PlayerProfile.h"
 
 void InstallGameStartupHooks() {
   InstallPlayerProfile();
   InstallUpdateSystems();
+  InstallDebugOptions();
   Utility::RenderUtils::InstallMaterialBlockLookup();
   Utility::InstallResolutionDetector();
 }

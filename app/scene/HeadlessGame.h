@@ -18,6 +18,10 @@ struct HeadlessGameOptions {
   // Start-up hooks to add before the game's own, so they run first (a trace that must hear
   // every signal from the profile's load on).
   std::function<void()> installFirst;
+  bool debugUi = false;  // compose the debug scene buttons
+  // The UTC time at start-up, Unix seconds, for the rate-us rules' waits: fixed, so the
+  // rate-us record saved by two identical runs is the same (2026-01-01 unless set).
+  std::int64_t unixEpoch = 1'767'225'600;
 };
 
 // The game on the headless host, as the program and scenario tests start it: the content is

@@ -9,6 +9,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
 #include "game/levels/Level.h"
+#include "game/levels/TrackProgress.h"
 #include "game/templates/LookRotation.h"
 #include "game/templates/PlacedObjects.h"
 #include "game/templates/StagePlaces.h"
@@ -46,6 +47,11 @@ void StageRecipe::operator()(engine::SceneObject& root) const {
   auto& level = root.AddComponent<Level>();
   level.isTutorial = _stage.isTutorial;
   level._ltt = &token;
+  // Reads the Level's strongest body when the run starts.
+  auto& progress = root.AddComponent<TrackProgress>();
+  progress.level = &level;
+  progress.trackLength = _stage.track.length;
+  progress._ltt = &token;
   BuildTrack(root);
   root.AddComponent<StagePlaces>().places = BuildLobby(root);
   BuildGates(root, token);

@@ -1,12 +1,17 @@
 #include "tests/app/scene/GameScenario.h"
 
+#include <algorithm>
 #include <stdexcept>
 
+#include "engine/camera/Camera.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/FloatingJoystick.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "framework/signals/Hub.h"
 #include "framework/signals/SignalExt.h"
 #include "game/levels/Level.h"
@@ -14,7 +19,10 @@
 #include "game/obstacles/Enemy.h"
 #include "game/player/PlayerBody.h"
 #include "game/player/PlayerContainer.h"
+#include "game/player/PlayerController.h"
 #include "game/profile/PlayerProfile.h"
+#include "game/ui/screens/SplashScreenBlocker.h"
+#include "tests/app/scene/Pilot.h"
 
 void GameScenario::TearDown() {
   _subscriptions.clear();
@@ -28,12 +36,15 @@ void GameScenario::TearDown() {
 void GameScenario::StartGame(std::vector<int> bodies, int currentLevel,
                              const std::filesystem::path& content) {
   game = std::make_unique<HeadlessGame>(
-      HeadlessGameOptions{.content = content, .dataDir = _data.Path()});
+      HeadlessGameOptions{.content = content, .dataDir = _data.Path(), .debugUi = debugUi});
   // The profile has loaded; the stage driver reads it when the first frame starts it.
   PlayerProfile::SetBodies(std::move(bodies));
   PlayerProfile::SetCurrentLevel(currentLevel);
   Record();
   Step();
+  const engine::SceneObject& splash = game->Scene().splashBlocker->sceneObject();
+  if (!RunUntil([&] { return !splash.ActiveSelf(); }, 1.f))
+    throw std::logic_error("the splash blocker still holds the touches after a second");
 }
 
 void GameScenario::Record() {
@@ -44,12 +55,23 @@ void GameScenario::Record() {
       }));
   _subscriptions.push_back(
       Hub::RequestLobbyTransition.Subscribe([this] { Note("RequestLobbyTransition"); }));
-  _subscriptions.push_back(Hub::LevelComplete.Subscribe([this] { Note("LevelComplete"); }));
+  _subscriptions.push_back(Hub::LevelComplete.Subscribe([this] {
+    Note("LevelComplete");
+    ++_completions;
+  }));
   _subscriptions.push_back(Hub::LoadLevel.Subscribe([this] { Note("LoadLevel"); }));
+  _subscriptions.push_back(
+      Hub::UpdateStrongest.Subscribe([this](PlayerBody* body) { newStrongest.push_back(body); }));
 }
 
 void GameScenario::Note(const char* name) {
   published.push_back(std::string(name) + "@" + std::to_string(engine::Time::FrameCount()));
+}
+
+int GameScenario::PublishedCount(const std::string& name) const {
+  return static_cast<int>(std::count_if(published.begin(), published.end(), [&](const auto& p) {
+    return p.rfind(name + "@", 0) == 0;
+  }));
 }
 
 bool GameScenario::RunUntil(const std::function<bool()>& done, float seconds) {
@@ -63,12 +85,72 @@ bool GameScenario::RunUntil(const std::function<bool()>& done, float seconds) {
 
 void GameScenario::PressPlay() { SignalExt::Fire(Hub::GameStarted); }
 
+namespace {
+const engine::Button* ShownButton(const engine::SceneObject& object, const std::string& name) {
+  if (!object.ActiveInHierarchy()) return nullptr;
+  if (object.Name() == name)
+    if (const auto* button = object.GetComponent<engine::Button>()) return button;
+  for (int i = 0; i < object.ChildCount(); ++i)
+    if (const engine::Button* found = ShownButton(object.Child(i), name)) return found;
+  return nullptr;
+}
+}  // namespace
+
+engine::UiRect::Rect GameScenario::ButtonRect(const std::string& name) const {
+  const engine::Button* button = ShownButton(game->Scene().screensCanvas->sceneObject(), name);
+  if (!button) throw std::logic_error("no button '" + name + "' is shown");
+  return button->GetComponent<engine::UiRect>()->ScreenRect();
+}
+
+void GameScenario::PressButton(const std::string& name) {
+  const engine::UiRect::Rect rect = ButtonRect(name);
+  const glm::vec2 middle = (rect.min + rect.max) * 0.5f;
+  engine::Input::InjectPointerDown(middle);
+  engine::Input::InjectPointerUp(middle);
+  Step();
+}
+
 void GameScenario::FingerDown() { engine::Input::InjectPointerDown(_fingerStart); }
 void GameScenario::FingerMove(glm::vec2 offset) {
   engine::Input::InjectPointerMove(_fingerStart + offset);
 }
 void GameScenario::FingerUp() { engine::Input::InjectPointerUp(_fingerStart); }
 float GameScenario::JoystickRadius() const { return game->Scene().joystick->Radius(); }
+
+bool GameScenario::SteerUntil(float x, float z) {
+  PlayerBody& runner = *game->Scene().steering->SteeredBody();
+  const int completions = _completions;
+  // At the start speed, the slowest a body runs, with a second to spare.
+  const float seconds =
+      (z - runner.transform().Position().z) / (10.f * game->Content().squad.startSpeed) + 1.f;
+  return RunUntil(
+             [&] {
+               const glm::vec3 at = runner.transform().Position();
+               if (at.z > z || _completions != completions) return true;
+               const float push = PushTowards(x, at.x);
+               FingerMove({push * JoystickRadius(), 0.f});
+               return false;
+             },
+             seconds) &&
+         runner.transform().Position().z > z;
+}
+
+glm::vec2 GameScenario::ScreenPointOf(const PlayerBody& body) const {
+  return glm::vec2(
+      game->Scene().mainCamera->WorldToScreenPoint(body.bodyCollider->GetBounds().center));
+}
+
+void GameScenario::Drag(glm::vec2 from, glm::vec2 to, int frames) {
+  engine::Input::InjectPointerDown(from);
+  Step();
+  for (int i = 1; i <= frames; ++i) {
+    engine::Input::InjectPointerMove(from + (to - from) * (static_cast<float>(i) / frames));
+    Step();
+  }
+  Step();
+  engine::Input::InjectPointerUp(to);
+  Step();
+}
 
 Level& GameScenario::Stage() const {
   Level* stage = game->Scene().levels->CurrentStage();

@@ -8,6 +8,7 @@
 
 #include "app/scene/HeadlessGame.h"
 #include "engine/core/Subscription.h"
+#include "engine/ui/UiRect.h"
 #include "framework/signals/Payloads.h"
 #include "tests/support/CleanStartTest.h"
 #include "tests/support/ScratchFolder.h"
@@ -26,7 +27,8 @@ class GameScenario : public testsupport::CleanStartTest {
   void TearDown() override;
 
   // Starts the game with this save, then runs its first frame, which builds the stage of
-  // `currentLevel` and announces its lobby.
+  // `currentLevel` and announces its lobby, and the frames after it until the splash blocker
+  // lets touches through (0.1 s on the headless host, which shows no splash).
   void StartGame(std::vector<int> bodies, int currentLevel = 0,
                  const std::filesystem::path& content = KNOCKLINE_CONTENT_DIR);
   void Step(int frames = 1) { game->Step(frames); }
@@ -35,12 +37,29 @@ class GameScenario : public testsupport::CleanStartTest {
   bool RunUntil(const std::function<bool()>& done, float seconds);
 
   void PressPlay();  // what the lobby's play button publishes
+  // A finger down and up in the middle of the shown button of that name on the screens'
+  // canvas ("Play", "Continue", "Restart", "Lobby"), then the frame that takes the click.
+  // Fails the case when no such button is shown.
+  void PressButton(const std::string& name);
+  // The screen rectangle (pixels) of the shown button of that name; throws when none is.
+  engine::UiRect::Rect ButtonRect(const std::string& name) const;
   // A finger down on the joystick's area, moved by `offset` pixels (x right, y up), held;
   // each applies at the next frame's input poll.
   void FingerDown();
   void FingerMove(glm::vec2 offset);
   void FingerUp();
   float JoystickRadius() const;
+  // The steered body driven as a player drives it, the finger already down: the joystick
+  // pushes it towards the lane `x` each frame until its feet have passed `z`. False when the
+  // run ended first (the body stopped).
+  bool SteerUntil(float x, float z);
+
+  // Where the main camera shows a body: the middle of the collider that stands for it, in
+  // screen pixels.
+  glm::vec2 ScreenPointOf(const PlayerBody& body) const;
+  // The primary pointer down at `from`, moved to `to` in `frames` even steps of one frame
+  // each, held there one frame, then up: frames + 3 frames in all.
+  void Drag(glm::vec2 from, glm::vec2 to, int frames = 8);
 
   Level& Stage() const;  // the stage now built
   const StageDef& StageDefinition() const;
@@ -53,10 +72,13 @@ class GameScenario : public testsupport::CleanStartTest {
   engine::SceneObject& StageObject(const std::vector<std::string>& path) const;
 
   std::unique_ptr<HeadlessGame> game;
+  bool debugUi = false;  // set before StartGame: compose the debug scene buttons
   // LevelGenerationCompleted, RequestLobbyTransition, LevelComplete and LoadLevel as they were
   // published, "Name@frame", in order, from the game's start on.
   std::vector<std::string> published;
-  std::vector<LevelMetaData> announced;  // each LevelGenerationCompleted record
+  int PublishedCount(const std::string& name) const;  // entries of `published` for that name
+  std::vector<LevelMetaData> announced;               // each LevelGenerationCompleted record
+  std::vector<PlayerBody*> newStrongest;              // each UpdateStrongest, in order
 
  private:
   void Record();
@@ -65,4 +87,5 @@ class GameScenario : public testsupport::CleanStartTest {
   testsupport::ScratchFolder _data{"knockline-scene"};
   std::vector<engine::Subscription> _subscriptions;
   glm::vec2 _fingerStart{540.f, 600.f};
+  int _completions = 0;  // LevelComplete published
 };
