@@ -1,13 +1,17 @@
 #include "app/knockline/PlayCommand.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <memory>
 #include <optional>
 #include <ostream>
 
+#include "app/bot/AutoplayBot.h"
+#include "app/bot/LevelReport.h"
 #include "app/knockline/StopRequest.h"
 #include "app/replay/InputRecorder.h"
 #include "app/replay/InputReplay.h"
@@ -15,9 +19,24 @@
 #include "app/scene/HeadlessGame.h"
 #include "app/trace/HubTrace.h"
 #include "engine/core/Application.h"
+#include "engine/core/StaticServices.h"
 #include "engine/core/Time.h"
 
 namespace {
+
+// A bot that neither ends a level nor reaches a lobby for this long is stuck: the run stops
+// and says so rather than playing on forever.
+constexpr double kStuckSeconds = 600.0;
+
+void PrintSummary(std::ostream& out, int levels, double gameSeconds, double wallSeconds) {
+  char line[160];
+  std::snprintf(line, sizeof line,
+                "autoplay: %d levels, %.2f game seconds, %.3f wall seconds, %.0f game seconds "
+                "per wall second\n",
+                levels, gameSeconds, wallSeconds,
+                wallSeconds > 0 ? gameSeconds / wallSeconds : 0.0);
+  out << line;
+}
 
 bool LimitReached(const PlayOptions& options, long frames, double seconds) {
   return (options.frames && frames >= *options.frames) ||
@@ -76,24 +95,60 @@ int PlayCommand(const PlayOptions& options, std::ostream& out, std::ostream& err
     return 1;
   }
 
+  std::optional<AutoplayBot> bot;
+  LevelReport report(out);
+  if (options.autoplay) {
+    bot.emplace(game->Scene(), options.seed);
+    report.Subscribe();
+  }
+
   StopRequest::Install();
   if (recordFile.is_open()) recorder.Start();
+  const auto wallStart = std::chrono::steady_clock::now();
   const double frameSeconds = game->Host().Options().frameSeconds;
   long frames = 0;
+  long lastProgress = 0;  // the frame in which the bot last ended a level or reached a lobby
+  int progress = 0;
+  bool stuck = false;
   const auto replayEnded = [&] {
     return replay && replay->EndFrame() && frames >= *replay->EndFrame();
   };
+  // The bot has played its levels once the lobby after the last of them shows.
+  const auto autoplayDone = [&] {
+    return options.autoplay && report.LevelsEnded() >= *options.autoplay &&
+           report.LobbiesShown() > *options.autoplay;
+  };
   while (!LimitReached(options, frames, frames * frameSeconds) && !replayEnded() &&
-         !StopRequest::Requested()) {
+         !autoplayDone() && !StopRequest::Requested()) {
     if (replay) replay->InjectAfter(engine::Time::FrameCount());
+    if (bot) bot->BeforeFrame();
     game->Step();
     ++frames;
+    if (bot && report.LevelsEnded() + report.LobbiesShown() != progress) {
+      progress = report.LevelsEnded() + report.LobbiesShown();
+      lastProgress = frames;
+    }
+    if (bot && (frames - lastProgress) * frameSeconds > kStuckSeconds) {
+      stuck = true;
+      break;
+    }
   }
   if (recordFile.is_open()) recorder.Finish(frames);
   game->Host().Quit();
   trace.Unsubscribe();
-  out << "played " << frames << " frames, " << frames * frameSeconds << " game seconds\n";
+  // The run's routines and services end with its game, so the process leaves nothing behind.
+  game.reset();
+  engine::ResetStaticServices();
+  const double wallSeconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+  if (bot)
+    PrintSummary(out, report.LevelsEnded(), frames * frameSeconds, wallSeconds);
+  else
+    out << "played " << frames << " frames, " << frames * frameSeconds << " game seconds\n";
+  if (stuck)
+    err << "knockline: the bot ended no level and reached no lobby for " << kStuckSeconds
+        << " game seconds; stopped at frame " << frames << "\n";
   const bool traceWhole = WrittenWhole(options.trace, "trace file", traceFile, err);
   const bool recordWhole = WrittenWhole(options.record, "recording", recordFile, err);
-  return traceWhole && recordWhole ? 0 : 1;
+  return traceWhole && recordWhole && !stuck ? 0 : 1;
 }

@@ -16,6 +16,7 @@ struct PlayOptions {
   std::filesystem::path trace;    // empty: no trace
   std::filesystem::path record;   // empty: no recording of the input
   std::filesystem::path replay;   // empty: no replay; else the input comes from this file
+  std::optional<int> autoplay;    // the bot plays this many levels, reporting each
 };
 
 // Plays the game on the headless host until a limit is reached, a replayed recording ends

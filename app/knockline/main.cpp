@@ -24,6 +24,7 @@ int main(int argc, char** argv) {
   std::string content, dataDir, trace, record, replay;
   PlayOptions play;
   long frames = 0;
+  int autoplay = 0;
   double seconds = 0.0;
   app.add_flag("--check-content", checkContent,
                "Load and check the content, print a summary or every problem, and exit");
@@ -35,9 +36,12 @@ int main(int argc, char** argv) {
   app.add_option("--seed", play.seed, "Seed of the shared random source: runs with one seed replay")
       ->capture_default_str();
   app.add_option("--trace", trace, "Write every hub signal to FILE, one JSON line each");
+  CLI::Option* autoplayOption =
+      app.add_option("--autoplay", autoplay, "The bot plays N levels, a line each, then exits")
+          ->check(CLI::PositiveNumber);
   app.add_option("--record", record, "Write every input the game receives to FILE, per frame");
   app.add_option("--replay", replay, "Play the input recorded in FILE (by --record) back")
-      ->check(CLI::ExistingFile);
+      ->excludes(autoplayOption);
   CLI::Option* framesOption =
       app.add_option("--frames", frames, "Stop after N frames")->check(CLI::PositiveNumber);
   CLI::Option* secondsOption =
@@ -61,5 +65,6 @@ int main(int argc, char** argv) {
   play.replay = replay;
   if (*framesOption) play.frames = frames;
   if (*secondsOption) play.seconds = seconds;
+  if (*autoplayOption) play.autoplay = autoplay;
   return PlayCommand(play, std::cout, std::cerr);
 }

@@ -48,6 +48,7 @@ class PlayerBody : public IGenericPoolElement, public IUpdatable {
   float MaxSpeed() const { return _maxSpeed; }  // speed at which fever starts
   bool IsMoving() const { return _isMoving; }
   bool InFever() const { return _inFever; }
+  bool HasFallen() const { return _hasFallen; }  // stopped by a row: the run is over
   int CurrentModel() const { return _currentModel; }  // index into playerModels
   engine::Transform* CurrentModelTransform() const { return _currentModelTransform; }
   engine::Rigidbody* BodyRb() const { return bodyRB; }

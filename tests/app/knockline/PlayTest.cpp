@@ -11,9 +11,11 @@
 
 namespace {
 
+using ::testing::ContainsRegex;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::Not;
+using ::testing::StartsWith;
 
 class PlayTest : public ::testing::Test {
  protected:
@@ -46,6 +48,45 @@ TEST_F(PlayTest, TheSameSeedGivesTheSameTraceAndSave) {
   EXPECT_EQ(traces[0], traces[1]);
   EXPECT_FALSE(saves[0].empty()) << "quitting saves the profile";
   EXPECT_EQ(saves[0], saves[1]);
+}
+
+// The bot plays through real input, so two runs with one seed are the same run, byte for
+// byte; a line per level, then the summary.
+TEST_F(PlayTest, TheBotPlaysLevelsAndTwoRunsOfOneSeedAreTheSame) {
+  std::string traces[2], saves[2], lines[2];
+  for (int i = 0; i < 2; ++i) {
+    const std::string data = DataDir("bot" + std::to_string(i));
+    const std::string trace = _scratch.At("bot" + std::to_string(i) + ".trace").string();
+    const ProgramRun run = Run("--headless --autoplay 5 --seed 7 --data-dir " + Quoted(data) +
+                               " --trace " + Quoted(trace));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    traces[i] = Slurp(trace);
+    saves[i] = SaveFile(data);
+    lines[i] = run.out.substr(0, run.out.rfind("autoplay:"));
+    EXPECT_THAT(run.out, ContainsRegex("autoplay: 5 levels, [0-9.]+ game seconds, [0-9.]+ wall "
+                                       "seconds, [0-9]+ game seconds per wall second\n$"));
+  }
+  EXPECT_THAT(lines[0], StartsWith("level 1 first-steps: squad ["));
+  EXPECT_THAT(lines[0], ContainsRegex("level 5 [a-z-]+: squad \\[[0-9,]+\\] -> \\[[0-9,]+\\], rows "
+                                      "broken [0-9]+, win, \\+[0-9]+ coins, [0-9.]+ s\n$"));
+  EXPECT_EQ(lines[0], lines[1]);
+  EXPECT_EQ(traces[0], traces[1]);
+  EXPECT_EQ(saves[0], saves[1]);
+  EXPECT_THAT(traces[0], HasSubstr("\"signal\":\"GameStarted\""));
+}
+
+// What the bot played is input like any other: its recording replays to the same run.
+TEST_F(PlayTest, ARecordedBotRunReplaysToTheSameTrace) {
+  const ProgramRun bot = Run("--autoplay 2 --data-dir " + Quoted(DataDir("bot")) + " --record " +
+                             Quoted(_scratch.At("bot.rec").string()) + " --trace " +
+                             Quoted(_scratch.At("bot.trace").string()));
+  ASSERT_EQ(bot.exitCode, 0) << bot.err;
+  const ProgramRun replay =
+      Run("--replay " + Quoted(_scratch.At("bot.rec").string()) + " --data-dir " +
+          Quoted(DataDir("replay")) + " --trace " + Quoted(_scratch.At("replay.trace").string()));
+  ASSERT_EQ(replay.exitCode, 0) << replay.err;
+  EXPECT_EQ(Slurp(_scratch.At("replay.trace")), Slurp(_scratch.At("bot.trace")));
+  EXPECT_EQ(SaveFile(DataDir("replay")), SaveFile(DataDir("bot")));
 }
 
 // A drag in the lobby, recorded while it is replayed from a hand-written file, then the

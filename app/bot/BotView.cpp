@@ -1,0 +1,109 @@
+#include "app/bot/BotView.h"
+
+#include <algorithm>
+
+#include "app/scene/GameScene.h"
+#include "engine/camera/Camera.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Screen.h"
+#include "engine/input/FloatingJoystick.h"
+#include "engine/physics/Collider.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiRect.h"
+#include "game/levels/Level.h"
+#include "game/obstacles/Enemy.h"
+#include "game/obstacles/GateCorp.h"
+#include "game/obstacles/Joint.h"
+#include "game/obstacles/Row.h"
+#include "game/obstacles/SpeedGate.h"
+#include "game/player/PlayerBody.h"
+#include "game/player/PlayerContainer.h"
+#include "game/player/PlayerController.h"
+#include "game/ui/screens/SplashScreenBlocker.h"
+
+namespace {
+
+template <class T>
+std::vector<T*> InScene() {
+  std::vector<T*> found;
+  for (const auto& root : engine::Scene::Current().Roots()) root->GetComponentsInChildren(found);
+  return found;
+}
+
+}  // namespace
+
+bool BotView::SplashShown() const {
+  return _scene.splashBlocker && _scene.splashBlocker->sceneObject().ActiveInHierarchy();
+}
+
+glm::mat4 BotView::CameraPose() const {
+  return _scene.mainCamera->transform().LocalToWorldMatrix();
+}
+
+std::optional<glm::vec2> BotView::Button(const std::string& name) const {
+  for (engine::Button* button : InScene<engine::Button>()) {
+    if (button->sceneObject().Name() != name || !button->IsInteractable()) continue;
+    if (const auto* rect = button->GetComponent<engine::UiRect>()) {
+      const engine::UiRect::Rect r = rect->ScreenRect();
+      return (r.min + r.max) * 0.5f;
+    }
+  }
+  return std::nullopt;
+}
+
+std::vector<BotView::Body> BotView::LobbyBodies() const {
+  std::vector<Body> bodies;
+  for (PlayerBody* body : _scene.squad->SpawnedBodies()) {
+    if (!body->sceneObject().ActiveInHierarchy() || body->IsMoving()) continue;
+    const glm::vec3 screen =
+        _scene.mainCamera->WorldToScreenPoint(body->bodyCollider->GetBounds().center);
+    if (screen.z <= 0.f) continue;  // behind the camera
+    bodies.push_back({body->Level(), glm::vec2(screen)});
+  }
+  return bodies;
+}
+
+std::optional<BotView::Runner> BotView::RunningBody() const {
+  const PlayerBody* body = _scene.steering->SteeredBody();
+  if (!body || !body->IsMoving() || body->HasFallen()) return std::nullopt;
+  return Runner{body->transform().Position(), body->Level(), body->Speed(), body->InFever()};
+}
+
+std::vector<BotView::Gate> BotView::GatesAhead(float z) const {
+  std::vector<Gate> gates;
+  for (GateCorp* gate : InScene<GateCorp>()) {
+    const glm::vec3 at = gate->transform().Position();
+    if (at.z <= z) continue;
+    const GateKind kind = dynamic_cast<SpeedGate*>(gate) ? GateKind::Speed : GateKind::Power;
+    gates.push_back({kind, at.x, at.z});
+  }
+  std::sort(gates.begin(), gates.end(), [](const Gate& a, const Gate& b) { return a.z < b.z; });
+  return gates;
+}
+
+std::vector<BotView::Row> BotView::RowsAhead(float z) const {
+  std::vector<Row> rows;
+  for (::Row* row : InScene<::Row>()) {
+    const float rowZ = row->transform().Position().z;
+    if (rowZ <= z) continue;
+    Row seen{rowZ, {}};
+    for (Joint* joint : row->jointsInRow) {
+      if (!joint->thisJointCollider->Enabled() || joint->EnemiesLeft() < 2) continue;
+      float levels = 0.f;
+      for (const Enemy* enemy : joint->enemiesInJoint) levels += static_cast<float>(enemy->Level);
+      seen.openings.push_back({joint->transform().Position().x,
+                               levels / static_cast<float>(joint->enemiesInJoint.size())});
+    }
+    if (!seen.openings.empty()) rows.push_back(std::move(seen));
+  }
+  std::sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.z < b.z; });
+  return rows;
+}
+
+int BotView::MaxLevel() const { return _scene.squad->maxLevel; }
+
+glm::vec2 BotView::JoystickPlace() const {
+  return {engine::Screen::Width() * 0.5f, engine::Screen::Height() * 0.3f};
+}
+
+float BotView::JoystickRadius() const { return _scene.joystick->Radius(); }
