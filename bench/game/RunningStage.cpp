@@ -1,7 +1,5 @@
 #include "bench/game/RunningStage.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -21,7 +19,6 @@
 #include "game/obstacles/EnemyAnimator.h"
 #include "game/obstacles/Row.h"
 #include "game/player/PlayerBody.h"
-#include "game/profile/PlayerProfile.h"
 
 namespace gamebench {
 namespace {
@@ -29,16 +26,6 @@ namespace {
 constexpr glm::vec2 kFingerStart{540.f, 600.f};
 constexpr float kFingerSwing = 0.6f;        // of the joystick's radius, each side
 constexpr float kFingerCycleFrames = 90.f;  // frames for one swing there and back
-
-std::size_t DensestStage(const GameContent& content) {
-  std::size_t densest = 0, most = 0;
-  for (std::size_t i = 0; i < content.stages.size(); ++i) {
-    std::size_t enemies = 0;
-    for (const RowDef& row : content.stages[i].rows) enemies += row.enemies.size();
-    if (enemies > most) most = enemies, densest = i;
-  }
-  return densest;
-}
 
 // Seconds from the run's start until the last model shows: a row's models come one a second.
 float LastModelDelay(const StageDef& stage) {
@@ -49,25 +36,13 @@ float LastModelDelay(const StageDef& stage) {
 
 }  // namespace
 
-RunningStage::RunningStage()
-    : _dataDir(std::filesystem::temp_directory_path() /
-               ("knockline-game-bench-" + std::to_string(::getpid()))) {
-  std::filesystem::remove_all(_dataDir);
-  std::filesystem::create_directories(_dataDir);
-  _game = std::make_unique<HeadlessGame>(
-      HeadlessGameOptions{.content = KNOCKLINE_CONTENT_DIR, .dataDir = _dataDir});
-  const std::size_t stageIndex = DensestStage(_game->Content());
-  const StageDef& def = _game->Content().stages[stageIndex];
+RunningStage::RunningStage() {
+  const std::size_t stageIndex = _game.DensestStage();
+  const StageDef& def = _game.Content().stages[stageIndex];
   _stageName = def.name;
-  PlayerProfile::SetBodies({3, 2, 1});
-  PlayerProfile::SetCurrentLevel(static_cast<int>(stageIndex));
-  _game->Step();  // builds the stage
-
-  Level* stage = _game->Scene().levels->CurrentStage();
-  if (!stage || stage->sceneObject().Name() != "Stage " + def.name)
-    throw std::logic_error("the densest stage, " + def.name + ", was not built");
-  stage->sceneObject().GetComponentsInChildren(_enemies);
-  _runner = stage->Strongest();
+  Level& stage = _game.Start({3, 2, 1}, stageIndex);
+  stage.sceneObject().GetComponentsInChildren(_enemies);
+  _runner = stage.Strongest();
   if (!_runner) throw std::logic_error("no body stands on the stage");
 
   float firstRow = def.track.length;
@@ -89,17 +64,11 @@ RunningStage::RunningStage()
   if (!Running()) throw std::logic_error("the body does not run");
 }
 
-RunningStage::~RunningStage() {
-  _game.reset();
-  std::error_code ignored;
-  std::filesystem::remove_all(_dataDir, ignored);
-}
-
 void RunningStage::BringModelsWhenNoRowDoes() {
   // The rows bring their models when the run starts; a stage built before rows had their
   // component gets them brought the same way here, at the rows' delays.
   std::vector<Row*> rows;
-  _game->Scene().levels->CurrentStage()->sceneObject().GetComponentsInChildren(rows);
+  _game.Game().Scene().levels->CurrentStage()->sceneObject().GetComponentsInChildren(rows);
   if (!rows.empty()) return;
   // The enemies come row by row, each row's in its order.
   const engine::SceneObject* row = nullptr;
@@ -112,7 +81,7 @@ void RunningStage::BringModelsWhenNoRowDoes() {
 }
 
 void RunningStage::Frame() {
-  const float radius = _game->Scene().joystick->Radius();
+  const float radius = _game.Game().Scene().joystick->Radius();
   _fingerPhase += 6.2831853f / kFingerCycleFrames;
   const float x = kFingerSwing * radius * std::sin(_fingerPhase);
   engine::Input::InjectPointerMove(kFingerStart + glm::vec2(x, 0.f));
@@ -122,7 +91,7 @@ void RunningStage::Frame() {
     body.SetPosition(at);
     ++_putBacks;
   }
-  _game->Step();
+  _game.Game().Step();
 }
 
 std::size_t RunningStage::ModelsShown() const {

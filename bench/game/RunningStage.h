@@ -1,14 +1,13 @@
 #pragma once
 
 #include <cstddef>
-#include <filesystem>
 #include <glm/glm.hpp>
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/game/BenchGame.h"
+
 class Enemy;
-class HeadlessGame;
 class PlayerBody;
 
 namespace gamebench {
@@ -25,7 +24,6 @@ class RunningStage {
   static constexpr float kLoopLength = 30.f;  // world units it is put back
 
   RunningStage();
-  ~RunningStage();
   RunningStage(const RunningStage&) = delete;
   RunningStage& operator=(const RunningStage&) = delete;
 
@@ -41,8 +39,7 @@ class RunningStage {
  private:
   void BringModelsWhenNoRowDoes();
 
-  std::filesystem::path _dataDir;
-  std::unique_ptr<HeadlessGame> _game;
+  BenchGame _game;
   std::string _stageName;
   std::vector<Enemy*> _enemies;
   PlayerBody* _runner = nullptr;

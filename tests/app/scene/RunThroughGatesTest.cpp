@@ -59,6 +59,10 @@ class RunThroughGatesTest : public GameScenario {
   engine::SceneObject& GateObject(const std::string& name) const {
     return StageObject({"Gates", name});
   }
+  template <class T>
+  static T& Effect(const PlayerBody& body, const char* name) {
+    return *body.sceneObject().FindChild(name)->GetComponent<T>();
+  }
   static std::size_t MediumPulses() {
     return engine::Haptics::Recorder().Count(engine::HapticPulse::Medium);
   }
@@ -82,6 +86,7 @@ TEST_F(RunThroughGatesTest, GatesRaiseLevelAndSpeedAndFeverBreaksARowNoBodyOfIts
   EXPECT_FLOAT_EQ(runner.Speed(), tuning.startSpeed);
   EXPECT_FALSE(GateObject("Power Gate 0").ActiveSelf()) << "the gate vanishes";
   EXPECT_EQ(MediumPulses(), 1u);
+  EXPECT_TRUE(Effect<engine::ParticleSystem>(runner, "Level-up Effect").IsPlaying());
 
   ASSERT_TRUE(SteerUntil(kChoiceX, kChoiceZ + 1.f));
   EXPECT_FLOAT_EQ(runner.Speed(), tuning.startSpeed + tuning.speedStep);
@@ -97,6 +102,7 @@ TEST_F(RunThroughGatesTest, GatesRaiseLevelAndSpeedAndFeverBreaksARowNoBodyOfIts
   ASSERT_TRUE(SteerUntil(0.f, lastGateZ + 1.f));
   EXPECT_TRUE(runner.InFever());
   EXPECT_THAT(fever, ElementsAre(true));
+  EXPECT_TRUE(Effect<engine::TrailRenderer>(runner, "Fever Trail").Enabled());
   EXPECT_GT(runner.Speed(), tuning.maxSpeed);
   const float feverSpeed = runner.Speed();
 
@@ -113,6 +119,7 @@ TEST_F(RunThroughGatesTest, GatesRaiseLevelAndSpeedAndFeverBreaksARowNoBodyOfIts
   // Fever ends on its own: one speed step less, before the last row.
   ASSERT_TRUE(RunUntil([&] { return !runner.InFever(); }, tuning.feverModeDuration + 0.5f));
   EXPECT_THAT(fever, ElementsAre(true, false));
+  EXPECT_FALSE(Effect<engine::TrailRenderer>(runner, "Fever Trail").Enabled());
   EXPECT_FLOAT_EQ(runner.Speed(), feverSpeed - tuning.speedStep);
   EXPECT_LT(runner.transform().Position().z, kLastRowZ);
 }
