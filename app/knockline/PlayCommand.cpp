@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <vector>
 
 #include "app/bot/AutoplayBot.h"
 #include "app/bot/LevelReport.h"
@@ -17,6 +18,8 @@
 #include "app/replay/InputReplay.h"
 #include "app/scene/ContentError.h"
 #include "app/scene/HeadlessGame.h"
+#include "app/script/InputScript.h"
+#include "app/script/ScriptPlayer.h"
 #include "app/trace/HubTrace.h"
 #include "engine/core/Application.h"
 #include "engine/core/StaticServices.h"
@@ -73,6 +76,13 @@ int PlayCommand(const PlayOptions& options, std::ostream& out, std::ostream& err
       err << "knockline: " << e.what() << "\n";
       return 1;
     }
+  std::vector<ScriptAction> script;
+  if (!options.script.empty()) try {
+      script = ReadInputScript(options.script);
+    } catch (const ScriptError& e) {
+      err << "knockline: " << e.what() << "\n";
+      return 1;
+    }
   std::ofstream traceFile, recordFile;
   if (!OpenOutput(options.trace, "trace file", traceFile, err) ||
       !OpenOutput(options.record, "recording", recordFile, err))
@@ -82,8 +92,10 @@ int PlayCommand(const PlayOptions& options, std::ostream& out, std::ostream& err
 
   std::unique_ptr<HeadlessGame> game;
   try {
-    HeadlessGameOptions gameOptions{
-        .content = options.content, .dataDir = options.dataDir, .seed = options.seed};
+    HeadlessGameOptions gameOptions{.content = options.content,
+                                    .dataDir = options.dataDir,
+                                    .seed = options.seed,
+                                    .debugUi = options.debugUi};
     if (traceFile.is_open())
       gameOptions.installFirst = [&trace] {
         engine::Application::AddStartupHook(engine::StartupStage::BeforeFirstScene, "HubTrace",
@@ -95,6 +107,8 @@ int PlayCommand(const PlayOptions& options, std::ostream& out, std::ostream& err
     return 1;
   }
 
+  std::optional<ScriptPlayer> scriptPlayer;
+  if (!options.script.empty()) scriptPlayer.emplace(game->Scene(), std::move(script));
   std::optional<AutoplayBot> bot;
   LevelReport report(out);
   if (options.autoplay) {
@@ -110,6 +124,7 @@ int PlayCommand(const PlayOptions& options, std::ostream& out, std::ostream& err
   long lastProgress = 0;  // the frame in which the bot last ended a level or reached a lobby
   int progress = 0;
   bool stuck = false;
+  bool scriptFailed = false;
   const auto replayEnded = [&] {
     return replay && replay->EndFrame() && frames >= *replay->EndFrame();
   };
@@ -122,6 +137,14 @@ int PlayCommand(const PlayOptions& options, std::ostream& out, std::ostream& err
          !autoplayDone() && !StopRequest::Requested()) {
     if (replay) replay->InjectAfter(engine::Time::FrameCount());
     if (bot) bot->BeforeFrame();
+    if (scriptPlayer) try {
+        scriptPlayer->BeforeFrame();
+        if (scriptPlayer->QuitRequested()) break;
+      } catch (const ScriptError& e) {
+        err << "knockline: " << options.script.string() << ": " << e.what() << "\n";
+        scriptFailed = true;
+        break;
+      }
     game->Step();
     ++frames;
     if (bot && report.LevelsEnded() + report.LobbiesShown() != progress) {
@@ -150,5 +173,5 @@ int PlayCommand(const PlayOptions& options, std::ostream& out, std::ostream& err
         << " game seconds; stopped at frame " << frames << "\n";
   const bool traceWhole = WrittenWhole(options.trace, "trace file", traceFile, err);
   const bool recordWhole = WrittenWhole(options.record, "recording", recordFile, err);
-  return traceWhole && recordWhole && !stuck ? 0 : 1;
+  return traceWhole && recordWhole && !stuck && !scriptFailed ? 0 : 1;
 }

@@ -17,6 +17,8 @@ struct PlayOptions {
   std::filesystem::path record;   // empty: no recording of the input
   std::filesystem::path replay;   // empty: no replay; else the input comes from this file
   std::optional<int> autoplay;    // the bot plays this many levels, reporting each
+  std::filesystem::path script;   // empty: no script; else timed input and debug actions
+  bool debugUi = false;           // the debug scene buttons
 };
 
 // Plays the game on the headless host until a limit is reached, a replayed recording ends

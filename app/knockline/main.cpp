@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
   CLI::App app{"Knockline, a merge-and-run game.", "knockline"};
   bool checkContent = false;
   bool headless = false;
-  std::string content, dataDir, trace, record, replay;
+  std::string content, dataDir, trace, record, replay, script;
   PlayOptions play;
   long frames = 0;
   int autoplay = 0;
@@ -39,6 +39,10 @@ int main(int argc, char** argv) {
   CLI::Option* autoplayOption =
       app.add_option("--autoplay", autoplay, "The bot plays N levels, a line each, then exits")
           ->check(CLI::PositiveNumber);
+  app.add_option("--script", script,
+                 "Play the timed input and debug actions of FILE (see app/script/InputScript.h)")
+      ->excludes(autoplayOption);
+  app.add_flag("--debug-ui", play.debugUi, "Show the debug scene buttons and options");
   app.add_option("--record", record, "Write every input the game receives to FILE, per frame");
   app.add_option("--replay", replay, "Play the input recorded in FILE (by --record) back")
       ->excludes(autoplayOption);
@@ -63,6 +67,7 @@ int main(int argc, char** argv) {
   play.trace = trace;
   play.record = record;
   play.replay = replay;
+  play.script = script;
   if (*framesOption) play.frames = frames;
   if (*secondsOption) play.seconds = seconds;
   if (*autoplayOption) play.autoplay = autoplay;

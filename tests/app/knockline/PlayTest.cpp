@@ -89,6 +89,68 @@ TEST_F(PlayTest, ARecordedBotRunReplaysToTheSameTrace) {
   EXPECT_EQ(SaveFile(DataDir("replay")), SaveFile(DataDir("bot")));
 }
 
+// A tester's script: merge the first two bodies, play, steer a little, continue on the win
+// screen, and quit in the next level's lobby.
+TEST_F(PlayTest, AScriptPressesThroughALevelToTheNextLobby) {
+  std::ofstream(_scratch.At("level.script")) << "# merge, play, continue\n"
+                                                "at 0.3 down 237 1190\n"
+                                                "at 0.4 move 350 1190\n"
+                                                "at 0.5 move 540 1190\n"
+                                                "at 0.6 up 540 1190\n"
+                                                "\n"
+                                                "at 1.0 press Play\n"
+                                                "at 1.5 joystick 0.3 0 for 1\n"
+                                                "at 3 press Continue\n"
+                                                "at 20 quit\n";
+  const std::string data = DataDir("data");
+  const ProgramRun run =
+      Run("--script " + Quoted(_scratch.At("level.script").string()) + " --data-dir " +
+          Quoted(data) + " --trace " + Quoted(_scratch.At("trace").string()));
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const std::string trace = Slurp(_scratch.At("trace"));
+  EXPECT_THAT(trace, HasSubstr("\"signal\":\"BodiesUpdated\""));
+  EXPECT_THAT(trace,
+              ContainsRegex("\"signal\":\"GameStarted\".*\"signal\":\"LevelComplete\""
+                            ".*\"signal\":\"LoadLevel\".*\"visual\":1,\"level\":\"warm-up\""));
+}
+
+struct BadScript {
+  const char* line;
+  const char* problem;
+};
+
+class BadScriptTest : public PlayTest, public ::testing::WithParamInterface<BadScript> {};
+
+TEST_P(BadScriptTest, IsRefusedWithItsLine) {
+  std::ofstream(_scratch.At("bad.script")) << "at 1 tap 10 10\n" << GetParam().line << "\n";
+  const ProgramRun run = Run("--script " + Quoted(_scratch.At("bad.script").string()) +
+                             " --data-dir " + Quoted(DataDir("data")));
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.err, "knockline: " + _scratch.At("bad.script").string() +
+                         ": line 2: " + GetParam().problem + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, BadScriptTest,
+    ::testing::Values(BadScript{"tap 10 10", "expected \"at TIME ACTION\""},
+                      BadScript{"at 0.5 tap 10 10", "its time comes before the line above's"},
+                      BadScript{"at 2 swipe 1 2",
+                                "unknown action \"swipe\" (down, move, up, tap, press, "
+                                "joystick, debug or quit)"},
+                      BadScript{"at 2 joystick 2 0 for 1",
+                                "joystick needs a deflection x y, each from -1 to 1"},
+                      BadScript{"at 2 tap 10", "tap needs a canvas position: x y"}));
+
+// What only the running game can tell: an option that does not exist stops the run there.
+TEST_F(PlayTest, AScriptCallingAnUnknownDebugOptionStopsAtItsLine) {
+  std::ofstream(_scratch.At("debug.script")) << "at 0.5 debug No/SuchOption\nat 5 quit\n";
+  const ProgramRun run = Run("--script " + Quoted(_scratch.At("debug.script").string()) +
+                             " --data-dir " + Quoted(DataDir("data")));
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_THAT(run.err, HasSubstr(_scratch.At("debug.script").string() + ": line 1: "));
+  EXPECT_THAT(run.err, HasSubstr("No/SuchOption"));
+}
+
 // A drag in the lobby, recorded while it is replayed from a hand-written file, then the
 // recording replayed: the same input at the same frames, the same signals, the same end.
 TEST_F(PlayTest, AReplayOfARecordingGivesTheSameRun) {
