@@ -2,7 +2,9 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "engine/core/SceneObject.h"
 #include "engine/core/StaticServices.h"
 #include "engine/core/Weak.h"
 #include "framework/pooling/PoolingPreWarmer.h"
@@ -55,6 +57,17 @@ void PoolingExt::ForceDecommissionAll() {
   ::AutoPooler& automatic = RequireAutoPooler();
   generic.ForceDecommissionAll();
   automatic.ForceDecommissionAll();
+}
+
+void PoolingExt::DecommissionBelow(engine::SceneObject& root) {
+  std::vector<IGenericPoolElement*> elements;
+  for (int i = 0; i < root.ChildCount(); ++i)
+    root.Child(i).GetComponentsInChildren(elements, /*includeInactive=*/true);
+  for (IGenericPoolElement* element : elements) {
+    if (!element->IsCommissioned()) continue;
+    element->Decommission();
+    element->transform().SetParent(nullptr, /*worldPositionStays=*/false);
+  }
 }
 
 void PoolingExt::SustainPool(const engine::Template& source, std::int32_t objCount,

@@ -47,6 +47,10 @@ class PoolingExt {
   static void RemoveFromPool(IGenericPoolElement& element);
   // Every handed-out element of the generic pooler, then of the auto pooler, decommissions.
   static void ForceDecommissionAll();
+  // Before `root` is destroyed: every handed-out element below it (not on root itself)
+  // decommissions and moves to the top of the scene, so its pool keeps it for the next taker
+  // instead of losing it with the hierarchy and copying a new one.
+  static void DecommissionBelow(engine::SceneObject& root);
 
   // Keeps objCount copies waiting; preWarmPos is the world position new copies wait at.
   static void SustainPool(const engine::Template& source, std::int32_t objCount,

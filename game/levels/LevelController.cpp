@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/StaticServices.h"
+#include "framework/pooling/PoolingExt.h"
 #include "framework/signals/Hub.h"
 #include "framework/signals/SignalExt.h"
 #include "framework/utility/extensions/EngineExt.h"
@@ -42,8 +43,13 @@ void LevelController::InstanciateStage(bool isReload) {
 }
 
 engine::Routine LevelController::WaitBeforeLoad(bool isReload) {
-  // The old stage goes at the end of this frame's updates, with its subscriptions.
-  if (Level* old = _currentLevel.Get()) engine::Destroy(old->sceneObject());
+  // The old stage goes at the end of this frame's updates, with its subscriptions. The pooled
+  // enemy models on it go back to their pools first: the next stage takes them again rather
+  // than copying new ones in the middle of its run.
+  if (Level* old = _currentLevel.Get()) {
+    PoolingExt::DecommissionBelow(old->sceneObject());
+    engine::Destroy(old->sceneObject());
+  }
   _currentLevel = nullptr;
   const engine::Template& source = isReload ? ReloadStageTemplate() : ReturnStageTemplate();
   // Captured now, so the announcement names what was built; a missing entry fails before it.
@@ -74,8 +80,8 @@ const engine::Template& LevelController::ReturnStageTemplate() {
   // Levels are counted from 0 here; only an edited or foreign save holds less. Start over
   // rather than never build a stage.
   if (index < 0) {
-    engine::Log::Warning(EngineExt::ComponentName(*this) + "CurrentLevel " +
-                         std::to_string(index) + " names no stage; playing from level 0");
+    engine::Log::Warning(EngineExt::ComponentName(*this) + "CurrentLevel " + std::to_string(index) +
+                         " names no stage; playing from level 0");
     PlayerProfile::SetCurrentLevel(0);
     index = 0;
   }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "framework/pooling/PoolingExt.h"
 #include "framework/pooling/PoolingPreWarmer.h"
 #include "tests/framework/pooling/PoolingFixture.h"
@@ -133,6 +134,28 @@ TEST_F(PoolingExtTest, ForceDecommissionAllCoversBothPoolers) {
   EXPECT_EQ(automatic.decommissions, 1);
   EXPECT_FALSE(autoPooler->PoolFor(gem)->HasInUseElements());
   EXPECT_EQ(autoPooler->PoolFor(gem)->AvailableElementsCount(), 1);
+}
+
+// A hierarchy about to go (a finished stage) hands back the elements parented into it: they
+// outlive it in their pool and serve the next taker without a new copy.
+TEST_F(PoolingExtTest, DecommissionBelowKeepsTheElementsOfADoomedHierarchy) {
+  StartScene();
+  engine::SceneObject& stage = engine::Scene::Current().CreateObject("Stage");
+  engine::SceneObject& enemy = engine::Scene::Current().CreateObject("Enemy", &stage);
+  TestElement& held = Take(coin);
+  held.transform().SetParent(&enemy.transform());
+  TestElement& spare = Take(gem);  // elsewhere: left alone
+
+  PoolingExt::DecommissionBelow(stage);
+  engine::Scene::Current().Destroy(stage);
+  engine::Scene::Current().FlushDestroyed();
+
+  EXPECT_EQ(held.decommissions, 1);
+  EXPECT_EQ(held.transform().Parent(), nullptr);
+  EXPECT_EQ(spare.decommissions, 0);
+  EXPECT_EQ(PoolOf(coin).AvailableElements(), std::vector<IGenericPoolElement*>{&held});
+  EXPECT_EQ(&Take(coin), &held) << "the next taker gets it back";
+  EXPECT_EQ(CopiesOf(coin), 1);
 }
 
 }  // namespace
