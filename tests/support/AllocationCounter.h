@@ -10,6 +10,10 @@ namespace testsupport {
 // the programs that count link it. Read it before and after the work to measure.
 std::uint64_t AllocationCount();
 
+// While on, every allocation writes its call stack to standard error (without allocating), to
+// show what allocates in a frame that should not. Link with -rdynamic for function names.
+void SetAllocationBacktraces(bool on);
+
 // The calls to operator new that `work` makes.
 template <class Work>
 std::uint64_t AllocationsDuring(Work&& work) {
