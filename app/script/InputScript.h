@@ -16,7 +16,7 @@
 //   at 1.0 tap 540 1200         down, and up one frame later
 //   at 1.5 press Play           taps the middle of the named button once it can be pressed
 //   at 2.0 joystick 1 0 for 1.5 a thumb holds the joystick at deflection x y (-1 to 1) for S s
-//   at 4.0 debug Currency/+1000 calls a debug option by its name or "Category/Name"
+//   at 4.0 debug AddThousandSoftCurrency   calls a debug option by its name or "Category/Name"
 //   at 9.0 quit                 ends the run as closing the window does
 //
 // Times are seconds of game time from the start, in order; an action runs at its time or,
