@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UiRect.h"
 #include "game/levels/Level.h"
+#include "game/levels/LevelController.h"
 #include "game/obstacles/Enemy.h"
 #include "game/obstacles/GateCorp.h"
 #include "game/obstacles/Joint.h"
@@ -23,10 +24,12 @@
 
 namespace {
 
+// Hidden ones too: a screen's buttons are there, switched off, long before it shows.
 template <class T>
 std::vector<T*> InScene() {
   std::vector<T*> found;
-  for (const auto& root : engine::Scene::Current().Roots()) root->GetComponentsInChildren(found);
+  for (const auto& root : engine::Scene::Current().Roots())
+    root->GetComponentsInChildren(found, /*includeInactive=*/true);
   return found;
 }
 
@@ -40,9 +43,16 @@ glm::mat4 BotView::CameraPose() const {
   return _scene.mainCamera->transform().LocalToWorldMatrix();
 }
 
+BotView::~BotView() = default;
+
 std::optional<glm::vec2> BotView::Button(const std::string& name) const {
-  for (engine::Button* button : InScene<engine::Button>()) {
-    if (button->sceneObject().Name() != name || !button->IsInteractable()) continue;
+  if (_buttons.empty())
+    for (engine::Button* button : InScene<engine::Button>())
+      _buttons.push_back({button->sceneObject().Name(), button});
+  for (const NamedButton& named : _buttons) {
+    if (named.name != name) continue;
+    const engine::Button* button = named.button.Get();
+    if (!button || !button->IsInteractable()) continue;
     if (const auto* rect = button->GetComponent<engine::UiRect>()) {
       const engine::UiRect::Rect r = rect->ScreenRect();
       return (r.min + r.max) * 0.5f;
@@ -69,9 +79,22 @@ std::optional<BotView::Runner> BotView::RunningBody() const {
   return Runner{body->transform().Position(), body->Level(), body->Speed(), body->InFever()};
 }
 
+void BotView::SeeStage() const {
+  Level* stage = _scene.levels->CurrentStage();
+  if (_stage.Get() == stage) return;  // a destroyed stage reads as none
+  _stage = stage;
+  _gates.clear();
+  _rows.clear();
+  if (!stage) return;
+  stage->sceneObject().GetComponentsInChildren(_gates, /*includeInactive=*/true);
+  stage->sceneObject().GetComponentsInChildren(_rows, /*includeInactive=*/true);
+}
+
 std::vector<BotView::Gate> BotView::GatesAhead(float z) const {
+  SeeStage();
   std::vector<Gate> gates;
-  for (GateCorp* gate : InScene<GateCorp>()) {
+  for (GateCorp* gate : _gates) {
+    if (!gate->sceneObject().ActiveInHierarchy()) continue;  // taken
     const glm::vec3 at = gate->transform().Position();
     if (at.z <= z) continue;
     const GateKind kind = dynamic_cast<SpeedGate*>(gate) ? GateKind::Speed : GateKind::Power;
@@ -82,8 +105,9 @@ std::vector<BotView::Gate> BotView::GatesAhead(float z) const {
 }
 
 std::vector<BotView::Row> BotView::RowsAhead(float z) const {
+  SeeStage();
   std::vector<Row> rows;
-  for (::Row* row : InScene<::Row>()) {
+  for (::Row* row : _rows) {
     const float rowZ = row->transform().Position().z;
     if (rowZ <= z) continue;
     Row seen{rowZ, {}};

@@ -5,13 +5,23 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Weak.h"
+
 struct GameScene;
+class GateCorp;
+class Level;
+class Row;
+
+namespace engine {
+class Button;
+}
 
 // What the bot sees of the game on the screen: the buttons it could press, the bodies in the
 // lobby with their levels, and during a run the running body and what lies ahead of it on
 // the track (gates and the joints of enemy rows, with the levels written over them).
 // Positions on the track are world units; positions on the screen are pixels, origin
-// bottom-left.
+// bottom-left. What the scene holds is looked up once (the buttons, each stage's gates and
+// rows) and kept while it lasts: the bot must cost the game next to nothing.
 class BotView {
  public:
   struct Body {
@@ -39,9 +49,11 @@ class BotView {
   };
 
   explicit BotView(const GameScene& scene) : _scene(scene) {}
+  ~BotView();
 
   bool SplashShown() const;
-  glm::mat4 CameraPose() const;  // the main camera's, to see when the view has come to rest  // the start-up splash, which swallows every touch
+  glm::mat4 CameraPose() const;  // the main camera's, to see when the view has come to rest  // the
+                                 // start-up splash, which swallows every touch
   // Where the named button's middle is on the screen, while it can be pressed.
   std::optional<glm::vec2> Button(const std::string& name) const;
   std::vector<Body> LobbyBodies() const;
@@ -53,5 +65,15 @@ class BotView {
   float JoystickRadius() const;
 
  private:
+  struct NamedButton {
+    std::string name;
+    engine::Weak<engine::Button> button;
+  };
+  void SeeStage() const;  // finds the current stage's gates and rows when the stage changed
+
   const GameScene& _scene;
+  mutable std::vector<NamedButton> _buttons;  // every button of the scene, found once
+  mutable engine::Weak<Level> _stage;
+  mutable std::vector<GateCorp*> _gates;  // of _stage, which owns them
+  mutable std::vector<::Row*> _rows;  // the stage's rows (BotView::Row is what is seen of one)
 };

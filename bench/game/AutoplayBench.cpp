@@ -29,7 +29,11 @@ struct NullBuffer : std::streambuf {
   int overflow(int c) override { return c; }
 };
 
+// A bot that takes longer than this per level is stuck: the benchmark stops and says so.
+constexpr float kStuckSecondsPerLevel = 300.f;
+
 struct Allocations {
+  bool stuck = false;
   long steadyFrames = 0;
   std::uint64_t steadyAllocations = 0;
   long worstFrame = -1;  // the frame count at its end
@@ -47,6 +51,10 @@ Allocations Play(BenchGame& bench, int levels, long traced = -1) {
   AutoplayBot bot(bench.Game().Scene(), kBotSeed);
   Allocations seen;
   while (!(report.LevelsEnded() >= levels && report.LobbiesShown() > levels)) {
+    if (engine::Time::GameTime() > kStuckSecondsPerLevel * static_cast<float>(levels)) {
+      seen.stuck = true;
+      break;
+    }
     bot.BeforeFrame();
     const bool trace = engine::Time::FrameCount() + 1 == traced;
     testsupport::SetAllocationBacktraces(trace);
@@ -77,6 +85,7 @@ void BM_Autoplay50Levels(benchmark::State& state) {
     wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     gameSeconds = engine::Time::GameTime();
   }
+  if (seen.stuck) return state.SkipWithError("the bot got stuck");
   state.counters["game_s"] = gameSeconds;
   state.counters["game_s_per_wall_s"] = gameSeconds / wallSeconds;
   state.counters["allocs/steady_frame"] =

@@ -162,7 +162,7 @@ void AudioMixer::Apply(const Command& command) {
   }
 }
 
-void AudioMixer::Render(float* interleaved, std::size_t frameCount) {
+void AudioMixer::ApplyCommands() {
   Command command;
   std::uint64_t last = 0;
   while (_queue.TryPop(command)) {
@@ -171,15 +171,55 @@ void AudioMixer::Render(float* interleaved, std::size_t frameCount) {
   }
   // Published before mixing: from here on no replaced clip is read.
   if (last != 0) _applied.store(last, std::memory_order_release);
+}
 
+void AudioMixer::Publish(std::size_t frameCount) {
+  for (int v = 0; v < kVoiceCount; ++v)
+    _playhead[std::size_t(v)].store(_voices[std::size_t(v)].position, std::memory_order_relaxed);
+  _rendered.fetch_add(frameCount, std::memory_order_release);
+}
+
+void AudioMixer::Render(float* interleaved, std::size_t frameCount) {
+  ApplyCommands();
   for (std::size_t done = 0; done < frameCount;) {
     const std::size_t frames = std::min(kChunkFrames, frameCount - done);
     RenderChunk(interleaved + done * kAudioChannels, frames);
     done += frames;
   }
-  for (int v = 0; v < kVoiceCount; ++v)
-    _playhead[std::size_t(v)].store(_voices[std::size_t(v)].position, std::memory_order_relaxed);
-  _rendered.fetch_add(frameCount, std::memory_order_release);
+  Publish(frameCount);
+}
+
+void AudioMixer::Advance(std::size_t frameCount) {
+  ApplyCommands();
+  for (int v = 0; v < kVoiceCount; ++v) AdvanceVoice(_voices[std::size_t(v)], v, frameCount);
+  // The listener's ramp, as RenderChunk steps it a frame at a time.
+  const float listener = AudioListener::Volume();
+  const float reach = kMasterStep * static_cast<float>(frameCount);
+  _master += std::clamp(listener - _master, -reach, reach);
+  Publish(frameCount);
+}
+
+void AudioMixer::AdvanceVoice(Voice& voice, int index, std::size_t frames) {
+  if (voice.playing) {
+    const std::size_t length = voice.clip->samples.size();
+    const std::size_t left = length - voice.position;
+    if (frames < left || voice.loop) {
+      voice.position = (voice.position + frames) % length;
+    } else {  // it runs out within these frames
+      voice.position = 0;
+      voice.playing = false;
+      _ranOut[std::size_t(index)].store(voice.playSerial, std::memory_order_release);
+    }
+  }
+  // A fade runs on in time whether the voice sounds or not.
+  if (voice.rampLeft == 0) return;
+  if (voice.rampLeft <= frames) {
+    voice.gain = voice.target;
+    voice.rampLeft = 0;
+  } else {
+    voice.gain += voice.step * float(frames);
+    voice.rampLeft -= std::uint32_t(frames);
+  }
 }
 
 void AudioMixer::MixVoice(Voice& voice, int index, std::size_t frames) {

@@ -61,6 +61,9 @@ class AudioMixer {
   // The device's thread (the game thread headless): `frameCount` stereo frames into
   // `interleaved` (2 floats a frame, left first), overwriting it. Allocates nothing.
   void Render(float* interleaved, std::size_t frameCount);
+  // Moves every voice, fade and the listener's ramp on by frameCount frames as Render would,
+  // without making a sample: the headless device, where nobody listens.
+  void Advance(std::size_t frameCount);
 
   // Any thread: frames rendered since the mixer was made or cleared, and a voice's place in its
   // clip as the last Render left it.
@@ -102,6 +105,9 @@ class AudioMixer {
   void Apply(const Command& command);
   void MixVoice(Voice& voice, int index, std::size_t frames);
   void RenderChunk(float* interleaved, std::size_t frames);
+  void ApplyCommands();
+  void Publish(std::size_t frameCount);  // playheads and the rendered count
+  void AdvanceVoice(Voice& voice, int index, std::size_t frames);
 
   // Game thread.
   std::array<std::shared_ptr<const AudioClip>, kVoiceCount> _held;

@@ -1,7 +1,5 @@
 #include "engine/audio/NullAudioDevice.h"
 
-#include <algorithm>
-
 #include "engine/audio/AudioMixer.h"
 
 namespace engine {
@@ -17,13 +15,9 @@ void NullAudioDevice::Stop() { _mixer = nullptr; }
 void NullAudioDevice::AdvanceFrame(float deltaTime) {
   if (!_mixer || !(deltaTime > 0.f)) return;
   _owedFrames += double(deltaTime) * kAudioSampleRate;
-  auto frames = static_cast<std::size_t>(_owedFrames);
+  const auto frames = static_cast<std::size_t>(_owedFrames);
   _owedFrames -= double(frames);
-  while (frames > 0) {
-    const std::size_t chunk = std::min(frames, kScratchFrames);
-    _mixer->Render(_scratch.data(), chunk);
-    frames -= chunk;
-  }
+  if (frames > 0) _mixer->Advance(frames);
 }
 
 }  // namespace engine

@@ -8,9 +8,9 @@
 
 namespace engine {
 
-// The headless device: it plays nothing but renders each frame's worth of sound (on the game
-// thread, into a scratch buffer that is thrown away), so voices move through their clips and
-// fades run in step with game time as they would through speakers.
+// The headless device: it plays nothing, but each frame moves the mixer on by that frame's
+// worth of sound (on the game thread, making no samples), so voices move through their clips
+// and fades run in step with game time as they would through speakers.
 class NullAudioDevice final : public AudioDevice {
  public:
   bool Start(AudioMixer& mixer) override;
@@ -18,11 +18,8 @@ class NullAudioDevice final : public AudioDevice {
   void AdvanceFrame(float deltaTime) override;
 
  private:
-  static constexpr std::size_t kScratchFrames = 512;
-
   AudioMixer* _mixer = nullptr;
   double _owedFrames = 0.0;  // the part of a frame that the frames so far did not make whole
-  std::array<float, kScratchFrames * kAudioChannels> _scratch{};
 };
 
 }  // namespace engine

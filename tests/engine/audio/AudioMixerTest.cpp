@@ -122,6 +122,33 @@ TEST_F(AudioMixerTest, ClipsLoopOrRunOutAndFadesGoOnWhileSilent) {
   EXPECT_EQ(Render(1)[0], 0.f);
 }
 
+// Headless nobody listens: advancing leaves every voice, fade and the listener's ramp where
+// rendering the same frames would, so what follows sounds the same.
+TEST_F(AudioMixerTest, AdvancingWithoutSamplesLeavesTheMixWhereRenderingWould) {
+  AudioMixer heard;
+  for (AudioMixer* m : {&mixer, &heard}) {
+    const int looping = m->AcquireVoice();
+    const int once = m->AcquireVoice();
+    m->SetClip(looping, Constant(0.25f, 1000));
+    m->SetClip(once, Constant(0.5f, 300));
+    m->Play(looping, true);
+    m->Play(once, false);
+    m->FadeTo(looping, 0.5f, 0.01f);
+  }
+  engine::AudioListener::SetVolume(0.5f);
+  std::vector<float> scratch(2 * 2500);
+  heard.Render(scratch.data(), 2500);
+  mixer.Advance(2500);
+
+  EXPECT_EQ(mixer.Playhead(0), heard.Playhead(0));
+  EXPECT_EQ(mixer.IsPlaying(1), heard.IsPlaying(1)) << "the short clip ran out in both";
+  EXPECT_EQ(mixer.RenderedFrames(), heard.RenderedFrames());
+  const std::vector<float> after = Render(64);
+  std::vector<float> expected(2 * 64);
+  heard.Render(expected.data(), 64);
+  for (std::size_t i = 0; i < 64; ++i) EXPECT_NEAR(after[i], expected[2 * i], 1e-5f) << i;
+}
+
 TEST_F(AudioMixerTest, AReplacedClipLivesUntilTheDeviceHasLetItGo) {
   const int voice = mixer.AcquireVoice();
   auto first = Constant(0.5f, 1000);
