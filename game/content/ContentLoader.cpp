@@ -26,6 +26,7 @@
 #include "game/content/SquadFields.h"
 #include "game/content/StageChecks.h"
 #include "game/content/StageFields.h"
+#include "game/content/WorldLookFields.h"
 
 namespace fs = std::filesystem;
 
@@ -172,6 +173,17 @@ void LoadMusic(ContentParts& parts, Problems& problems) {
   if (!file.HasProblems()) parts.music = std::move(music);
 }
 
+void LoadLook(ContentParts& parts, Problems& problems) {
+  ContentFile file(parts.lookFile, problems);
+  std::optional<WorldLookDef> look = ReadDef<WorldLookDef>(parts.lookFile, file);
+  if (!look) return;
+  if (glm::length(look->light.direction) < 1e-6f)
+    file.Report("/light/direction", "a light needs a direction: [0, 0, 0] points nowhere");
+  if (!(look->fog.end > look->fog.start))
+    file.Report("/fog/end", "must lie beyond fog.start (" + FormatNumber(look->fog.start) + ")");
+  if (!file.HasProblems()) parts.look = std::move(look);
+}
+
 // "NN-name.json": the number (up to six digits) gives the play order, the name (letters,
 // digits, "-" and "_") is the level's name.
 struct StageFileName {
@@ -289,12 +301,14 @@ ContentLoadResult LoadContent(const fs::path& folder) {
   parts.stagesFolder = (folder / "stages").string();
   parts.servicesFile = (folder / "services.json").string();
   parts.musicFile = (folder / "music.json").string();
+  parts.lookFile = (folder / "look.json").string();
   LoadCatalogue(parts, problems);
   LoadSquad(parts, problems);
   LoadEnemies(parts, problems);
   LoadObstacles(parts, problems);
   LoadServices(parts, problems);
   LoadMusic(parts, problems);
+  LoadLook(parts, problems);
   LoadStages(folder / "stages", parts, problems);
   CheckAcrossFiles(parts, problems);
   if (!problems.empty()) {
@@ -309,6 +323,7 @@ ContentLoadResult LoadContent(const fs::path& folder) {
                       std::move(*parts.enemyModels), {}, std::move(*parts.obstacles)};
   content.services = std::move(*parts.services);
   content.music = std::move(*parts.music);
+  content.look = std::move(*parts.look);
   for (StageSource& source : parts.stages) content.stages.push_back(std::move(source.stage));
   return ContentLoadResult(std::move(content));
 }

@@ -11,6 +11,7 @@
 #include "game/content/ServicesDef.h"
 #include "game/content/SquadDef.h"
 #include "game/content/StageDef.h"
+#include "game/content/WorldLookDef.h"
 
 // One stage file as the loader found it.
 struct StageSource {
@@ -26,12 +27,14 @@ struct ContentParts {
   std::string catalogueFile, squadFile, enemiesFile, obstaclesFile, stagesFolder;
   std::string servicesFile;
   std::string musicFile;
+  std::string lookFile;
   std::optional<CatalogueDef> catalogue;
   std::optional<SquadDef> squad;
   std::optional<std::vector<EnemyModelDef>> enemyModels;
   std::optional<ObstaclesDef> obstacles;
   std::optional<ServicesDef> services;
   std::optional<MusicDef> music;
+  std::optional<WorldLookDef> look;
   std::vector<StageSource> stages;  // in play order
   bool stagesNumbered = false;      // stage files numbered from 00 without gaps or twins
 

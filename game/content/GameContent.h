@@ -9,6 +9,7 @@
 #include "game/content/ServicesDef.h"
 #include "game/content/SquadDef.h"
 #include "game/content/StageDef.h"
+#include "game/content/WorldLookDef.h"
 
 // Everything the game is made of, loaded from a content folder and checked whole.
 struct GameContent {
@@ -19,4 +20,5 @@ struct GameContent {
   ObstaclesDef obstacles;                  // obstacles.json
   ServicesDef services;                    // services.json
   MusicDef music;                          // music.json
+  WorldLookDef look;                       // look.json
 };

@@ -222,6 +222,20 @@ const std::vector<BrokenCase> kCases = {
        "\"sunny-lanes\" is the id of track 0 too: each track needs its own"},
       {"music.json", "/MusicSceneList/0/MusicTrack",
        "\"rainy-lanes\" is no track of this file (the tracks are: sunny-lanes)"}}},
+    {"LookThatCannotLight",
+     [](const ContentCopy& c) {
+       c.Edit("look.json", [](Json& j) {
+         j["light"]["direction"] = Json::parse("[0, 0, 0]");
+         j["light"]["colour"] = "#FFFFFF";
+         j["fog"]["start"] = 80;
+         j["fog"]["end"] = 50;
+         j["shadows"]["strength"] = 2;
+       });
+     },
+     {{"look.json", "/light/colour", "unknown key (the keys here are: direction, color, intensity)"},
+      {"look.json", "/shadows/strength", "must be from 0 to 1, not 2"},
+      {"look.json", "/light/direction", "a light needs a direction: [0, 0, 0] points nowhere"},
+      {"look.json", "/fog/end", "must lie beyond fog.start (80)"}}},
     {"SeveralProblemsAtOnce",
      [](const ContentCopy& c) {
        c.Write("stages/08-gauntlet.json", "{\"track\": {\"length\": 420,}}");

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <epoxy/gl.h>
+
+#include <string>
+
+namespace engine::gl {
+
+// A linked shader program, owned: compiled from GLSL bodies with the #version line this
+// context takes. A compile or link failure throws std::runtime_error naming the program, the
+// stage and the driver's log. Needs its context current when made and destroyed.
+class GlProgram {
+ public:
+  GlProgram(std::string name, const char* vertexBody, const char* fragmentBody);
+  ~GlProgram();
+  GlProgram(const GlProgram&) = delete;
+  GlProgram& operator=(const GlProgram&) = delete;
+
+  GLuint Id() const { return _id; }
+  GLint Uniform(const char* name) const;  // -1 where the driver dropped it as unused
+
+ private:
+  std::string _name;
+  GLuint _id = 0;
+};
+
+// A buffer object that keeps its storage and grows only when asked for more (doubling), so a
+// steady frame re-uploads without reallocating.
+class GlStreamBuffer {
+ public:
+  explicit GlStreamBuffer(GLenum target);
+  ~GlStreamBuffer();
+  GlStreamBuffer(const GlStreamBuffer&) = delete;
+  GlStreamBuffer& operator=(const GlStreamBuffer&) = delete;
+
+  GLuint Id() const { return _id; }
+  void Upload(const void* data, std::size_t bytes);  // binds it to its target
+
+ private:
+  GLenum _target;
+  GLuint _id = 0;
+  std::size_t _capacity = 0;
+};
+
+}  // namespace engine::gl

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <span>
+#include <vector>
+
+#include "engine/render/PrimitiveMesh.h"
+
+namespace engine {
+class Material;
+class MeshRenderer;
+}  // namespace engine
+
+namespace engine::gl {
+
+// What one mesh renderer contributes to a frame: its world matrix and the colours its material
+// and property block resolve to. Laid out as the instance buffer's vertex attributes.
+struct MeshInstance {
+  glm::mat4 model{1.f};
+  glm::vec4 color{1.f};
+  glm::vec4 emission{0.f};
+};
+
+// Consecutive instances drawn with one instanced call.
+struct MeshBatch {
+  PrimitiveMesh mesh = PrimitiveMesh::Box;
+  int first = 0;  // into MeshBatches::Instances()
+  int count = 0;
+  bool transparent = false;
+  bool castsShadow = true;  // the extra planes lie under everything and cast nothing
+};
+
+// Turns the render world's mesh renderers into as few draws as there can be. A material's
+// colour and emission are per-instance data, so every opaque renderer of one mesh shares a
+// draw whatever its material; within it instances stay grouped by material. Opaque batches
+// come first, by render queue; then the transparent ones (queue Transparent and later, or a
+// colour with alpha below 1), back to front from the eye so blending reads right.
+//
+// The storage is kept between frames: once it has grown to the scene, Build allocates nothing.
+class MeshBatches {
+ public:
+  // `extraPlanes`: instances of no renderer (the look's ground), drawn first as opaque planes
+  // that cast no shadow.
+  void Build(std::span<MeshRenderer* const> renderers, glm::vec3 eye,
+             std::span<const MeshInstance> extraPlanes = {});
+
+  std::span<const MeshInstance> Instances() const { return _instances; }
+  std::span<const MeshBatch> Batches() const { return _batches; }
+
+ private:
+  struct Entry {
+    int queue;
+    PrimitiveMesh mesh;
+    const Material* material;
+    float depth;  // squared distance from the eye; for the transparent only
+    MeshInstance instance;
+  };
+
+  std::vector<Entry> _entries;
+  std::vector<MeshInstance> _instances;
+  std::vector<MeshBatch> _batches;
+};
+
+// The colours a renderer draws slot 0 with: its material's, overridden by its property block.
+MeshInstance ResolveInstance(const MeshRenderer& renderer);
+
+}  // namespace engine::gl

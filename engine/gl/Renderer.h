@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+
+namespace engine::gl {
+
+// What the last frame drew, for the frame-time readout and the benchmark.
+struct FrameStats {
+  int drawCalls = 0;
+  int meshInstances = 0;
+  int particles = 0;
+  int trailPoints = 0;
+  int debugLines = 0;
+};
+
+// Draws the render world (RenderWorld's meshes, particles and trails; DebugLines when shown)
+// through the main camera, lit and fogged by RenderLook, with soft shadows from a shadow map
+// that follows the camera. It reads render data only, never game objects.
+//
+// Make it once a GL 3.3 core (or GLES 3.0) context is current on this thread; it compiles its
+// shaders and uploads the primitive meshes then, throwing std::runtime_error with the driver's
+// log if that fails. The same context must be current for every call and for destruction.
+class Renderer {
+ public:
+  Renderer();
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  // Into the framebuffer bound now, over the viewport (0, 0, width, height) in pixels: clears,
+  // draws the world, then the sky where nothing is. With no main camera only the sky is drawn;
+  // with no pixels (a minimised window) nothing. Leaves depth testing off and alpha blending
+  // on for whatever draws next (the UI). Once warm it allocates nothing.
+  void DrawFrame(int width, int height);
+
+  void SetDebugLinesVisible(bool visible);  // off at first
+  bool DebugLinesVisible() const;
+  const FrameStats& LastFrameStats() const;
+
+ private:
+  struct State;
+  std::unique_ptr<State> _state;
+};
+
+}  // namespace engine::gl

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "game/content/FieldReader.h"
+#include "game/content/WorldLookDef.h"
+
+template <>
+struct Fields<LightDef> {
+  static void Describe(FieldReader& r, LightDef& d) {
+    r.Required("direction", d.direction);
+    r.Optional("color", d.color);
+    r.Optional("intensity", d.intensity, AtLeast(0));
+  }
+};
+
+template <>
+struct Fields<AmbientDef> {
+  static void Describe(FieldReader& r, AmbientDef& d) {
+    r.Optional("sky", d.sky);
+    r.Optional("ground", d.ground);
+  }
+};
+
+template <>
+struct Fields<SkyDef> {
+  static void Describe(FieldReader& r, SkyDef& d) {
+    r.Required("top", d.top);
+    r.Required("horizon", d.horizon);
+  }
+};
+
+template <>
+struct Fields<FogDef> {
+  static void Describe(FieldReader& r, FogDef& d) {
+    r.Optional("color", d.color);
+    r.Optional("start", d.start, AtLeast(0));
+    r.Optional("end", d.end, Above(0));
+  }
+};
+
+template <>
+struct Fields<GroundDef> {
+  static void Describe(FieldReader& r, GroundDef& d) {
+    r.Optional("visible", d.visible);
+    r.Optional("color", d.color);
+    r.Optional("height", d.height);
+  }
+};
+
+template <>
+struct Fields<ShadowsDef> {
+  static void Describe(FieldReader& r, ShadowsDef& d) {
+    r.Optional("strength", d.strength, Between(0, 1));
+    r.Optional("distance", d.distance, Above(0));
+    r.Optional("softness", d.softness, AtLeast(0));
+  }
+};
+
+template <>
+struct Fields<WorldLookDef> {
+  static void Describe(FieldReader& r, WorldLookDef& d) {
+    r.Required("light", d.light);
+    r.Optional("ambient", d.ambient);
+    r.Required("sky", d.sky);
+    r.Optional("fog", d.fog);
+    r.Optional("ground", d.ground);
+    r.Optional("shadows", d.shadows);
+  }
+};
