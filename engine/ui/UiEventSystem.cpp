@@ -1,6 +1,7 @@
 #include "engine/ui/UiEventSystem.h"
 
 #include <algorithm>
+#include <span>
 #include <vector>
 
 #include "engine/core/FrameLoop.h"
@@ -10,14 +11,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/UiGroup.h"
-#include "engine/ui/UiRect.h"
+#include "engine/ui/UiWalk.h"
 
 namespace engine {
 namespace {
 
 struct State {
   std::vector<Canvas*> canvases;  // ascending sort order, stable
+  std::vector<UiDrawItem> walk;   // scratch of the latest hit-test walk, storage kept
   Weak<Button> pressed;
   Subscription hook;
 };
@@ -36,51 +37,31 @@ State& GetState() {
   return *state;
 }
 
-bool IsHit(const SceneObject& object, glm::vec2 point, Graphic*& graphic) {
-  graphic = object.GetComponent<Graphic>();
-  if (!graphic || !graphic->Enabled() || !graphic->RaycastTarget()) return false;
-  const UiRect* rect = graphic->Rect();
-  return rect && rect->ContainsScreenPoint(point) && UiGroup::StateAt(object).blocksRaycasts;
-}
-
-// Depth first in drawing order, so the last hit is the topmost.
-void Walk(const SceneObject& object, glm::vec2 point, Graphic*& topmost) {
-  if (!object.ActiveInHierarchy()) return;
-  if (Graphic* graphic = nullptr; IsHit(object, point, graphic)) topmost = graphic;
-  for (int i = 0; i < object.ChildCount(); ++i) Walk(object.Child(i), point, topmost);
-}
-
-bool IsNested(const Canvas& canvas) {
-  const SceneObject* parent = canvas.sceneObject().Parent();
-  return parent && parent->GetComponentInParent<Canvas>() != nullptr;
-}
-
-Button* ButtonAt(glm::vec2 point) {
-  Graphic* hit = UiEventSystem::Raycast(point);
-  return hit ? hit->sceneObject().GetComponentInParent<Button>() : nullptr;
+Button* ButtonAt(std::span<const UiDrawItem> walk, glm::vec2 point) {
+  const UiDrawItem* hit = UiWalk::HitTest(walk, point);
+  return hit ? hit->graphic->sceneObject().GetComponentInParent<Button>() : nullptr;
 }
 
 }  // namespace
 
 Graphic* UiEventSystem::Raycast(glm::vec2 screenPoint) {
-  const State& state = GetState();
-  for (auto it = state.canvases.rbegin(); it != state.canvases.rend(); ++it) {
-    // Nested canvases are walked with their outer canvas.
-    if (IsNested(**it)) continue;
-    Graphic* topmost = nullptr;
-    Walk((*it)->sceneObject(), screenPoint, topmost);
-    if (topmost) return topmost;
-  }
-  return nullptr;
+  State& state = GetState();
+  UiWalk::Build(state.walk);
+  const UiDrawItem* hit = UiWalk::HitTest(state.walk, screenPoint);
+  // The walk only reads the scene; the caller of a hit test may well change what it hit.
+  return hit ? const_cast<Graphic*>(hit->graphic) : nullptr;
 }
 
 bool UiEventSystem::IsPointerOverUi() { return IsOverUi(Input::PointerPosition()); }
 
 void UiEventSystem::Process(const Pointer& pointer) {
   State& state = GetState();
+  if (!pointer.down && !pointer.up) return;
+  // One walk serves the press and the release of this frame.
+  UiWalk::Build(state.walk);
   if (pointer.down) {
     if (Button* old = state.pressed.Get()) old->SetPressed(false);
-    Button* button = ButtonAt(pointer.position);
+    Button* button = ButtonAt(state.walk, pointer.position);
     state.pressed = (button && button->IsInteractable()) ? button : nullptr;
     if (Button* pressed = state.pressed.Get()) pressed->SetPressed(true);
   }
@@ -89,9 +70,11 @@ void UiEventSystem::Process(const Pointer& pointer) {
     state.pressed = nullptr;
     if (!pressed) return;
     pressed->SetPressed(false);
-    if (ButtonAt(pointer.position) == pressed) pressed->Click();
+    if (ButtonAt(state.walk, pointer.position) == pressed) pressed->Click();
   }
 }
+
+std::span<Canvas* const> UiEventSystem::Canvases() { return GetState().canvases; }
 
 Button* UiEventSystem::PressedButton() { return GetState().pressed.Get(); }
 

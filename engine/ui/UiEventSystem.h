@@ -1,6 +1,7 @@
 #pragma once
 
 #include <glm/glm.hpp>
+#include <span>
 
 namespace engine {
 
@@ -15,7 +16,7 @@ class Graphic;
 // rectangle whose groups all block raycasts are hit, whatever their alpha. A hit graphic's button
 // is the nearest button on it or above it; a button clicks when the pointer went down and came up
 // over it while it is interactable. A hit on a non-interactable element still blocks whatever lies
-// below.
+// below. Hit tests use UiWalk, one walk per processed frame.
 class UiEventSystem {
  public:
   struct Pointer {
@@ -38,6 +39,8 @@ class UiEventSystem {
   static void AddCanvas(Canvas& canvas);
   static void RemoveCanvas(Canvas& canvas);
   static void SortCanvases();
+  // The enabled canvases, ascending sort order (equal orders in the order they were enabled).
+  static std::span<Canvas* const> Canvases();
 
   static void Reset();
 };

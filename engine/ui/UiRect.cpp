@@ -35,9 +35,14 @@ UiRect::Rect UiRect::ScreenRect() const {
 UiRect::Frame UiRect::ComputeFrame() const {
   const SceneObject& self = sceneObject();
   if (const Canvas* canvas = self.GetComponent<Canvas>()) return canvas->ComputeFrame();
+  return ComputeFrameIn(FrameOf(self.Parent()));
+}
+
+UiRect::Frame UiRect::ComputeFrameIn(const Frame& parent) const {
+  const SceneObject& self = sceneObject();
+  if (const Canvas* canvas = self.GetComponent<Canvas>()) return canvas->ComputeFrame();
 
   const SceneObject* parentObject = self.Parent();
-  const Frame parent = FrameOf(parentObject);
   glm::vec2 size;
   glm::vec2 pivotPosition;
   const HorizontalLayout* layout =

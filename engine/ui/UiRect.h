@@ -64,6 +64,9 @@ class UiRect final : public Component {
   bool ContainsScreenPoint(glm::vec2 point) const { return ScreenRect().Contains(point); }
 
   Frame ComputeFrame() const;
+  // The frame inside `parent`, the frame of this object's parent (FrameOf(Parent())), so a walk
+  // from the canvas down computes each rectangle once instead of up the parent chain.
+  Frame ComputeFrameIn(const Frame& parent) const;
   // The frame children of `object` are placed in: a canvas, a UI rectangle, or, for objects
   // with neither, their parent's frame.
   static Frame FrameOf(const SceneObject* object);

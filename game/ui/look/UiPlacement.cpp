@@ -36,6 +36,7 @@ engine::Label& AddLabel(engine::SceneObject& object, float fontSize, glm::vec4 c
                         engine::TextAlignment alignment) {
   auto& label = object.AddComponent<engine::Label>();
   label.SetRichTextEnabled(false);
+  label.SetFontBold(true);
   label.SetFontSize(fontSize);
   label.SetColor(color);
   label.SetAlignment(alignment);

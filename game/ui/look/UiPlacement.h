@@ -44,7 +44,8 @@ void Place(engine::UiRect& rect, const UiPlacement& placement);
 // A filled shape on `object`; it is not a pointer target unless `raycastTarget`.
 engine::Image& AddImage(engine::SceneObject& object, engine::ImageShape shape, glm::vec4 color,
                         bool raycastTarget = false);
-// A plain (markup-free) label on `object`, never a pointer target.
+// A plain (markup-free) label on `object` in the bold face the game's UI reads best in, never
+// a pointer target.
 engine::Label& AddLabel(engine::SceneObject& object, float fontSize, glm::vec4 color,
                         engine::TextAlignment alignment);
 

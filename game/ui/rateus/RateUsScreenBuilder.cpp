@@ -59,8 +59,10 @@ constexpr std::string_view kNoThanksCaption = "No, thanks";
 
 void AddText(engine::SceneObject& parent, std::string name, const UiPlacement& placement,
              float fontSize, std::string_view text) {
-  ScreenParts::AddText(parent, std::move(name), placement, fontSize, Layout::kCardText)
-      .SetText(text);
+  engine::Label& label =
+      ScreenParts::AddText(parent, std::move(name), placement, fontSize, Layout::kCardText);
+  label.SetText(text);
+  label.SetWrapEnabled(true);  // sentences on the card break rather than overflow it
 }
 
 StarButton& MakeStar(engine::SceneObject& row, int index) {

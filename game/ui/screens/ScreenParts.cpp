@@ -16,6 +16,12 @@
 namespace ScreenParts {
 namespace {
 constexpr float kButtonCornerRadius = 48.f;
+constexpr float kShineInset = 10.f;
+const UiPlacement kButtonShine{.anchorMin = {0.f, 0.5f},
+                               .anchorMax = {1.f, 1.f},
+                               .position = {0.f, -0.5f * kShineInset},
+                               .size = {-2.f * kShineInset, -kShineInset}};
+constexpr glm::vec4 kShineColor{1.f, 1.f, 1.f, 0.16f};
 }  // namespace
 
 engine::SceneObject& ScreenObject(engine::SceneObject& canvas, std::string name) {
@@ -43,6 +49,13 @@ engine::Button& AddButton(engine::SceneObject& parent, std::string name,
   engine::Image& image =
       UiLook::AddImage(plate, engine::ImageShape::RoundedRect, color, /*raycastTarget=*/true);
   image.SetCornerRadius(kButtonCornerRadius);
+  // A lighter upper half gives an opaque plate the glossy relief of a pressable button (on a
+  // see-through plate it would read as a stripe).
+  if (color.a >= 1.f) {
+    engine::UiRect& shine = UiLook::CreateRect(plate, "Shine", kButtonShine);
+    UiLook::AddImage(shine.sceneObject(), engine::ImageShape::RoundedRect, kShineColor)
+        .SetCornerRadius(kButtonCornerRadius - kShineInset);
+  }
   engine::Label& label = AddText(plate, "Caption", UiPlacement::Fill(), fontSize, UiPalette::kText);
   label.SetText(caption);
   return plate.AddComponent<engine::Button>();

@@ -1,0 +1,52 @@
+#include "engine/ui/draw/UiFonts.h"
+
+#include <imgui.h>
+
+#include <cfloat>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+bool Readable(const std::string& path) {
+  std::error_code error;
+  return std::filesystem::is_regular_file(path, error) && std::ifstream(path).good();
+}
+
+ImFont* Load(const std::string& path, float size) {
+  ImFontConfig config;
+  config.OversampleH = 2;
+  config.PixelSnapH = false;
+  return ImGui::GetIO().Fonts->AddFontFromFileTTF(path.c_str(), size, &config);
+}
+
+}  // namespace
+
+UiFonts::UiFonts(const UiFontFiles& files) {
+  ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
+  for (const std::string* path : {&files.regular, &files.bold})
+    if (!Readable(*path))
+      Log::Warning("UiFonts:: font file '" + *path + "' is missing; using ImGui's built-in font");
+  _real = Readable(files.regular) && Readable(files.bold);
+  if (_real) {
+    _panel = Load(files.regular, kPanelSize);  // first: the context's default font
+    _regular = Load(files.regular, kLabelBakeSize);
+    _bold = Load(files.bold, kLabelBakeSize);
+  }
+  if (!_panel || !_regular || !_bold) {
+    _real = false;
+    atlas.Clear();
+    _panel = _regular = _bold = atlas.AddFontDefault();
+  }
+}
+
+float UiFonts::TextWidth(std::string_view text, float pixelSize, bool bold) const {
+  return Face(bold)
+      ->CalcTextSizeA(pixelSize, FLT_MAX, 0.f, text.data(), text.data() + text.size())
+      .x;
+}
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/ui/draw/UiOverlay.h"
+
+namespace engine {
+
+struct ImGuiLayerOptions {
+  UiFontFiles fonts;
+  const char* glslVersion = "#version 330 core";  // "#version 300 es" on GLES 3 / WebGL 2
+  bool debugPanelOpen = false;                    // --debug-ui
+};
+
+// The overlay (world labels, UI canvases, debug options panel) drawn with Dear ImGui's OpenGL3
+// backend over whatever the framebuffer holds. Construct once with a GL 3.3 core context
+// current and destroy it with that context still current. No SDL here: the window forwards the
+// pointer and F1.
+class ImGuiLayer {
+ public:
+  explicit ImGuiLayer(const ImGuiLayerOptions& options = {});
+  ~ImGuiLayer();
+  ImGuiLayer(const ImGuiLayer&) = delete;
+  ImGuiLayer& operator=(const ImGuiLayer&) = delete;
+
+  // The pointer in window pixels, origin top-left, as the window gets it.
+  void OnPointerMoved(float x, float y) { _overlay.OnPointerMoved(x, y); }
+  void OnPointerButton(bool down) { _overlay.OnPointerButton(down); }
+  // True while the pointer is over the open debug panel: keep that press from the game.
+  bool WantsPointer() const { return _overlay.WantsPointer(); }
+
+  void ToggleDebugPanel() { _overlay.Panel().Toggle(); }
+  void SetDebugPanelOpen(bool open) { _overlay.Panel().SetOpen(open); }
+  bool DebugPanelOpen() const { return _overlay.Panel().IsOpen(); }
+
+  // Draws one frame of the overlay: after the 3D renderer, before the swap or a screenshot.
+  // `width`/`height`: the drawable in framebuffer pixels; `deltaTime`: seconds. Blending is on,
+  // depth and scissor tests off afterwards.
+  void Frame(int width, int height, float deltaTime);
+  // The start-up splash, drawn instead of Frame while the application shows its splash.
+  void SplashFrame(int width, int height, std::string_view title, float deltaTime = 1.f / 60.f);
+
+  UiOverlay& Overlay() { return _overlay; }
+
+ private:
+  UiOverlay _overlay;
+};
+
+}  // namespace engine
