@@ -17,7 +17,7 @@
 #include "app/replay/InputRecorder.h"
 #include "app/replay/InputReplay.h"
 #include "app/scene/ContentError.h"
-#include "app/scene/HeadlessGame.h"
+#include "app/knockline/PlaySession.h"
 #include "app/script/InputScript.h"
 #include "app/script/ScriptPlayer.h"
 #include "app/trace/HubTrace.h"
@@ -83,14 +83,15 @@ int PlayCommand(const PlayOptions& options, std::ostream& out, std::ostream& err
       err << "knockline: " << e.what() << "\n";
       return 1;
     }
-  std::ofstream traceFile, recordFile;
+  std::ofstream traceFile, recordFile, levelReportFile;
   if (!OpenOutput(options.trace, "trace file", traceFile, err) ||
-      !OpenOutput(options.record, "recording", recordFile, err))
+      !OpenOutput(options.record, "recording", recordFile, err) ||
+      !OpenOutput(options.levelReport, "level report", levelReportFile, err))
     return 1;
   HubTrace trace(traceFile);
   InputRecorder recorder(recordFile);
 
-  std::unique_ptr<HeadlessGame> game;
+  std::unique_ptr<PlaySession> game;
   try {
     HeadlessGameOptions gameOptions{.content = options.content,
                                     .dataDir = options.dataDir,
@@ -101,7 +102,8 @@ int PlayCommand(const PlayOptions& options, std::ostream& out, std::ostream& err
         engine::Application::AddStartupHook(engine::StartupStage::BeforeFirstScene, "HubTrace",
                                             [&trace] { trace.Subscribe(); });
       };
-    game = std::make_unique<HeadlessGame>(gameOptions);
+    game = OpenPlaySession(gameOptions, options.window, err);
+    if (!game) return 1;
   } catch (const ContentError& e) {
     err << e.what() << "\n";
     return 1;
@@ -110,7 +112,7 @@ int PlayCommand(const PlayOptions& options, std::ostream& out, std::ostream& err
   std::optional<ScriptPlayer> scriptPlayer;
   if (!options.script.empty()) scriptPlayer.emplace(game->Scene(), std::move(script));
   std::optional<AutoplayBot> bot;
-  LevelReport report(out);
+  LevelReport report(out, levelReportFile.is_open() ? &levelReportFile : nullptr);
   if (options.autoplay) {
     bot.emplace(game->Scene(), options.seed);
     report.Subscribe();
@@ -119,7 +121,7 @@ int PlayCommand(const PlayOptions& options, std::ostream& out, std::ostream& err
   StopRequest::Install();
   if (recordFile.is_open()) recorder.Start();
   const auto wallStart = std::chrono::steady_clock::now();
-  const double frameSeconds = game->Host().Options().frameSeconds;
+  const double frameSeconds = game->FrameSeconds();
   long frames = 0;
   long lastProgress = 0;  // the frame in which the bot last ended a level or reached a lobby
   int progress = 0;
@@ -133,7 +135,7 @@ int PlayCommand(const PlayOptions& options, std::ostream& out, std::ostream& err
     return options.autoplay && report.LevelsEnded() >= *options.autoplay &&
            report.LobbiesShown() > *options.autoplay;
   };
-  while (!LimitReached(options, frames, frames * frameSeconds) && !replayEnded() &&
+  while (!LimitReached(options, frames, game->GameSeconds()) && !replayEnded() &&
          !autoplayDone() && !StopRequest::Requested()) {
     if (replay) replay->InjectAfter(engine::Time::FrameCount());
     if (bot) bot->BeforeFrame();
@@ -145,7 +147,7 @@ int PlayCommand(const PlayOptions& options, std::ostream& out, std::ostream& err
         scriptFailed = true;
         break;
       }
-    game->Step();
+    if (!game->Step()) break;  // the player closed the window
     ++frames;
     if (bot && report.LevelsEnded() + report.LobbiesShown() != progress) {
       progress = report.LevelsEnded() + report.LobbiesShown();
@@ -157,21 +159,25 @@ int PlayCommand(const PlayOptions& options, std::ostream& out, std::ostream& err
     }
   }
   if (recordFile.is_open()) recorder.Finish(frames);
-  game->Host().Quit();
+  game->Quit();
   trace.Unsubscribe();
   // The run's routines and services end with its game, so the process leaves nothing behind.
+  const double gameSeconds = game->GameSeconds();
+  const bool sessionWhole = game->Finish(out, err);
   game.reset();
   engine::ResetStaticServices();
   const double wallSeconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
   if (bot)
-    PrintSummary(out, report.LevelsEnded(), frames * frameSeconds, wallSeconds);
+    PrintSummary(out, report.LevelsEnded(), gameSeconds, wallSeconds);
   else
-    out << "played " << frames << " frames, " << frames * frameSeconds << " game seconds\n";
+    out << "played " << frames << " frames, " << gameSeconds << " game seconds\n";
   if (stuck)
     err << "knockline: the bot ended no level and reached no lobby for " << kStuckSeconds
         << " game seconds; stopped at frame " << frames << "\n";
   const bool traceWhole = WrittenWhole(options.trace, "trace file", traceFile, err);
   const bool recordWhole = WrittenWhole(options.record, "recording", recordFile, err);
-  return traceWhole && recordWhole && !stuck && !scriptFailed ? 0 : 1;
+  const bool levelReportWhole =
+      WrittenWhole(options.levelReport, "level report", levelReportFile, err);
+  return traceWhole && recordWhole && levelReportWhole && !stuck && !scriptFailed && sessionWhole ? 0 : 1;
 }

@@ -5,6 +5,7 @@
 #include <iosfwd>
 #include <optional>
 
+#include "app/knockline/PlaySession.h"
 #include "engine/core/Random.h"
 
 struct PlayOptions {
@@ -17,8 +18,10 @@ struct PlayOptions {
   std::filesystem::path record;   // empty: no recording of the input
   std::filesystem::path replay;   // empty: no replay; else the input comes from this file
   std::optional<int> autoplay;    // the bot plays this many levels, reporting each
+  std::filesystem::path levelReport;  // empty: none; else a LevelRecord JSON line per level
   std::filesystem::path script;   // empty: no script; else timed input and debug actions
   bool debugUi = false;           // the debug scene buttons
+  std::optional<WindowPlay> window;  // empty: headless; else the window it plays in
 };
 
 // Plays the game on the headless host until a limit is reached, a replayed recording ends

@@ -1,4 +1,4 @@
-// knockline: the game. Plays headless (the window comes later) or checks content.
+// knockline: the game. Plays in a window (headless where there is no display) or checks content.
 // Exit codes: 0 done, 1 a file could not be read or written or the content has problems,
 // 2 wrong arguments.
 
@@ -7,9 +7,12 @@
 #include <iostream>
 #include <string>
 
+#include "app/balance/BalanceCommand.h"
 #include "app/knockline/CheckContentCommand.h"
 #include "app/knockline/PlayCommand.h"
 #include "app/knockline/ShippedContent.h"
+#include "app/knockline/WindowFlags.h"
+#include "app/monkey/MonkeyRun.h"
 
 namespace {
 
@@ -30,7 +33,10 @@ int main(int argc, char** argv) {
                "Load and check the content, print a summary or every problem, and exit");
   app.add_option("--content", content, "Content folder to use instead of the shipped one")
       ->check(CLI::ExistingDirectory);
-  app.add_flag("--headless", headless, "Play without a window (the only way this version plays)");
+  CLI::Option* headlessOption = app.add_flag(
+      "--headless", headless, "Play without a window (as it does where there is no display)");
+  WindowFlags windowFlags;
+  AddWindowFlags(app, headlessOption, windowFlags);
   app.add_option("--data-dir", dataDir,
                  "Folder of the saved profile and journals (default: the XDG data home)");
   app.add_option("--seed", play.seed, "Seed of the shared random source: runs with one seed replay")
@@ -39,6 +45,10 @@ int main(int argc, char** argv) {
   CLI::Option* autoplayOption =
       app.add_option("--autoplay", autoplay, "The bot plays N levels, a line each, then exits")
           ->check(CLI::PositiveNumber);
+  std::string levelReport;
+  app.add_option("--level-report", levelReport,
+                 "With --autoplay: write each level's figures to FILE, one JSON line each")
+      ->needs(autoplayOption);
   app.add_option("--script", script,
                  "Play the timed input and debug actions of FILE (see app/script/InputScript.h)")
       ->excludes(autoplayOption);
@@ -51,6 +61,17 @@ int main(int argc, char** argv) {
   CLI::Option* secondsOption =
       app.add_option("--seconds", seconds, "Stop after S seconds of game time")
           ->check(CLI::PositiveNumber);
+  long monkey = 0;
+  CLI::Option* monkeyOption =
+      app.add_option("--monkey", monkey,
+                     "N frames of random pointer input, then the bot plays a level; prints a "
+                     "verdict on the game's state (in a fresh data folder unless --data-dir)")
+          ->check(CLI::PositiveNumber);
+  for (const char* other : {"--autoplay", "--script", "--record", "--replay", "--trace",
+                            "--frames", "--seconds"})
+    monkeyOption->excludes(other);
+  BalanceOptions balance;
+  CLI::App* balanceCommand = AddBalanceCommand(app, balance);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -60,16 +81,26 @@ int main(int argc, char** argv) {
   }
   const std::filesystem::path folder =
       content.empty() ? ShippedContent() : std::filesystem::path(content);
+  if (*balanceCommand) {
+    if (balance.content.empty()) balance.content = ShippedContent();
+    return BalanceCommand(balance, std::cout, std::cerr);
+  }
   if (checkContent) return CheckContentCommand(folder, std::cout, std::cerr);
 
+  if (*monkeyOption)
+    return MonkeyCommand(
+        {.content = folder, .dataDir = dataDir, .seed = play.seed, .frames = monkey}, std::cout,
+        std::cerr);
   play.content = folder;
   play.dataDir = dataDir;
   play.trace = trace;
   play.record = record;
   play.replay = replay;
   play.script = script;
+  play.levelReport = levelReport;
   if (*framesOption) play.frames = frames;
   if (*secondsOption) play.seconds = seconds;
   if (*autoplayOption) play.autoplay = autoplay;
+  if (const int code = ResolveWindow(windowFlags, headless, play, std::cerr)) return code;
   return PlayCommand(play, std::cout, std::cerr);
 }

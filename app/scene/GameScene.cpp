@@ -10,6 +10,7 @@
 #include "engine/core/DestroyNotifier.h"
 #include "engine/core/Scene.h"
 #include "engine/input/FloatingJoystick.h"
+#include "engine/render/RenderLook.h"
 #include "engine/ui/Canvas.h"
 #include "framework/pooling/AutoPooler.h"
 #include "framework/pooling/GenericPooler.h"
@@ -208,6 +209,10 @@ GameScene ComposeGameScene(engine::Scene& scene, const GameContent& content,
       std::make_shared<MusicResources>(content.music, std::string(MusicPlayer::MusicSettingsPath));
   music.sceneName = "Game";
   made.music = &music;
+
+  // 16. The world's look (light, sky, fog, shadows from look.json): a setting of the
+  //     renderer, not a component, so it takes no part in the order of effects.
+  engine::RenderLook::Set(ToRenderLook(content.look));
 
   return made;
 }

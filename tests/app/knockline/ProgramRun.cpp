@@ -21,7 +21,10 @@ ProgramRun RunProgram(const std::string& program, const std::string& arguments,
                       const std::filesystem::path& scratch) {
   const std::filesystem::path out = scratch / "stdout";
   const std::filesystem::path err = scratch / "stderr";
-  const std::string command = Quoted(program) + " " + arguments + " >" + Quoted(out.string()) +
+  // Without the caller's display, so a run plays headless (as in CI) unless the test starts
+  // its own display (xvfb-run), whatever desktop the tests run on.
+  const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY " + Quoted(program) + " " +
+                              arguments + " >" + Quoted(out.string()) +
                               " 2>" + Quoted(err.string()) + " </dev/null";
   const int status = std::system(command.c_str());
   ProgramRun run;

@@ -4,7 +4,8 @@
 #include <string>
 
 // Runs the built program as a person at a shell would, its output captured in files of
-// `scratch`. The arguments are given as shell words; quote paths with Quoted.
+// `scratch`. The arguments are given as shell words; quote paths with Quoted. The program
+// never sees the caller's display (it plays headless) unless `program` starts one (xvfb-run).
 struct ProgramRun {
   int exitCode = -1;  // -1: it did not exit normally
   std::string out;

@@ -1,0 +1,49 @@
+#include "app/knockline/PlaySession.h"
+
+#include <ostream>
+
+#include "app/knockline/WindowSession.h"
+#include "engine/window/WindowHost.h"
+
+namespace {
+
+class HeadlessSession final : public PlaySession {
+ public:
+  explicit HeadlessSession(const HeadlessGameOptions& options)
+      : _game(options), _frameSeconds(options.frameSeconds) {}
+
+  const GameScene& Scene() const override { return _game.Scene(); }
+  bool Step() override {
+    _game.Step();
+    ++_frames;
+    return true;
+  }
+  void Quit() override { _game.Host().Quit(); }
+  // Counted as frames of the fixed step, as the limits and the summary always have.
+  double GameSeconds() const override { return _frames * _frameSeconds; }
+  double FrameSeconds() const override { return _frameSeconds; }
+  bool Finish(std::ostream&, std::ostream&) override { return true; }
+
+ private:
+  HeadlessGame _game;
+  double _frameSeconds;
+  long _frames = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<PlaySession> OpenPlaySession(const HeadlessGameOptions& game,
+                                             const std::optional<WindowPlay>& window,
+                                             std::ostream& err) {
+  if (window) try {
+      return std::make_unique<WindowSession>(game, *window);
+    } catch (const engine::WindowUnavailable& e) {
+      err << "knockline: no window: " << e.what();
+      if (!window->screenshot.empty() || !window->screenshotDir.empty()) {
+        err << "; pictures need one\n";
+        return nullptr;
+      }
+      err << "; playing headless\n";
+    }
+  return std::make_unique<HeadlessSession>(game);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+#include <iosfwd>
+#include <memory>
+#include <optional>
+
+#include "app/scene/HeadlessGame.h"
+#include "engine/window/WindowOptions.h"
+
+// How the game plays in a window, from the command line.
+struct WindowPlay {
+  engine::WindowOptions window;
+  std::filesystem::path screenshot;  // empty: none; else a PNG of the frame `screenshotFrame`
+  long screenshotFrame = 120;
+  std::filesystem::path screenshotDir;  // empty: none; else a PNG of each screen as it shows
+  bool frameTimes = false;              // measure every frame and print the summary
+};
+
+// The game as the play command runs it: headless on the virtual clock, or in a window.
+class PlaySession {
+ public:
+  virtual ~PlaySession() = default;
+  virtual const GameScene& Scene() const = 0;
+  // One frame; false once the player closed the window (the quit went out already).
+  virtual bool Step() = 0;
+  virtual void Quit() = 0;  // as closing the window does; once
+  virtual double GameSeconds() const = 0;
+  virtual double FrameSeconds() const = 0;  // a frame's game time, or its usual one on real time
+  // After the run: what it has to say (frame times), and whether its files were written.
+  virtual bool Finish(std::ostream& out, std::ostream& err) = 0;
+};
+
+// Headless, or in a window when `window` is given. A window that cannot open (no display, no
+// OpenGL 3.3) plays headless with a line on `err` saying why, unless pictures were asked for,
+// which need the window: then nullptr after that line. Content problems throw ContentError.
+std::unique_ptr<PlaySession> OpenPlaySession(const HeadlessGameOptions& game,
+                                             const std::optional<WindowPlay>& window,
+                                             std::ostream& err);

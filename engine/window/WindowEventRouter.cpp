@@ -1,0 +1,160 @@
+#include "engine/window/WindowEventRouter.h"
+
+#include "engine/core/Application.h"
+#include "engine/input/Input.h"
+
+namespace engine {
+
+RoutedEvent WindowEventRouter::Route(const SDL_Event& event, bool overlayWantsPointer) {
+  RoutedEvent routed;
+  switch (event.type) {
+    case SDL_QUIT:
+      routed.quit = true;
+      break;
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      RouteMouse(event, overlayWantsPointer, routed);
+      break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+      RouteFinger(event);
+      break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      RouteKey(event, routed);
+      break;
+    case SDL_WINDOWEVENT:
+      RouteWindow(event, routed);
+      break;
+    case SDL_APP_WILLENTERBACKGROUND:  // phones and browsers: the app leaves the screen
+      if (!_paused) Application::NotifyPause(_paused = true);
+      break;
+    case SDL_APP_DIDENTERFOREGROUND:
+      if (_paused) Application::NotifyPause(_paused = false);
+      break;
+    default:
+      break;
+  }
+  return routed;
+}
+
+void WindowEventRouter::RouteMouse(const SDL_Event& event, bool overlayWantsPointer,
+                                   RoutedEvent& routed) {
+  const bool motion = event.type == SDL_MOUSEMOTION;
+  const Uint32 which = motion ? event.motion.which : event.button.which;
+  const glm::vec2 point = motion ? glm::vec2(event.motion.x, event.motion.y)
+                                 : glm::vec2(event.button.x, event.button.y);
+  const glm::vec2 screen = _mapping.MouseToScreen(point);
+  routed.overlayMoved = true;
+  routed.overlayPosition = _mapping.ScreenToOverlay(screen);
+  // SDL repeats every touch as a mouse event too; the fingers already reached the game.
+  const bool fromTouch = which == SDL_TOUCH_MOUSEID;
+  if (motion) {
+    if (!fromTouch && !_overlayHoldsMouse) Input::InjectPointerMove(screen);
+    return;
+  }
+  if (event.button.button != SDL_BUTTON_LEFT) return;
+  const bool down = event.type == SDL_MOUSEBUTTONDOWN;
+  if (down) {
+    if (overlayWantsPointer || fromTouch) {
+      _overlayHoldsMouse = true;
+    } else {
+      _gameHoldsMouse = true;
+      Input::InjectPointerDown(screen);
+    }
+    routed.overlayButton = true;
+    routed.overlayDown = true;
+    return;
+  }
+  if (_gameHoldsMouse) Input::InjectPointerUp(screen);
+  _gameHoldsMouse = false;
+  _overlayHoldsMouse = false;
+  routed.overlayButton = true;
+  routed.overlayDown = false;
+}
+
+int WindowEventRouter::FingerSlot(SDL_FingerID id, bool claim) {
+  for (std::size_t i = 0; i < _fingers.size(); ++i)
+    if (_fingers[i].used && _fingers[i].id == id) return static_cast<int>(i);
+  if (!claim) return -1;
+  for (std::size_t i = 0; i < _fingers.size(); ++i)
+    if (!_fingers[i].used) {
+      _fingers[i] = {id, true};
+      return static_cast<int>(i);
+    }
+  return -1;  // more fingers than the engine follows
+}
+
+void WindowEventRouter::RouteFinger(const SDL_Event& event) {
+  const SDL_TouchFingerEvent& finger = event.tfinger;
+  const int slot = FingerSlot(finger.fingerId, event.type == SDL_FINGERDOWN);
+  if (slot < 0) return;
+  const int engineFinger = slot + 1;
+  const glm::vec2 screen = _mapping.FingerToScreen({finger.x, finger.y});
+  if (event.type == SDL_FINGERDOWN) {
+    Input::InjectTouchDown(engineFinger, screen);
+  } else if (event.type == SDL_FINGERMOTION) {
+    Input::InjectTouchMove(engineFinger, screen);
+  } else {
+    Input::InjectTouchUp(engineFinger, screen);
+    _fingers[static_cast<std::size_t>(slot)].used = false;
+  }
+}
+
+void WindowEventRouter::RouteKey(const SDL_Event& event, RoutedEvent& routed) {
+  const bool down = event.type == SDL_KEYDOWN;
+  const SDL_Keycode key = event.key.keysym.sym;
+  if (key == SDLK_F1) {
+    routed.toggleDebugPanel = down && event.key.repeat == 0;
+    return;
+  }
+  std::size_t arrow = 0;
+  switch (key) {
+    case SDLK_LEFT:
+      arrow = 0;
+      break;
+    case SDLK_RIGHT:
+      arrow = 1;
+      break;
+    case SDLK_DOWN:
+      arrow = 2;
+      break;
+    case SDLK_UP:
+      arrow = 3;
+      break;
+    default:
+      return;
+  }
+  if (_arrows[arrow] == down) return;  // key repeat
+  _arrows[arrow] = down;
+  Input::InjectAxis({float(_arrows[1]) - float(_arrows[0]), float(_arrows[3]) - float(_arrows[2])});
+}
+
+void WindowEventRouter::RouteWindow(const SDL_Event& event, RoutedEvent& routed) {
+  switch (event.window.event) {
+    case SDL_WINDOWEVENT_CLOSE:
+      routed.quit = true;
+      break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      routed.resized = true;
+      break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      Application::NotifyFocus(true);
+      break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      Application::NotifyFocus(false);
+      break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+      if (!_paused) Application::NotifyPause(_paused = true);
+      break;
+    case SDL_WINDOWEVENT_RESTORED:
+      if (_paused) Application::NotifyPause(_paused = false);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace engine

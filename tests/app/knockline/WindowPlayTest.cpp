@@ -1,0 +1,126 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <stb_image.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "tests/app/knockline/ProgramRun.h"
+#include "tests/support/ScratchFolder.h"
+
+namespace {
+
+using ::testing::HasSubstr;
+
+struct Decoded {
+  int width = 0;
+  int height = 0;
+  std::size_t colours = 0;    // distinct colours
+  double commonestShare = 0;  // of the pixels, the share of the commonest colour
+};
+
+Decoded Decode(const std::filesystem::path& path) {
+  Decoded d;
+  int channels = 0;
+  unsigned char* pixels = stbi_load(path.c_str(), &d.width, &d.height, &channels, 3);
+  if (!pixels) return d;
+  std::map<unsigned, std::size_t> counts;
+  const std::size_t n = std::size_t(d.width) * d.height;
+  for (std::size_t i = 0; i < n; ++i)
+    ++counts[unsigned(pixels[3 * i]) << 16 | unsigned(pixels[3 * i + 1]) << 8 | pixels[3 * i + 2]];
+  stbi_image_free(pixels);
+  d.colours = counts.size();
+  std::size_t commonest = 0;
+  for (const auto& [colour, count] : counts) commonest = std::max(commonest, count);
+  d.commonestShare = double(commonest) / double(n);
+  return d;
+}
+
+// A picture a person would see something in: many colours, no single one over most of it.
+void ExpectAPicture(const std::filesystem::path& path, int width, int height) {
+  SCOPED_TRACE(path.string());
+  ASSERT_TRUE(std::filesystem::exists(path));
+  const Decoded d = Decode(path);
+  EXPECT_EQ(d.width, width);
+  EXPECT_EQ(d.height, height);
+  EXPECT_GT(d.colours, 64u) << "a blank or flat picture";
+  EXPECT_LT(d.commonestShare, 0.9) << "one colour covers nearly all of it";
+}
+
+// The window under a virtual X server with Mesa's software OpenGL, sound into nothing. In a
+// sanitizer build the leak check is off for these runs: the system's X and GL libraries keep
+// allocations until exit; the headless runs check the game's own.
+class WindowPlayTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
+      GTEST_SKIP() << "xvfb-run is missing (Debian's xvfb package): the window cannot be tested "
+                      "without a display";
+  }
+  ProgramRun RunInWindow(const std::string& arguments) const {
+    // Each test process looks for a free display from its own number up, so cases running
+    // side by side do not race for the first free one.
+    const std::string display = std::to_string(100 + getpid() % 800);
+    return RunProgram("xvfb-run",
+                      "-a -n " + display +
+                          " -s '-screen 0 1280x1024x24' env LIBGL_ALWAYS_SOFTWARE=1 "
+                          "SDL_AUDIODRIVER=dummy LP_NUM_THREADS=2 "
+                          "\"ASAN_OPTIONS=${ASAN_OPTIONS:-}:detect_leaks=0\" " +
+                          Quoted(KNOCKLINE_PROGRAM) + " --data-dir " +
+                          Quoted(_scratch.At("data").string()) + " " + arguments,
+                      _scratch.Path());
+  }
+  testsupport::ScratchFolder _scratch{"knockline-window"};
+};
+
+TEST_F(WindowPlayTest, TheBotPlaysALevelInTheWindowAndEachScreenIsPictured) {
+  const std::string pictures = _scratch.At("pictures").string();
+  const ProgramRun run =
+      RunInWindow("--autoplay 1 --seed 7 --virtual-clock --window 360x640 --screenshot-dir " +
+                  Quoted(pictures));
+  ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+  EXPECT_THAT(run.out, HasSubstr("autoplay: 1 levels"));
+  EXPECT_THAT(run.out, HasSubstr("pictures in " + pictures + ": lobby.png run.png win.png"));
+  for (const char* name : {"lobby.png", "run.png", "win.png"})
+    ExpectAPicture(std::filesystem::path(pictures) / name, 360, 640);
+}
+
+TEST_F(WindowPlayTest, AScreenshotHasTheWindowsSizeAndEndsTheRun) {
+  const std::string file = _scratch.At("lobby.png").string();
+  const ProgramRun run =
+      RunInWindow("--window 300x480 --frames 90 --frame-times --screenshot " + Quoted(file));
+  ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+  EXPECT_THAT(run.out, HasSubstr("frame times: 90 frames, p50 "));
+  EXPECT_THAT(run.out, HasSubstr("played 90 frames"));
+  ExpectAPicture(file, 300, 480);
+  EXPECT_TRUE(std::filesystem::exists(_scratch.At("data") / "Data" / "PlayerData.dat"))
+      << "leaving the window quits as closing it does: the profile saves";
+}
+
+// Without a display the game plays headless as it always has; pictures cannot be taken then,
+// and a wrong size is refused whatever the display.
+TEST_F(WindowPlayTest, WithoutADisplayPicturesAreRefusedAndPlayIsHeadless) {
+  const ProgramRun headless = RunProgram(KNOCKLINE_PROGRAM, "--frames 3", _scratch.Path());
+  EXPECT_EQ(headless.exitCode, 0) << headless.err;
+  EXPECT_EQ(headless.out, "played 3 frames, 0.05 game seconds\n");
+
+  const ProgramRun picture = RunProgram(KNOCKLINE_PROGRAM, "--screenshot x.png", _scratch.Path());
+  EXPECT_EQ(picture.exitCode, 1);
+  EXPECT_THAT(picture.err, HasSubstr("pictures need a window, and there is no display"));
+  EXPECT_FALSE(std::filesystem::exists(_scratch.At("x.png")));
+
+  for (const char* size : {"10x10", "540", "wide"}) {
+    const ProgramRun wrong =
+        RunProgram(KNOCKLINE_PROGRAM, std::string("--window ") + size, _scratch.Path());
+    EXPECT_EQ(wrong.exitCode, 2) << size;
+    EXPECT_THAT(wrong.err, HasSubstr("give the size as WxH")) << size;
+  }
+  const ProgramRun both =
+      RunProgram(KNOCKLINE_PROGRAM, "--headless --screenshot x.png", _scratch.Path());
+  EXPECT_EQ(both.exitCode, 2) << "a picture of a window that is not there";
+}
+
+}  // namespace
