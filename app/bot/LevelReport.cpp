@@ -7,9 +7,11 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "framework/signals/Hub.h"
+#include "game/levels/Level.h"
 #include "game/levels/LevelData.h"
 #include "game/obstacles/Joint.h"
 #include "game/obstacles/Row.h"
+#include "game/player/PlayerBody.h"
 #include "game/profile/PlayerProfile.h"
 
 namespace {
@@ -21,18 +23,25 @@ std::string List(const std::vector<int>& levels) {
   return text + "]";
 }
 
-// Rows of the stage whose joints gave way: a broken joint switches its row's triggers off.
-int RowsBroken() {
-  std::vector<Row*> rows;
-  for (const auto& root : engine::Scene::Current().Roots()) root->GetComponentsInChildren(rows);
-  int broken = 0;
+template <class T>
+std::vector<T*> InScene() {
+  std::vector<T*> found;
+  for (const auto& root : engine::Scene::Current().Roots()) root->GetComponentsInChildren(found);
+  return found;
+}
+
+// The stage's rows, and those whose joints gave way: a broken joint switches its row's
+// triggers off.
+void CountRows(LevelRecord& record) {
+  const std::vector<Row*> rows = InScene<Row>();
+  record.rows = static_cast<int>(rows.size());
+  record.rowsBroken = 0;
   for (const Row* row : rows)
     for (const Joint* joint : row->jointsInRow)
       if (!joint->thisJointCollider->Enabled()) {
-        ++broken;
+        ++record.rowsBroken;
         break;
       }
-  return broken;
 }
 
 }  // namespace
@@ -40,30 +49,60 @@ int RowsBroken() {
 void LevelReport::Subscribe() {
   _subscriptions.push_back(
       Hub::LevelGenerationCompleted.Subscribe([this](const LevelMetaData& meta) {
-        _levelNumber = meta.VisualLevelIndex + 1;
-        _stage = meta.LevelData ? meta.LevelData->Name() : "?";
+        _record.level = meta.VisualLevelIndex + 1;
+        _record.stage = meta.LevelData ? meta.LevelData->Name() : "?";
         _announcedAt = engine::Time::GameTime();
       }));
   _subscriptions.push_back(Hub::RequestLobbyTransition.Subscribe([this] { ++_lobbiesShown; }));
-  _subscriptions.push_back(Hub::GameStarted.Subscribe([this] {
-    _squadAtPlay = PlayerProfile::Bodies();
-    _coinsAtPlay = PlayerProfile::SoftCurrency();
-    _running = true;
-  }));
+  _subscriptions.push_back(Hub::GameStarted.Subscribe([this] { Begin(); }));
+  _subscriptions.push_back(
+      Hub::LevelProgressChanged.Subscribe([this](float p) { _record.progress = p; }));
   _subscriptions.push_back(Hub::LevelComplete.Subscribe([this] { End("win"); }));
   _subscriptions.push_back(Hub::LevelFailed.Subscribe([this] { End("fail"); }));
+}
+
+void LevelReport::Begin() {
+  _record.squadIn = PlayerProfile::Bodies();
+  _coinsAtPlay = PlayerProfile::SoftCurrency();
+  _record.progress = 0.0;
+  _record.feverSeconds = 0.0;
+  _feverSince = -1.f;
+  _runnerFever.Dispose();
+  // The stage's strongest body is the one that runs.
+  for (const Level* level : InScene<Level>())
+    if (PlayerBody* runner = level->Strongest())
+      _runnerFever = runner->ToggledFeverMode.Subscribe([this](bool on) { ToggleFever(on); });
+  _running = true;
+}
+
+void LevelReport::ToggleFever(bool on) {
+  const float now = engine::Time::GameTime();
+  if (_feverSince >= 0.f) _record.feverSeconds += now - _feverSince;
+  _feverSince = on ? now : -1.f;
 }
 
 void LevelReport::End(const char* result) {
   if (!_running) return;  // a second end of the same run
   _running = false;
+  ToggleFever(false);  // a fever still on when the run ends counts up to here
+  _runnerFever.Dispose();
   ++_levelsEnded;
-  const float seconds = engine::Time::GameTime() - _announcedAt;
-  _gameSeconds += seconds;
+  _record.seconds = engine::Time::GameTime() - _announcedAt;
+  _gameSeconds += _record.seconds;
+  _record.squadOut = PlayerProfile::Bodies();
+  _record.recruited =
+      static_cast<int>(_record.squadOut.size()) - static_cast<int>(_record.squadIn.size());
+  _record.coins = PlayerProfile::SoftCurrency() - _coinsAtPlay;
+  _record.result = result;
+  CountRows(_record);
+  WriteLine(_record);
+  if (_records) *_records << ToJsonLine(_record) << std::endl;
+}
+
+void LevelReport::WriteLine(const LevelRecord& r) {
   char time[32];
-  std::snprintf(time, sizeof time, "%.2f s", static_cast<double>(seconds));
-  const std::int64_t coins = PlayerProfile::SoftCurrency() - _coinsAtPlay;
-  _out << "level " << _levelNumber << " " << _stage << ": squad " << List(_squadAtPlay) << " -> "
-       << List(PlayerProfile::Bodies()) << ", rows broken " << RowsBroken() << ", " << result
-       << ", " << (coins >= 0 ? "+" : "") << coins << " coins, " << time << std::endl;
+  std::snprintf(time, sizeof time, "%.2f s", r.seconds);
+  _out << "level " << r.level << " " << r.stage << ": squad " << List(r.squadIn) << " -> "
+       << List(r.squadOut) << ", rows broken " << r.rowsBroken << ", " << r.result << ", "
+       << (r.coins >= 0 ? "+" : "") << r.coins << " coins, " << time << std::endl;
 }
