@@ -64,17 +64,21 @@ function(knockline_library name)
   endif()
 endfunction()
 
-# knockline_test(<name> SOURCES <files...> DEPS <targets...> [LABEL <label>]): a GoogleTest
-# program whose cases are registered with ctest one by one. A label puts the program's cases
+# knockline_test(<name> SOURCES <files...> DEPS <targets...> [LABEL <label>] [TIMEOUT <s>]): a
+# GoogleTest program whose cases are registered with ctest one by one, each allowed 120 seconds
+# unless TIMEOUT says otherwise (the long runs of a label). A label puts the program's cases
 # under `ctest -L <label>` and the program into the target knockline_<label>_tests, so a build
 # can make only the programs a label runs (the ThreadSanitizer build makes the "threads" ones).
 # One label only: gtest_discover_tests cannot pass a list of labels through to its cases.
 function(knockline_test name)
-  cmake_parse_arguments(ARG "" "LABEL" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "LABEL;TIMEOUT" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} knockline_test_support GTest::gmock GTest::gtest_main)
   knockline_target_options(${name})
-  set(properties TIMEOUT 120)
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 120)
+  endif()
+  set(properties TIMEOUT ${ARG_TIMEOUT})
   if(ARG_LABEL)
     list(APPEND properties LABELS ${ARG_LABEL})
     if(NOT TARGET knockline_${ARG_LABEL}_tests)

@@ -33,10 +33,11 @@ void EnemyAnimator::SetEnemy(Enemy* newEnemy) {
   engine::Transform& place = newEnemy->transform();
   transform().SetPositionAndRotation(place.Position(), place.Rotation());
   transform().SetParent(&place);
-  engine::DestroyNotifier& token = RequireToken(_ltt);
-  newEnemy->BreakHands.Subscribe([this](bool turnToTheRight) { BreakHands(turnToTheRight); })
-      .AddTo(token);
-  newEnemy->PushEnemy.Subscribe([this] { ScheduleCollapse(); }).AddTo(token);
+  // A pooled model serves many enemies: replacing the handles ends the last enemy's orders, so
+  // they neither reach the model on its new enemy nor pile up for as long as the model lives.
+  _breakHandsOrder =
+      newEnemy->BreakHands.Subscribe([this](bool turnToTheRight) { BreakHands(turnToTheRight); });
+  _pushOrder = newEnemy->PushEnemy.Subscribe([this] { ScheduleCollapse(); });
 }
 
 void EnemyAnimator::BreakHands(bool turnToTheRight) {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/Subscription.h"
 #include "framework/pooling/IGenericPoolElement.h"
 
 namespace engine {
@@ -33,8 +34,8 @@ class EnemyAnimator : public IGenericPoolElement {
 
   float RandomIdleStart() const { return _randomIdleStart; }
 
-  // Stands the model on the enemy (same pose, parented to it) and follows the enemy's orders.
-  // The subscriptions last as long as the model.
+  // Stands the model on the enemy (same pose, parented to it) and follows the enemy's orders,
+  // and only its: the previous enemy's orders no longer reach the model.
   void SetEnemy(Enemy* newEnemy);
   // Fires the turn trigger, then collapses delayBeforeFall seconds later.
   void BreakHands(bool turnToTheRight);
@@ -53,5 +54,7 @@ class EnemyAnimator : public IGenericPoolElement {
  private:
   void ScheduleCollapse();
 
-  float _randomIdleStart = 0.f;  // the start last given to the idle state
+  float _randomIdleStart = 0.f;           // the start last given to the idle state
+  engine::Subscription _breakHandsOrder;  // the current enemy's orders
+  engine::Subscription _pushOrder;
 };

@@ -1,7 +1,10 @@
 #include "game/ui/currency/SoftCurrencyPanel.h"
 
 #include <algorithm>
+#include <charconv>
+#include <iterator>
 #include <stdexcept>
+#include <string_view>
 
 #include "engine/core/DestroyNotifier.h"
 #include "engine/core/Time.h"
@@ -10,11 +13,14 @@
 #include "framework/signals/SignalExt.h"
 #include "framework/update/UpdateSystemExt.h"
 #include "framework/utility/extensions/EngineExt.h"
-#include "framework/utility/text/StringCache.h"
 #include "game/profile/PlayerProfile.h"
 
 void SoftCurrencyPanel::SetValue(std::int64_t softCurrency) {
-  ValueText().SetText(Utility::StringCache::CachedString(softCurrency));
+  // Formatted in place, not through the string cache: balances only grow, and a cache entry
+  // for every value a count-up passes would grow for as long as the game runs.
+  char text[24];
+  const char* end = std::to_chars(std::begin(text), std::end(text), softCurrency).ptr;
+  ValueText().SetText(std::string_view(text, static_cast<std::size_t>(end - text)));
 }
 
 void SoftCurrencyPanel::AnimateValuesToProfile(std::int64_t currencyAdded) {

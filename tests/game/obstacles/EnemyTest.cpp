@@ -221,6 +221,28 @@ TEST_F(EnemyTest, TakenAgainAfterACollapseTheModelIdlesAnimatedFromARandomPoint)
   EXPECT_FLOAT_EQ(idle.normalizedTime, model.RandomIdleStart());
 }
 
+// A pooled model serves enemy after enemy: only its current enemy's orders reach it, and the
+// earlier enemies' subscriptions do not pile up on it.
+TEST_F(EnemyTest, AModelTakenByAnotherEnemyFollowsOnlyItsOrders) {
+  Enemy& first = MakeEnemy(1);
+  first.GetModelFromPool();
+  EnemyAnimator& model = *ModelOf(first);
+  for (int reuse = 0; reuse < 3; ++reuse) {
+    model.Decommission();
+    MakeEnemy(1, {5.f, 0.f, 0.f}).GetModelFromPool();
+  }
+  Enemy& last = *model.enemy;
+  ASSERT_NE(&last, &first);
+  EXPECT_EQ(first.BreakHands.SubscriberCount(), 0u);
+  EXPECT_EQ(first.PushEnemy.SubscriberCount(), 0u);
+
+  first.KnockOffThisEnemy(true);
+  SignalExt::Fire(first.PushEnemy);
+  EXPECT_FALSE(model.IsInvoking("DisableAnimator")) << "an earlier enemy's orders reached it";
+  SignalExt::Fire(last.PushEnemy);
+  EXPECT_TRUE(model.IsInvoking("DisableAnimator"));
+}
+
 TEST_F(EnemyTest, NeighboursDoNotIdleInStep) {
   std::vector<float> starts;
   for (int i = 0; i < 3; ++i) {

@@ -4,7 +4,6 @@
 
 #include "engine/ui/Label.h"
 #include "engine/ui/UiRect.h"
-#include "framework/utility/text/StringCache.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/ui/currency/CurrencyLook.h"
 #include "game/ui/currency/FlightCoinFX.h"
@@ -31,9 +30,6 @@ TEST_F(CurrencyAllocationTest, ACountUpWithCoinsInFlightAllocatesNothingPerFrame
     Step(90);  // the count-up lasts 1.2 s, the coins about 0.8 s
   };
   play();  // every coin made, every list at its size
-  // Each number costs one conversion at its first sight; a count-up's frames need not fall on
-  // the same numbers twice, so the range is seen beforehand.
-  for (std::int64_t n = 1000; n <= 1050; ++n) Utility::StringCache::CachedString(n);
 
   const std::uint64_t allocations = testsupport::AllocationsDuring(play);
 

@@ -10,6 +10,7 @@
 #include "engine/ui/UiRect.h"
 #include "framework/signals/Hub.h"
 #include "framework/signals/SignalExt.h"
+#include "framework/utility/text/StringCache.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/ui/currency/CurrencyLook.h"
 #include "game/ui/currency/SoftCurrencyPanel.h"
@@ -70,6 +71,19 @@ TEST_F(WalletTest, TheCountUpEndsExactlyOnBalancesAFloatCannotHold) {
   wallet.AnimateValuesToProfile(1);
   Step(64 * 2);
   EXPECT_EQ(Shown(wallet), std::to_string(balance));
+}
+
+// Balances only grow, so the values a wallet shows are never the same for long: showing them
+// must not keep anything per value (it once kept each one's text for good).
+TEST_F(WalletTest, ShowingEverGrowingBalancesKeepsNothingPerValue) {
+  SoftCurrencyPanel& wallet = Build();
+  wallet.SetValue(0);
+  const std::size_t cached = Utility::StringCache::Cache().size();
+  for (std::int64_t coins = 1; coins <= 5000; ++coins) wallet.SetValue(coins * 7);
+  EXPECT_EQ(Utility::StringCache::Cache().size(), cached);
+  EXPECT_EQ(Shown(wallet), "35000");
+  wallet.SetValue(INT64_MAX);
+  EXPECT_EQ(Shown(wallet), "9223372036854775807");
 }
 
 TEST_F(WalletTest, FollowsTheProfileByDefaultAndAlwaysOnAForcedRefresh) {
