@@ -44,8 +44,8 @@ class AutoplayBot {
   bool _runStarted = false;  // a run has been seen and no screen has been left since
   glm::mat4 _lastCamera{0.f};
   bool _playShown = false;
-  int _stillFrames = 0;      // frames the view has been at rest
-  float _aimedAtZ = -1.f;    // the obstacle the current offset was drawn for
+  int _stillFrames = 0;    // frames the view has been at rest
+  float _aimedAtZ = -1.f;  // the obstacle the current offset was drawn for
   float _aimOffset = 0.f;
   std::uint64_t _random;
 };

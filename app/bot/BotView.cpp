@@ -127,7 +127,8 @@ std::vector<BotView::Row> BotView::RowsAhead(float z) const {
 int BotView::MaxLevel() const { return _scene.squad->maxLevel; }
 
 glm::vec2 BotView::JoystickPlace() const {
-  return {engine::Screen::Width() * 0.5f, engine::Screen::Height() * 0.3f};
+  // Low on the screen, where a thumb rests, so the joystick drawn under it hides no runner.
+  return {engine::Screen::Width() * 0.5f, engine::Screen::Height() * 0.15f};
 }
 
 float BotView::JoystickRadius() const { return _scene.joystick->Radius(); }

@@ -49,7 +49,10 @@ void TrackProgress::OnSystemUpdate(float) {
   if (progress <= _progress) return;
   _progress = progress;
   SignalExt::Fire(Hub::LevelProgressChanged, progress);
-  if (progress >= 1.f) StopFollowing();
+  if (progress < 1.f) return;
+  StopFollowing();
+  // Past the end there is no row left to stop it: the run would never end.
+  if (PlayerBody* body = _runner.Get()) body->ReachTrackEnd();
 }
 
 void TrackProgress::OnDestroy() { StopFollowing(); }

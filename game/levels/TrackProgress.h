@@ -14,7 +14,8 @@ class PlayerBody;
 // the distance run since the start over the distance from the start to the track's end, so it
 // rises from 0 and reaches 1 only when the body is at the end (z = trackLength on the stage's
 // own axis). It only rises: a body pushed back publishes nothing until it passes its best.
-// A component of the stage root; nothing in the level's road reacts to 1 as a win.
+// A component of the stage root. At 1 the body has run off the track's end, which only fever
+// makes possible (it breaks the last row): the run then ends there, as a row's stop ends it.
 //
 // When created it subscribes, for the stage's lifetime and in this order: GameStarted (follow
 // the stage's strongest body from where it stands), LevelComplete and LevelFailed (stop). It

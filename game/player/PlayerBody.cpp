@@ -139,10 +139,7 @@ void PlayerBody::OnEnemyCollision(const std::vector<Enemy*>& enemies) {
   }
   const bool outmatched = static_cast<float>(sum) * 0.5f > static_cast<float>(_level);
   if ((outmatched && !_inFever) || _speed <= _startSpeed) {
-    _hasFallen = true;
-    SignalExt::Fire(Fall);
-    PlayerProfile::SetCurrentLevel(PlayerProfile::CurrentLevel() + 1);
-    SignalExt::Fire(Hub::LevelComplete);
+    StopRun();
     return;
   }
   // Knocked off alternately to the left and to the right; each joins the squad at its level.
@@ -151,6 +148,17 @@ void PlayerBody::OnEnemyCollision(const std::vector<Enemy*>& enemies) {
     enemy.KnockOffThisEnemy(i % 2 == 1);
     PlayerProfile::Bodies().push_back(enemy.Level);
   }
+}
+
+void PlayerBody::StopRun() {
+  _hasFallen = true;
+  SignalExt::Fire(Fall);
+  PlayerProfile::SetCurrentLevel(PlayerProfile::CurrentLevel() + 1);
+  SignalExt::Fire(Hub::LevelComplete);
+}
+
+void PlayerBody::ReachTrackEnd() {
+  if (_isMoving && !_hasFallen) StopRun();
 }
 
 void PlayerBody::Commission() {

@@ -48,7 +48,10 @@ class PlayerBody : public IGenericPoolElement, public IUpdatable {
   float MaxSpeed() const { return _maxSpeed; }  // speed at which fever starts
   bool IsMoving() const { return _isMoving; }
   bool InFever() const { return _inFever; }
-  bool HasFallen() const { return _hasFallen; }  // stopped by a row: the run is over
+  bool HasFallen() const { return _hasFallen; }  // stopped: the run is over
+  // The body ran off its track's end (in fever it can break the last row): the run ends as a
+  // row's stop ends it, the level complete. Nothing for a body that is not running.
+  void ReachTrackEnd();
   int CurrentModel() const { return _currentModel; }  // index into playerModels
   engine::Transform* CurrentModelTransform() const { return _currentModelTransform; }
   engine::Rigidbody* BodyRb() const { return bodyRB; }
@@ -77,6 +80,7 @@ class PlayerBody : public IGenericPoolElement, public IUpdatable {
   void OnDisable() override;
 
  private:
+  void StopRun();  // Fall, CurrentLevel + 1, LevelComplete
   void RequireContent() const;
   void BeginRun();
 

@@ -10,6 +10,7 @@
 #include "game/levels/Level.h"
 #include "game/levels/TrackProgress.h"
 #include "game/player/PlayerBody.h"
+#include "game/profile/PlayerProfile.h"
 #include "tests/app/scene/GameScenario.h"
 
 namespace {
@@ -88,8 +89,14 @@ TEST_F(TrackProgressTest, AnOpenTrackReachesOneExactlyAtItsEnd) {
   EXPECT_LT(runnerZ[runnerZ.size() - 2], StageDefinition().track.length);
   EXPECT_LT(progress[progress.size() - 2], 1.f);
   const std::size_t atEnd = progress.size();
+  // Nothing is left to stop it there: the run ends at the end, as a row's stop ends it.
+  EXPECT_TRUE(runner->HasFallen());
+  EXPECT_EQ(PublishedCount("LevelComplete"), 1);
+  EXPECT_EQ(PlayerProfile::CurrentLevel(), 1);
+  const float stoppedAt = runner->transform().Position().z;
   RunFor(1.f);
   EXPECT_EQ(progress.size(), atEnd) << "one publication of 1";
+  EXPECT_NEAR(runner->transform().Position().z, stoppedAt, 1e-3f) << "steering stopped";
 }
 
 }  // namespace
