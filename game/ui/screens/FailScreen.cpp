@@ -1,28 +1,22 @@
 #include "game/ui/screens/FailScreen.h"
 
-#include <stdexcept>
-
 #include "engine/core/DestroyNotifier.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "framework/signals/Hub.h"
 #include "framework/signals/SignalExt.h"
-#include "framework/utility/extensions/EngineExt.h"
+#include "game/player/RequireField.h"
 #include "game/ui/screens/ScreenText.h"
 #include "game/ui/tweeners/ABTweener.h"
 
 void FailScreen::Awake() {
   if (!_ltt) _ltt = GetComponent<engine::DestroyNotifier>();
   engine::DestroyNotifier& token = RequireToken(_ltt);
-  const auto require = [this](const void* reference, const char* field) {
-    if (!reference)
-      throw std::logic_error(Utility::EngineExt::ComponentName(*this) + field + " is not set");
-  };
-  require(_root, "_root");
-  require(_levelFailedText, "_levelFailedText");
-  require(_fadeTweener, "_fadeTweener");
-  require(_restartBtn, "_restartBtn");
-  require(_backToLobbyBtn, "_backToLobbyBtn");
+  RequireField(*this, _root, "_root");
+  RequireField(*this, _levelFailedText, "_levelFailedText");
+  RequireField(*this, _fadeTweener, "_fadeTweener");
+  RequireField(*this, _restartBtn, "_restartBtn");
+  RequireField(*this, _backToLobbyBtn, "_backToLobbyBtn");
 
   _restartBtn->OnClick().Subscribe([this] { ReloadLevel(); }).AddTo(token);
   _backToLobbyBtn->OnClick().Subscribe([this] { GoToLobby(); }).AddTo(token);

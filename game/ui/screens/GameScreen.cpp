@@ -1,15 +1,14 @@
 #include "game/ui/screens/GameScreen.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "engine/core/DestroyNotifier.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "framework/signals/Hub.h"
 #include "framework/update/UpdateSystemExt.h"
-#include "framework/utility/extensions/EngineExt.h"
 #include "game/player/PlayerBody.h"
+#include "game/player/RequireField.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/ui/currency/SoftCurrencyPanel.h"
 #include "game/ui/screens/ScreenText.h"
@@ -18,15 +17,11 @@
 void GameScreen::Awake() {
   if (!_ltt) _ltt = GetComponent<engine::DestroyNotifier>();
   engine::DestroyNotifier& token = RequireToken(_ltt);
-  const auto require = [this](const void* reference, const char* field) {
-    if (!reference)
-      throw std::logic_error(Utility::EngineExt::ComponentName(*this) + field + " is not set");
-  };
-  require(_root, "_root");
-  require(_levelText, "_levelText");
-  require(_fadeTweener, "_fadeTweener");
-  require(_softCurrencyPanel, "_softCurrencyPanel");
-  require(_feverScale, "_feverScale");
+  RequireField(*this, _root, "_root");
+  RequireField(*this, _levelText, "_levelText");
+  RequireField(*this, _fadeTweener, "_fadeTweener");
+  RequireField(*this, _softCurrencyPanel, "_softCurrencyPanel");
+  RequireField(*this, _feverScale, "_feverScale");
 
   // Everything under the root runs its creation step now, while the HUD is still hidden.
   if (!_root->ActiveSelf()) {

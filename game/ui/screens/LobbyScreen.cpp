@@ -1,13 +1,11 @@
 #include "game/ui/screens/LobbyScreen.h"
 
-#include <stdexcept>
-
 #include "engine/core/DestroyNotifier.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "framework/signals/Hub.h"
 #include "framework/signals/SignalExt.h"
-#include "framework/utility/extensions/EngineExt.h"
+#include "game/player/RequireField.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/ui/currency/SoftCurrencyPanel.h"
 #include "game/ui/screens/ScreenText.h"
@@ -15,15 +13,11 @@
 void LobbyScreen::Awake() {
   if (!_ltt) _ltt = GetComponent<engine::DestroyNotifier>();
   engine::DestroyNotifier& token = RequireToken(_ltt);
-  const auto require = [this](const void* reference, const char* field) {
-    if (!reference)
-      throw std::logic_error(Utility::EngineExt::ComponentName(*this) + field + " is not set");
-  };
-  require(_root, "_root");
-  require(_playBtn, "_playBtn");
-  require(_levelText, "_levelText");
-  require(_softCurrencyPanel, "_softCurrencyPanel");
-  require(_overlayClickBlocker, "_overlayClickBlocker");
+  RequireField(*this, _root, "_root");
+  RequireField(*this, _playBtn, "_playBtn");
+  RequireField(*this, _levelText, "_levelText");
+  RequireField(*this, _softCurrencyPanel, "_softCurrencyPanel");
+  RequireField(*this, _overlayClickBlocker, "_overlayClickBlocker");
 
   _playBtn->OnClick().Subscribe([this] { OnPlayBtnClicked(); }).AddTo(token);
   Hub::RequestLobbyTransition

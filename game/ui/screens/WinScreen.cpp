@@ -1,15 +1,13 @@
 #include "game/ui/screens/WinScreen.h"
 
-#include <stdexcept>
-
 #include "engine/core/DestroyNotifier.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "framework/signals/Hub.h"
 #include "framework/signals/SignalExt.h"
-#include "framework/utility/extensions/EngineExt.h"
 #include "framework/utility/text/StringCache.h"
 #include "game/levels/LevelData.h"
+#include "game/player/RequireField.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/ui/currency/FlightCoinFX.h"
 #include "game/ui/currency/SoftCurrencyPanel.h"
@@ -25,17 +23,13 @@ int RewardOf(const LevelMetaData& data) {
 void WinScreen::Awake() {
   if (!_ltt) _ltt = GetComponent<engine::DestroyNotifier>();
   engine::DestroyNotifier& token = RequireToken(_ltt);
-  const auto require = [this](const void* reference, const char* field) {
-    if (!reference)
-      throw std::logic_error(Utility::EngineExt::ComponentName(*this) + field + " is not set");
-  };
-  require(_root, "_root");
-  require(_fadeTweener, "_fadeTweener");
-  require(_softCurrencyPanel, "_softCurrencyPanel");
-  require(_coinFX, "_coinFX");
-  require(_levelCompleteText, "_levelCompleteText");
-  require(_rewardValueText, "_rewardValueText");
-  require(_continueBtn, "_continueBtn");
+  RequireField(*this, _root, "_root");
+  RequireField(*this, _fadeTweener, "_fadeTweener");
+  RequireField(*this, _softCurrencyPanel, "_softCurrencyPanel");
+  RequireField(*this, _coinFX, "_coinFX");
+  RequireField(*this, _levelCompleteText, "_levelCompleteText");
+  RequireField(*this, _rewardValueText, "_rewardValueText");
+  RequireField(*this, _continueBtn, "_continueBtn");
 
   // Only the count-up's end leads on; the coins land on their own.
   _softCurrencyPanel->AnimationComplete
