@@ -1,5 +1,6 @@
 #include "game/content/JsonFile.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -82,6 +83,32 @@ std::string SyntaxReason(const std::string& what) {
   return colon == std::string::npos ? what : what.substr(colon + 2);
 }
 
+// Where the number `literal` stands: the parser gives no place for a number too large to
+// hold, but it stops at the first one, and everything before it is sound JSON, so it is the
+// first token written so outside a string.
+std::size_t NumberAt(const std::string& text, const std::string& literal) {
+  const auto partOfNumber = [](char c) {
+    return std::isdigit(static_cast<unsigned char>(c)) != 0 || c == '-' || c == '+' || c == '.' ||
+           c == 'e' || c == 'E';
+  };
+  bool inString = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (inString) {
+      if (text[i] == '\\')
+        ++i;
+      else if (text[i] == '"')
+        inString = false;
+    } else if (text[i] == '"') {
+      inString = true;
+    } else if (text.compare(i, literal.size(), literal) == 0 &&
+               (i == 0 || !partOfNumber(text[i - 1])) &&
+               (i + literal.size() == text.size() || !partOfNumber(text[i + literal.size()]))) {
+      return i;
+    }
+  }
+  return text.size();
+}
+
 }  // namespace
 
 std::optional<nlohmann::json> ReadJsonFile(const std::filesystem::path& path, ContentFile& file) {
@@ -108,6 +135,15 @@ std::optional<nlohmann::json> ReadJsonFile(const std::filesystem::path& path, Co
     return nlohmann::json::parse(text, DuplicateKeyFinder(file));
   } catch (const nlohmann::json::parse_error& e) {
     file.Report(LineAndColumn(text, e.byte), SyntaxReason(e.what()));
+    return std::nullopt;
+  } catch (const nlohmann::json::out_of_range& e) {
+    // A number past what a double holds (1e400); the parser names it in quotes.
+    const std::string what = e.what();
+    const std::size_t open = what.find('\'');
+    const std::string literal =
+        open == std::string::npos ? "" : what.substr(open + 1, what.size() - open - 2);
+    file.Report(LineAndColumn(text, NumberAt(text, literal) + 1),
+                "the number " + literal + " is too large to be read");
     return std::nullopt;
   }
 }

@@ -64,6 +64,17 @@ TEST_F(JsonFileTest, KeysWrittenTwiceAreFoundWhereverTheyStand) {
               ElementsAre("/2/k~0~1: this key is written twice in the object; only one can count"));
 }
 
+// The parser throws something other than a syntax error for these; they once escaped the
+// loader and ended the program. The same literal inside a string before it must not mislead.
+TEST_F(JsonFileTest, NumbersTooLargeToReadArePlacedAtTheirLineAndColumn) {
+  bool parsed = true;
+  EXPECT_THAT(Problems("{\"a\": 1e308,\n \"b\": [2, -1e+310]}", &parsed),
+              ElementsAre("line 2, column 11: the number -1e+310 is too large to be read"));
+  EXPECT_FALSE(parsed);
+  EXPECT_THAT(Problems("{\"note\": \"1e999 \\\" 1e999\",\n\"n\": 1e999}"),
+              ElementsAre("line 2, column 6: the number 1e999 is too large to be read"));
+}
+
 TEST_F(JsonFileTest, AFileThatIsNotThereOrNotAFileIsOneProblem) {
   std::vector<ContentProblem> problems;
   ContentFile file("x.json", problems);
