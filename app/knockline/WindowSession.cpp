@@ -35,7 +35,9 @@ WindowSession::WindowSession(const HeadlessGameOptions& game, const WindowPlay& 
   // After the host's clean start, which would stop them again.
   engine::Audio::SetDevice(&_audio);
   engine::Haptics::SetBackend(&_rumble);
-  UnixClock::SetEpoch(game.unixEpoch);
+  // On real time the rate-us rules read the wall clock, so their day-long wait passes between
+  // sessions; only the virtual clock keeps the fixed epoch that makes pictures repeatable.
+  if (window.window.fixedFrameSeconds) UnixClock::SetEpoch(game.unixEpoch);
   if (game.installFirst) game.installFirst();
   InstallGameStartupHooks();
   _host.Start([this, &game](engine::Scene& scene) {
