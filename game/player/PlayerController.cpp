@@ -37,6 +37,9 @@ void PlayerController::Awake() {
   Hub::UpdateStrongest.Subscribe([this](PlayerBody* body) { _playerBody = body; }).AddTo(token);
   Hub::GameStarted.Subscribe([this] { SteeringOn(); }).AddTo(token);
   Hub::LevelComplete.Subscribe([this] { SteeringOff(); }).AddTo(token);
+  // A failed run is over too: steering on would push whichever body the pool hands the next
+  // lobby down the track.
+  Hub::LevelFailed.Subscribe([this] { SteeringOff(); }).AddTo(token);
 }
 
 // Destruction disables first, so this also covers a controller destroyed mid-run.

@@ -201,22 +201,28 @@ TEST_F(PlayerControllerTest, LiftingTheFingerStraightensTheModel) {
   EXPECT_EQ(ModelTurn(*body), 0.f);
 }
 
-TEST_F(PlayerControllerTest, AfterLevelCompleteNothingRunsUntilTheNextGameStarted) {
-  SignalExt::Fire(Hub::GameStarted);
-  Step(5);
-  SignalExt::Fire(Hub::LevelComplete);
-  body->CurrentModelTransform()->SetLocalEulerAngles({0.f, 7.f, 0.f});
+// A run ends by a win or by a failure (a debug option's); a controller still steering after
+// a failure once pushed a body of the next lobby into a row, which completed that level.
+TEST_F(PlayerControllerTest, AfterTheRunEndsNothingRunsUntilTheNextGameStarted) {
+  for (Signal<>* end : {&Hub::LevelComplete, &Hub::LevelFailed}) {
+    SCOPED_TRACE(end == &Hub::LevelComplete ? "LevelComplete" : "LevelFailed");
+    SignalExt::Fire(Hub::GameStarted);
+    Step(5);
+    SignalExt::Fire(*end);
+    body->CurrentModelTransform()->SetLocalEulerAngles({0.f, 7.f, 0.f});
 
-  const Travel stopped = Run(*body, 0.5f);
+    const Travel stopped = Run(*body, 0.5f);
 
-  EXPECT_NEAR(glm::length(stopped.offset), 0.f, 1e-5f);
-  EXPECT_NEAR(ModelTurn(*body), 7.f, 1e-4f) << "the per-frame callback ran";
+    EXPECT_NEAR(glm::length(stopped.offset), 0.f, 1e-5f);
+    EXPECT_NEAR(ModelTurn(*body), 7.f, 1e-4f) << "the per-frame callback ran";
 
-  SignalExt::Fire(Hub::GameStarted);
-  Step(1);
-  const Travel again = Run(*body, 0.5f);
-  EXPECT_NEAR(again.offset.z, 10.f * kStep * again.steps, 1e-3f);
-  EXPECT_EQ(ModelTurn(*body), 0.f);
+    SignalExt::Fire(Hub::GameStarted);
+    Step(1);
+    const Travel again = Run(*body, 0.5f);
+    EXPECT_NEAR(again.offset.z, 10.f * kStep * again.steps, 1e-3f);
+    EXPECT_EQ(ModelTurn(*body), 0.f);
+    SignalExt::Fire(Hub::LevelComplete);
+  }
 }
 
 TEST_F(PlayerControllerTest, SteersTheLatestStrongestBody) {
