@@ -9,6 +9,8 @@
 #include "engine/input/FloatingJoystick.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/UiEventSystem.h"
 #include "engine/ui/UiRect.h"
 #include "game/levels/Level.h"
 #include "game/levels/LevelController.h"
@@ -55,7 +57,10 @@ std::optional<glm::vec2> BotView::Button(const std::string& name) const {
     if (!button || !button->IsInteractable()) continue;
     if (const auto* rect = button->GetComponent<engine::UiRect>()) {
       const engine::UiRect::Rect r = rect->ScreenRect();
-      return (r.min + r.max) * 0.5f;
+      const glm::vec2 centre = (r.min + r.max) * 0.5f;
+      // Only where a finger reaches it: a panel or a screen above it takes the touch.
+      const engine::Graphic* hit = engine::UiEventSystem::Raycast(centre);
+      if (hit && hit->transform().IsChildOf(button->transform())) return centre;
     }
   }
   return std::nullopt;

@@ -51,9 +51,8 @@ class BotView {
   explicit BotView(const GameScene& scene) : _scene(scene) {}
   ~BotView();
 
-  bool SplashShown() const;
-  glm::mat4 CameraPose() const;  // the main camera's, to see when the view has come to rest  // the
-                                 // start-up splash, which swallows every touch
+  bool SplashShown() const;      // the start-up splash, which swallows every touch
+  glm::mat4 CameraPose() const;  // the main camera's, to see when the view has come to rest
   // Where the named button's middle is on the screen, while it can be pressed.
   std::optional<glm::vec2> Button(const std::string& name) const;
   std::vector<Body> LobbyBodies() const;
@@ -75,5 +74,5 @@ class BotView {
   mutable std::vector<NamedButton> _buttons;  // every button of the scene, found once
   mutable engine::Weak<Level> _stage;
   mutable std::vector<GateCorp*> _gates;  // of _stage, which owns them
-  mutable std::vector<::Row*> _rows;  // the stage's rows (BotView::Row is what is seen of one)
+  mutable std::vector<::Row*> _rows;      // the stage's rows (BotView::Row is what is seen of one)
 };

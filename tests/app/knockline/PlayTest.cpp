@@ -114,6 +114,22 @@ TEST_F(PlayTest, AScriptPressesThroughALevelToTheNextLobby) {
                             ".*\"signal\":\"LoadLevel\".*\"visual\":1,\"level\":\"warm-up\""));
 }
 
+// A press waits until a finger can reach the button: the rate-us panel fades in over the
+// lobby, and a tap on its button before then went to the panel's cover, silently.
+TEST_F(PlayTest, AScriptPressWaitsUntilTheButtonCanBeReached) {
+  std::ofstream(_scratch.At("rate.script")) << "at 1 press Settings Button\n"
+                                               "at 2 press Rate Us Button\n"
+                                               "at 2 press No Thanks Button\n"
+                                               "at 8 quit\n";
+  const ProgramRun run =
+      Run("--script " + Quoted(_scratch.At("rate.script").string()) + " --data-dir " +
+          Quoted(DataDir("data")) + " --trace " + Quoted(_scratch.At("trace").string()));
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_THAT(Slurp(_scratch.At("trace")),
+              HasSubstr("\"signal\":\"TrackRateUs\",\"value\":{\"reason\":\"user_action\","
+                        "\"stars\":0}"));
+}
+
 struct BadScript {
   const char* line;
   const char* problem;
