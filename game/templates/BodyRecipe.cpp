@@ -15,6 +15,7 @@
 #include "game/player/PlayerBody.h"
 #include "game/templates/AddCollider.h"
 #include "game/templates/GameLayers.h"
+#include "game/templates/LevelLabel.h"
 #include "game/templates/ParticleLook.h"
 
 namespace {
@@ -67,6 +68,7 @@ void BodyRecipe::operator()(engine::SceneObject& root) const {
     look.playerBody = &body;
     look._ltt = &token;
     _models[level].figure.Build(model);
+    AddLevelLabel(model, model, _models[level].figure.Look().height, static_cast<int>(level));
     body.playerModels.push_back(&model);
   }
   // Model 0's, shown by a fresh copy.
@@ -85,8 +87,7 @@ void BodyRecipe::AddEffects(engine::SceneObject& root, PlayerBody& body) const {
   engine::DestroyNotifier* token = body._ltt;
   auto& levelUp = root.AddComponent<LevelUpVFX>();
   levelUp.playerBody = &body;
-  levelUp.levelUpVFX =
-      &AddAt<engine::ParticleSystem>(root, "Level-up Effect", kWaist, _levelUp);
+  levelUp.levelUpVFX = &AddAt<engine::ParticleSystem>(root, "Level-up Effect", kWaist, _levelUp);
   levelUp._ltt = token;
 
   auto& fever = root.AddComponent<FeverModeVFX>();

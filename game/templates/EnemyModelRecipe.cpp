@@ -8,13 +8,15 @@
 #include "game/obstacles/EnemyAnimator.h"
 #include "game/templates/AddCollider.h"
 #include "game/templates/GameLayers.h"
+#include "game/templates/LevelLabel.h"
 
-EnemyModelRecipe::EnemyModelRecipe(const EnemyModelDef& model, const std::string& name)
+EnemyModelRecipe::EnemyModelRecipe(const EnemyModelDef& model, const std::string& name, int level)
     : _figure(model.look, name),
       _bones(model.bones),
       _animator(std::make_shared<const engine::AnimatorController>(model.animator)),
       _delayBeforeFall(model.delayBeforeFall),
-      _powerOfFall(model.powerOfFall) {}
+      _powerOfFall(model.powerOfFall),
+      _level(level) {}
 
 void EnemyModelRecipe::operator()(engine::SceneObject& root) const {
   auto& token = root.AddComponent<engine::DestroyNotifier>();
@@ -27,6 +29,10 @@ void EnemyModelRecipe::operator()(engine::SceneObject& root) const {
     bones.push_back(&part.AddComponent<engine::Rigidbody>(bone.rigidbody));
     AddCollider(part, bone.collider);
   }
+  // On the first bone, so the number falls with the enemy it belongs to.
+  engine::SceneObject& carrier =
+      _bones.empty() ? root : FigureRecipe::Part(parts, _bones.front().part);
+  AddLevelLabel(carrier, root, _figure.Look().height, _level);
   auto& model = root.AddComponent<EnemyAnimator>();
   model.animator = &animator;
   model.delayBeforeFall = _delayBeforeFall;

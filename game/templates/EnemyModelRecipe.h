@@ -17,8 +17,9 @@ class SceneObject;
 // each with its collider.
 class EnemyModelRecipe {
  public:
-  // `name` names the model's materials. The controller is made once and shared by the copies.
-  EnemyModelRecipe(const EnemyModelDef& model, const std::string& name);
+  // `name` names the model's materials; `level` is the one it stands for. The controller is
+  // made once and shared by the copies.
+  EnemyModelRecipe(const EnemyModelDef& model, const std::string& name, int level);
 
   void operator()(engine::SceneObject& root) const;
 
@@ -28,4 +29,5 @@ class EnemyModelRecipe {
   std::shared_ptr<const engine::AnimatorController> _animator;
   float _delayBeforeFall;  // seconds
   float _powerOfFall;
+  int _level;
 };

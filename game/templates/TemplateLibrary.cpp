@@ -23,12 +23,14 @@ TemplateLibrary::TemplateLibrary(const GameContent& content) {
 
   for (std::size_t level = 0; level < content.enemyModels.size(); ++level) {
     const std::string name = "Enemy Model " + std::to_string(level);
-    _enemyModels.push_back(&Add(name, EnemyModelRecipe(content.enemyModels[level], name)));
+    _enemyModels.push_back(
+        &Add(name, EnemyModelRecipe(content.enemyModels[level], name, static_cast<int>(level))));
   }
 
   for (const StageDef& stage : content.stages)
     _stages.push_back(
-        {&Add("Stage " + stage.name, StageRecipe(stage, content.obstacles, _enemyModels)), stage.isTutorial});
+        {&Add("Stage " + stage.name, StageRecipe(stage, content.obstacles, _enemyModels)),
+         stage.isTutorial});
 
   const CatalogueDef& catalogue = content.catalogue;
   for (const LevelDataDef& level : catalogue.levels)

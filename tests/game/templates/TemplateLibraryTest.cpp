@@ -11,6 +11,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/TextLabel.h"
 #include "framework/pooling/GenericPooler.h"
 #include "framework/pooling/PoolingExt.h"
 #include "game/obstacles/EnemyAnimator.h"
@@ -156,6 +157,36 @@ TEST_F(TemplateLibraryTest, EnemyModelsCarryTheirRagdollAndHowTheyFall) {
       EXPECT_FLOAT_EQ(collider->Radius(), def.bones[b].collider.size.x * 0.5f);
     }
     ExpectFigure(root, def.look, "enemy model " + std::to_string(level));
+  }
+}
+
+// The number a player reads over each figure's head: one more than the model's level, as the
+// screens count; an enemy's rides on its bone, so that it falls with the enemy.
+TEST_F(TemplateLibraryTest, EveryFigureShowsItsLevelOverItsHead) {
+  const auto expectLabel = [](const engine::SceneObject& model, const engine::SceneObject& carrier,
+                              float height, std::size_t level) {
+    SCOPED_TRACE(model.Name() + " level " + std::to_string(level));
+    const engine::SceneObject* object = carrier.FindChild("Level Label");
+    ASSERT_NE(object, nullptr);
+    const auto* label = object->GetComponent<engine::TextLabel>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->Text(), std::to_string(level + 1));
+    EXPECT_TRUE(label->FaceCamera());
+    const glm::vec3 above = model.transform().InverseTransformPoint(object->transform().Position());
+    EXPECT_NEAR(above.x, 0.f, 1e-5f);
+    EXPECT_GT(above.y, height) << "over the head, not inside it";
+    EXPECT_LT(above.y, height + 1.f);
+  };
+  engine::SceneObject& root = engine::Instantiate(library.Body());
+  const auto& models = root.GetComponent<PlayerBody>()->playerModels;
+  for (std::size_t level = 0; level < models.size(); ++level)
+    expectLabel(*models[level], *models[level], Content().squad.models[level].look.height, level);
+  for (std::size_t level = 0; level < library.EnemyModels().size(); ++level) {
+    const EnemyModelDef& def = Content().enemyModels[level];
+    engine::SceneObject& enemy = engine::Instantiate(*library.EnemyModels()[level]);
+    const engine::SceneObject& bone =
+        enemy.GetComponent<EnemyAnimator>()->_bones.front()->sceneObject();
+    expectLabel(enemy, bone, def.look.height, level);
   }
 }
 
