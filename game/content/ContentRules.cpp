@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "game/content/ContentFile.h"
@@ -143,10 +144,10 @@ class SquadOnStage {
   void CheckLastRowHolds() {
     const RowDef& row = LastRow();
     const JointPair* weakest = nullptr;
-    int weakestSum = 0;
+    std::int64_t weakestSum = 0;  // levels are checked elsewhere, so any two may be huge
     for (const JointPair& joint : row.joints) {
-      const int sum =
-          row.enemies[std::size_t(joint[0])].level + row.enemies[std::size_t(joint[1])].level;
+      const std::int64_t sum = std::int64_t(row.enemies[std::size_t(joint[0])].level) +
+                               row.enemies[std::size_t(joint[1])].level;
       if (!weakest || sum < weakestSum) weakest = &joint, weakestSum = sum;
     }
     if (!weakest || float(weakestSum) * 0.5f > float(_reach.level)) return;

@@ -121,6 +121,17 @@ const std::vector<BrokenCase> kCases = {
        "(levels 8 and 6) gives way to a body of level 7, and bodies reach level 7 (knocked-off "
        "enemies join the squad at their own level: {dir}/stages/06-fever-rush.json "
        "/rows/1/enemies/0 is of level 7)"}}},
+    // Two levels whose sum does not fit an int once overflowed the last row's check.
+    {"LastRowOfLevelsTooHighForAnyModel",
+     [](const ContentCopy& c) {
+       c.Edit("stages/01-warm-up.json", [](Json& j) {
+         for (int e : {0, 1}) j["rows"][2]["enemies"][e]["level"] = 2147483647;
+       });
+     },
+     {{"stages/01-warm-up.json", "/rows/2/enemies/0/level",
+       "no enemy model for level 2147483647 (models exist for levels 0 to 9)"},
+      {"stages/01-warm-up.json", "/rows/2/enemies/1/level",
+       "no enemy model for level 2147483647 (models exist for levels 0 to 9)"}}},
     {"LastRowWithinFeversReach",
      [](const ContentCopy& c) {
        c.Edit("stages/06-fever-rush.json", [](Json& j) {
@@ -232,7 +243,8 @@ const std::vector<BrokenCase> kCases = {
          j["shadows"]["strength"] = 2;
        });
      },
-     {{"look.json", "/light/colour", "unknown key (the keys here are: direction, color, intensity)"},
+     {{"look.json", "/light/colour",
+       "unknown key (the keys here are: direction, color, intensity)"},
       {"look.json", "/shadows/strength", "must be from 0 to 1, not 2"},
       {"look.json", "/light/direction", "a light needs a direction: [0, 0, 0] points nowhere"},
       {"look.json", "/fog/end", "must lie beyond fog.start (80)"}}},
