@@ -14,8 +14,6 @@ namespace {
 // Inside the safe area: the level and the wallet where the lobby has them, so they stay put as
 // the run starts; the level bar under them; the speed and fever gauge low, above the thumb.
 namespace HudLayout {
-const UiPlacement kLevelLabel = UiPlacement::At({0.f, 1.f}, {40.f, -60.f}, {440.f, 110.f});
-constexpr float kLevelFontSize = 80.f;
 const UiPlacement kGauge = UiPlacement::At({0.5f, 0.f}, {0.f, 200.f}, {680.f, 56.f});
 const UiPlacement kGaugeIcon = UiPlacement::At({0.5f, 0.f}, {-380.f, 200.f}, {80.f, 80.f});
 constexpr float kFadeInSeconds = 0.25f;
@@ -29,9 +27,7 @@ GameScreen& BuildGameScreen(engine::SceneObject& canvas) {
   engine::SceneObject& root = ScreenParts::RootUnder(screen);
   engine::SceneObject& safe = ScreenParts::SafeAreaUnder(root);
 
-  engine::Label& level = ScreenParts::AddText(safe, "Level", HudLayout::kLevelLabel,
-                                              HudLayout::kLevelFontSize, UiPalette::kText);
-  level.SetAlignment(engine::TextAlignment::Left);
+  engine::Label& level = ScreenParts::AddCornerLevelLabel(safe);
   SoftCurrencyPanel& wallet = CurrencyLook::BuildWallet(safe);
   ProgressBarLook::BuildLevelProgressBar(safe);
   engine::Image& gauge = ProgressBarLook::BuildGauge(safe, HudLayout::kGauge);

@@ -3,7 +3,6 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/UiRect.h"
 #include "game/ui/currency/CurrencyLook.h"
-#include "game/ui/look/UiPalette.h"
 #include "game/ui/screens/LobbyScreen.h"
 #include "game/ui/screens/ScreenLook.h"
 #include "game/ui/screens/ScreenParts.h"
@@ -13,8 +12,6 @@ namespace {
 // Inside the safe area: the level at the top left (the wallet takes the top right), the play
 // button low and wide, under the thumb and clear of the squad standing in the lobby.
 namespace LobbyLayout {
-const UiPlacement kLevelLabel = UiPlacement::At({0.f, 1.f}, {40.f, -60.f}, {440.f, 110.f});
-constexpr float kLevelFontSize = 80.f;
 const UiPlacement kPlayButton = UiPlacement::At({0.5f, 0.f}, {0.f, 240.f}, {600.f, 190.f});
 constexpr float kPlayFontSize = 96.f;
 constexpr float kPlayPulseScale = 1.06f;
@@ -29,9 +26,7 @@ LobbyScreen& BuildLobbyScreen(engine::SceneObject& canvas) {
   engine::SceneObject& root = ScreenParts::RootUnder(screen);
   engine::SceneObject& safe = ScreenParts::SafeAreaUnder(root);
 
-  engine::Label& level = ScreenParts::AddText(safe, "Level", LobbyLayout::kLevelLabel,
-                                              LobbyLayout::kLevelFontSize, UiPalette::kText);
-  level.SetAlignment(engine::TextAlignment::Left);
+  engine::Label& level = ScreenParts::AddCornerLevelLabel(safe);
   SoftCurrencyPanel& wallet = CurrencyLook::BuildWallet(safe);
   engine::Button& play =
       ScreenParts::AddButton(safe, "Play", LobbyLayout::kPlayButton, ScreenPalette::kPlay, "Play",

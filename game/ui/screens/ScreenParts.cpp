@@ -22,6 +22,8 @@ const UiPlacement kButtonShine{.anchorMin = {0.f, 0.5f},
                                .position = {0.f, -0.5f * kShineInset},
                                .size = {-2.f * kShineInset, -kShineInset}};
 constexpr glm::vec4 kShineColor{1.f, 1.f, 1.f, 0.16f};
+const UiPlacement kCornerLevelLabel = UiPlacement::At({0.f, 1.f}, {40.f, -60.f}, {440.f, 110.f});
+constexpr float kCornerLevelFontSize = 80.f;
 }  // namespace
 
 engine::SceneObject& ScreenObject(engine::SceneObject& canvas, std::string name) {
@@ -66,6 +68,13 @@ engine::Label& AddText(engine::SceneObject& parent, std::string name, const UiPl
   engine::SceneObject& object =
       UiLook::CreateRect(parent, std::move(name), placement).sceneObject();
   return UiLook::AddLabel(object, fontSize, color, engine::TextAlignment::Center);
+}
+
+engine::Label& AddCornerLevelLabel(engine::SceneObject& safeArea) {
+  engine::Label& level =
+      AddText(safeArea, "Level", kCornerLevelLabel, kCornerLevelFontSize, UiPalette::kText);
+  level.SetAlignment(engine::TextAlignment::Left);
+  return level;
 }
 
 engine::SceneObject& AddTouchBlocker(engine::SceneObject& parent, std::string name) {

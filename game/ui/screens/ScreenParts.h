@@ -49,6 +49,10 @@ engine::Button& AddButton(engine::SceneObject& parent, std::string name,
 engine::Label& AddText(engine::SceneObject& parent, std::string name, const UiPlacement& placement,
                        float fontSize, glm::vec4 color);
 
+// The "Level N" label in the safe area's top-left corner, where the lobby and the run's HUD
+// both show it, so the number stays put as one screen gives way to the other.
+engine::Label& AddCornerLevelLabel(engine::SceneObject& safeArea);
+
 // A full-size, invisible pointer target: touches there reach nothing below it.
 engine::SceneObject& AddTouchBlocker(engine::SceneObject& parent, std::string name);
 
