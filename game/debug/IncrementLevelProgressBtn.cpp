@@ -1,18 +1,17 @@
 #include "game/debug/IncrementLevelProgressBtn.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "engine/core/DestroyNotifier.h"
 #include "engine/ui/Button.h"
 #include "framework/signals/Hub.h"
 #include "framework/signals/SignalExt.h"
-#include "framework/utility/extensions/EngineExt.h"
+#include "framework/utility/extensions/RequireField.h"
 
 void IncrementLevelProgressBtn::Awake() {
   if (!_ltt) _ltt = GetComponent<engine::DestroyNotifier>();
   engine::DestroyNotifier& token = RequireToken(_ltt);
-  if (!_btn) throw std::logic_error(Utility::EngineExt::ComponentName(*this) + "_btn is not set");
+  RequireField(*this, _btn, "_btn");
   Hub::GenerateLevel.Subscribe([this](LevelData*) { _currentProgress = 0.f; }).AddTo(token);
   _btn->OnClick().Subscribe([this] { IncrementLevelProgress(); }).AddTo(token);
 }

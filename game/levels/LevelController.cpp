@@ -12,6 +12,7 @@
 #include "framework/signals/Hub.h"
 #include "framework/signals/SignalExt.h"
 #include "framework/utility/extensions/EngineExt.h"
+#include "framework/utility/extensions/RequireField.h"
 #include "game/levels/Level.h"
 #include "game/levels/LevelList.h"
 #include "game/profile/PlayerProfile.h"
@@ -28,8 +29,7 @@ const bool s_resetRegistered =
 void LevelController::Awake() {
   if (!_ltt) _ltt = GetComponent<engine::DestroyNotifier>();
   engine::DestroyNotifier& token = RequireToken(_ltt);
-  if (!_levelList)
-    throw std::logic_error(EngineExt::ComponentName(*this) + "_levelList is not set");
+  RequireField(*this, _levelList, "_levelList");
   Hub::LoadLevel.Subscribe([this] { InstanciateStage(false); }).AddTo(token);
 }
 

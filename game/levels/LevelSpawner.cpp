@@ -13,6 +13,7 @@
 #include "framework/signals/Hub.h"
 #include "framework/signals/SignalExt.h"
 #include "framework/utility/extensions/EngineExt.h"
+#include "framework/utility/extensions/RequireField.h"
 #include "game/levels/LevelList.h"
 #include "game/profile/PlayerProfile.h"
 
@@ -55,8 +56,7 @@ int LevelSpawner::RollRandomLevel(const LevelList& levelList, int prevPlayedLeve
 void LevelSpawner::Awake() {
   if (!_ltt) _ltt = GetComponent<engine::DestroyNotifier>();
   engine::DestroyNotifier& token = RequireToken(_ltt);
-  if (!_levelList)
-    throw std::logic_error(EngineExt::ComponentName(*this) + "_levelList is not set");
+  RequireField(*this, _levelList, "_levelList");
   Hub::GameStarted.Subscribe([] { SignalExt::Fire(Hub::LoadLevel); }).AddTo(token);
   Hub::LoadLevel
       .Subscribe([this] {

@@ -2,13 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 
 #include "engine/core/DestroyNotifier.h"
 #include "framework/signals/Hub.h"
 #include "framework/signals/SignalExt.h"
 #include "framework/update/UpdateSystemExt.h"
-#include "framework/utility/extensions/EngineExt.h"
+#include "framework/utility/extensions/RequireField.h"
 #include "game/levels/Level.h"
 #include "game/player/PlayerBody.h"
 
@@ -22,7 +21,7 @@ float TrackProgress::Progress(float startZ, float endZ, float z) {
 void TrackProgress::Awake() {
   if (!_ltt) _ltt = GetComponent<engine::DestroyNotifier>();
   engine::DestroyNotifier& token = RequireToken(_ltt);
-  if (!level) throw std::logic_error(Utility::EngineExt::ComponentName(*this) + "level is not set");
+  RequireField(*this, level, "level");
   Hub::GameStarted.Subscribe([this] { Begin(); }).AddTo(token);
   Hub::LevelComplete.Subscribe([this] { StopFollowing(); }).AddTo(token);
   Hub::LevelFailed.Subscribe([this] { StopFollowing(); }).AddTo(token);

@@ -5,8 +5,8 @@
 #include "engine/core/DestroyNotifier.h"
 #include "engine/core/SceneObject.h"
 #include "framework/utility/extensions/EngineExt.h"
+#include "framework/utility/extensions/RequireField.h"
 #include "game/obstacles/GateEntrance.h"
-#include "game/player/RequireField.h"
 
 void GateCorp::Awake() {
   if (!_ltt) _ltt = GetComponent<engine::DestroyNotifier>();

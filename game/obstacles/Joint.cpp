@@ -10,10 +10,10 @@
 #include "engine/physics/Collider.h"
 #include "framework/signals/SignalExt.h"
 #include "framework/utility/extensions/EngineExt.h"
+#include "framework/utility/extensions/RequireField.h"
 #include "game/obstacles/Enemy.h"
 #include "game/player/PlayerAnimator.h"
 #include "game/player/PlayerBody.h"
-#include "game/player/RequireField.h"
 
 void Joint::Awake() {
   if (!_ltt) _ltt = GetComponent<engine::DestroyNotifier>();

@@ -5,9 +5,9 @@
 
 #include "engine/core/DestroyNotifier.h"
 #include "framework/signals/Hub.h"
+#include "framework/utility/extensions/RequireField.h"
 #include "game/obstacles/Enemy.h"
 #include "game/obstacles/Joint.h"
-#include "game/player/RequireField.h"
 
 void Row::Awake() {
   if (!_ltt) _ltt = GetComponent<engine::DestroyNotifier>();

@@ -2,8 +2,8 @@
 
 #include "engine/core/DestroyNotifier.h"
 #include "engine/effects/TrailRenderer.h"
+#include "framework/utility/extensions/RequireField.h"
 #include "game/player/PlayerBody.h"
-#include "game/player/RequireField.h"
 
 void FeverTrail::Awake() {
   if (!_ltt) _ltt = GetComponent<engine::DestroyNotifier>();

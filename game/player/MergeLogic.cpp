@@ -13,8 +13,8 @@
 #include "engine/physics/RaycastHit.h"
 #include "framework/signals/Hub.h"
 #include "framework/update/UpdateSystemExt.h"
+#include "framework/utility/extensions/RequireField.h"
 #include "game/player/Mergeable.h"
-#include "game/player/RequireField.h"
 
 namespace {
 constexpr glm::vec3 kUp{0.f, 1.f, 0.f};

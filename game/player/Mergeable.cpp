@@ -8,8 +8,8 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "framework/signals/SignalExt.h"
+#include "framework/utility/extensions/RequireField.h"
 #include "game/player/PlayerBody.h"
-#include "game/player/RequireField.h"
 #include "game/profile/PlayerProfile.h"
 
 namespace {

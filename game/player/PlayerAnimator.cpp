@@ -9,8 +9,8 @@
 #include "framework/signals/Hub.h"
 #include "framework/signals/SignalExt.h"
 #include "framework/utility/extensions/EngineExt.h"
+#include "framework/utility/extensions/RequireField.h"
 #include "game/player/PlayerBody.h"
-#include "game/player/RequireField.h"
 
 const int PlayerAnimator::Speed = engine::Animator::StringToHash("speed");
 const int PlayerAnimator::Fallen = engine::Animator::StringToHash("fallen");

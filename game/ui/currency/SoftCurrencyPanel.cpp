@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <iterator>
-#include <stdexcept>
 #include <string_view>
 
 #include "engine/core/DestroyNotifier.h"
@@ -12,7 +11,7 @@
 #include "framework/signals/Hub.h"
 #include "framework/signals/SignalExt.h"
 #include "framework/update/UpdateSystemExt.h"
-#include "framework/utility/extensions/EngineExt.h"
+#include "framework/utility/extensions/RequireField.h"
 #include "game/profile/PlayerProfile.h"
 
 void SoftCurrencyPanel::SetValue(std::int64_t softCurrency) {
@@ -73,7 +72,5 @@ void SoftCurrencyPanel::OnDestroy() {
 }
 
 engine::Label& SoftCurrencyPanel::ValueText() const {
-  if (!_valueText)
-    throw std::logic_error(Utility::EngineExt::ComponentName(*this) + "_valueText is not set");
-  return *_valueText;
+  return RequireField(*this, _valueText, "_valueText");
 }

@@ -2,11 +2,10 @@
 
 #include <cmath>
 #include <limits>
-#include <stdexcept>
 
 #include "engine/core/DestroyNotifier.h"
 #include "framework/signals/Hub.h"
-#include "framework/utility/extensions/EngineExt.h"
+#include "framework/utility/extensions/RequireField.h"
 #include "game/ui/progress/ProgressBarMultiSegmentUI.h"
 
 int LevelProgressBarSegmented::FullSegments(int totalStages, float progress) {
@@ -21,8 +20,7 @@ int LevelProgressBarSegmented::FullSegments(int totalStages, float progress) {
 void LevelProgressBarSegmented::Awake() {
   if (!_ltt) _ltt = GetComponent<engine::DestroyNotifier>();
   engine::DestroyNotifier& token = RequireToken(_ltt);
-  if (!_progressBar)
-    throw std::logic_error(Utility::EngineExt::ComponentName(*this) + "_progressBar is not set");
+  RequireField(*this, _progressBar, "_progressBar");
   Hub::Cleanup.Subscribe([this] { _progressBar->ResetSegments(); }).AddTo(token);
   Hub::LevelProgressChanged
       .Subscribe([this](float progress) {

@@ -1,10 +1,8 @@
 #include "game/ui/progress/ProgressBarSegment.h"
 
-#include <stdexcept>
-
 #include "engine/core/SceneObject.h"
 #include "framework/pooling/PoolingExt.h"
-#include "framework/utility/extensions/EngineExt.h"
+#include "framework/utility/extensions/RequireField.h"
 #include "game/ui/progress/ProgressBarUI.h"
 
 void ProgressBarSegment::SetValue(float fillAmount, bool isInstant) {
@@ -33,9 +31,7 @@ void ProgressBarSegment::AttachTo(engine::Transform& parent) {
 }
 
 ProgressBarUI& ProgressBarSegment::Bar() const {
-  if (!_progressBar)
-    throw std::logic_error(Utility::EngineExt::ComponentName(*this) + "_progressBar is not set");
-  return *_progressBar;
+  return RequireField(*this, _progressBar, "_progressBar");
 }
 
 void ProgressBarSegment::Commission() { sceneObject().SetActive(true); }

@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <stdexcept>
 
 #include "engine/ui/Image.h"
 #include "framework/update/UpdateSystemExt.h"
-#include "framework/utility/extensions/EngineExt.h"
+#include "framework/utility/extensions/RequireField.h"
 
 namespace {
 
@@ -48,9 +47,7 @@ void ProgressBarUI::OnDisable() { StopGliding(); }
 void ProgressBarUI::OnDestroy() { StopGliding(); }
 
 engine::Image& ProgressBarUI::FillImage() const {
-  if (!_fillImage)
-    throw std::logic_error(Utility::EngineExt::ComponentName(*this) + "_fillImage is not set");
-  return *_fillImage;
+  return RequireField(*this, _fillImage, "_fillImage");
 }
 
 void ProgressBarUI::StopGliding() {

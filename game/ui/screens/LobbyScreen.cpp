@@ -5,7 +5,7 @@
 #include "engine/ui/Button.h"
 #include "framework/signals/Hub.h"
 #include "framework/signals/SignalExt.h"
-#include "game/player/RequireField.h"
+#include "framework/utility/extensions/RequireField.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/ui/currency/SoftCurrencyPanel.h"
 #include "game/ui/screens/ScreenText.h"
