@@ -71,7 +71,8 @@ GameScene ComposeGameScene(engine::Scene& scene, const GameContent& content,
   // The creation order. Components are created in this order when the scene load ends, so
   // each subscribes to the hub before those below it (the order of effects of every signal)
   // and starts before them. Stages and bodies come later still: they subscribe when they are
-  // built and when first taken from their pool.
+  // built and when first taken from their pool. SignalOrder.h lists the delivery order this
+  // gives the main signals, and a test holds the scene to it.
 
   // 1. The poolers first: everything below may take from a pool, and they must be known to
   //    PoolingExt when it does.

@@ -15,6 +15,7 @@ class DestroyNotifier final : public Component {
   void Add(Subscription subscription);
   bool HasFired() const { return _fired; }
   std::size_t Count() const { return _subscriptions.size(); }
+  const std::vector<Subscription>& Subscriptions() const { return _subscriptions; }
 
  protected:
   void OnDestroy() override { Fire(); }

@@ -73,6 +73,17 @@ class Subject {
                       [](const auto& e) { return e->endedAt == kInForce; }));
   }
 
+  // Whether `subscription` is one of this subject's and still in force; among those its Id
+  // gives the delivery order.
+  bool Holds(const Subscription& subscription) const {
+    if (!subscription.IsOn(*_core)) return false;
+    const auto& entries = _core->entries;
+    const auto it = std::lower_bound(
+        entries.begin(), entries.end(), subscription.Id(),
+        [](const auto& e, std::uint64_t v) { return e->id < v; });
+    return it != entries.end() && (*it)->id == subscription.Id() && (*it)->endedAt == kInForce;
+  }
+
   // Ends every subscription (test reset; the game's signals are never completed).
   void Clear() { _core->Clear(); }
 

@@ -30,6 +30,12 @@ class [[nodiscard]] Subscription {
 
   void Dispose();
   bool IsActive() const { return _id != 0 && !_target.expired(); }
+  // Whether this handle holds a subscription on `target`; its id then orders it among the
+  // target's subscriptions (a later subscription has a larger id).
+  bool IsOn(const SubscriptionTarget& target) const {
+    return _id != 0 && _target.lock().get() == &target;
+  }
+  std::uint64_t Id() const { return _id; }
 
   // Registers the subscription with a lifetime token; it ends when the token's object is
   // destroyed. A token already destroyed ends it at once.

@@ -21,10 +21,10 @@ namespace Analytics {
 // It also counts every level load in the profile (TotalSessionsPlayed and the rate-us record's
 // RateUsSessionsPlayed), senders or not.
 //
-// When created it subscribes, in this order: LoadLevel (count a session),
-// LevelGenerationCompleted (note the level and its start time, report "level_start"),
-// LevelProgressChanged (note the progress), LevelComplete ("level_finish", "win"), LevelFailed
-// ("level_finish", "fail"), TrackRateUs ("rate_us").
+// LoadLevel counts a session; LevelGenerationCompleted notes the level and its start time and
+// reports "level_start"; LevelProgressChanged notes the progress; LevelComplete and LevelFailed
+// report "level_finish" ("win", "fail"); TrackRateUs reports "rate_us".
+// Where its handlers stand in each signal's delivery: app/scene/SignalOrder.h.
 class AnalyticsTracker : public engine::Component {
  public:
   std::vector<engine::Weak<EventSenderAnalytics>> _analytics;  // scene setting; in send order

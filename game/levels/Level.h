@@ -16,9 +16,8 @@ class PlayerBody;
 // strongest, and hides the others when the run starts. Lives from its stage's build to the
 // next one; its subscriptions (the bodies' ones too) end with it.
 //
-// When created it takes the profile's Bodies list (the list itself) and subscribes, in this
-// order: SendSpawnedBodies (take the placed bodies), GameStarted (hide all but the strongest),
-// LevelGenerationCompleted (CallAction).
+// When created it takes the profile's Bodies list (the list itself).
+// Where its handlers stand in each signal's delivery: app/scene/SignalOrder.h.
 class Level : public engine::Component {
  public:
   bool isTutorial = false;                  // content; never drawn at random

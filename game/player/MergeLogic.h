@@ -20,8 +20,7 @@ class Mergeable;
 // alike. Registered from Hub::LevelGenerationCompleted to Hub::GameStarted, never while
 // disabled; a body still picked when merging stops goes back to its place.
 //
-// Subscribes when created, for its lifetime (_ltt), in this order: LevelGenerationCompleted,
-// GameStarted, UpdateMaxLevel.
+// Where its handlers stand in each signal's delivery: app/scene/SignalOrder.h.
 class MergeLogic : public engine::Component, public IUpdatable {
  public:
   // Longest pick ray, world units.

@@ -18,8 +18,8 @@ class ABTweener;
 // same level with LoadLevel, so the lobby is not shown on the stage the failed run left. Each
 // showing takes one press of either button.
 //
-// When created it listens to both buttons, subscribes to ShowRateUs, LevelGenerationCompleted
-// and LevelFailed, in this order, and switches its root off.
+// When created it listens to both buttons and switches its root off.
+// Where its handlers stand in each signal's delivery: app/scene/SignalOrder.h.
 class FailScreen : public engine::Component {
  public:
   engine::SceneObject* _root = nullptr;

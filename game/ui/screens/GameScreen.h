@@ -24,9 +24,7 @@ class SoftCurrencyPanel;
 // its speed count); it glides at one fill unit per second and is registered for frame
 // updates only while a glide or fever runs.
 //
-// When created it subscribes to LevelGenerationCompleted (twice), RequestLobbyTransition,
-// GameStarted, LevelComplete, LevelFailed, UpdateStrongest and the four tuning values, in
-// this order.
+// Where its handlers stand in each signal's delivery: app/scene/SignalOrder.h.
 class GameScreen : public engine::Component, public IUpdatable {
  public:
   engine::SceneObject* _root = nullptr;

@@ -18,8 +18,8 @@ class SoftCurrencyPanel;
 // until the next RequestLobbyTransition brings the lobby back. Its root is switched on and
 // off directly.
 //
-// When created it listens to its play button and subscribes to RequestLobbyTransition,
-// LevelGenerationCompleted and GameStarted, in this order, then shows itself.
+// When created it listens to its play button, then shows itself.
+// Where its handlers stand in each signal's delivery: app/scene/SignalOrder.h.
 class LobbyScreen : public engine::Component {
  public:
   engine::SceneObject* _root = nullptr;

@@ -22,9 +22,8 @@ class SoftCurrencyPanel;
 // leads, _delayAfterFlightCompletion seconds later, to LoadLevel. Each showing takes one
 // press of continue.
 //
-// When created it subscribes to its wallet's AnimationComplete, LevelGenerationCompleted
-// (twice), LevelComplete and ShowRateUs, in this order, listens to continue and switches its
-// root off.
+// When created it listens to its wallet and continue and switches its root off.
+// Where its handlers stand in each signal's delivery: app/scene/SignalOrder.h.
 class WinScreen : public engine::Component {
  public:
   float _delayAfterFlightCompletion = 0.5f;  // seconds
