@@ -46,8 +46,11 @@ endfunction()
 
 # knockline_library(<name> [DEPS <targets...>]): a static library of the folder's sources.
 # Includes are rooted at the repository, so headers are included as "engine/core/Scene.h".
+# Its own libraries among the DEPS are noted for knockline_refuse_cycles.
 function(knockline_library name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  set_property(GLOBAL APPEND PROPERTY KNOCKLINE_LIBRARIES ${name})
+  set_property(GLOBAL PROPERTY KNOCKLINE_DEPS_${name} ${ARG_DEPS})
   file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   file(GLOB headers CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
   if(sources)
@@ -87,4 +90,47 @@ function(knockline_test name)
     add_dependencies(knockline_${ARG_LABEL}_tests ${name})
   endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
+endfunction()
+
+# Fails the configure when the libraries made with knockline_library depend on each other in a
+# cycle, naming it: static libraries in a cycle link as one group without a word, and the
+# layers stop meaning anything. Call it once every folder has been added.
+function(knockline_refuse_cycles)
+  get_property(libraries GLOBAL PROPERTY KNOCKLINE_LIBRARIES)
+  # Depth first from each library; "path" is the chain being walked, "done" those cleared.
+  set(done "")
+  foreach(start ${libraries})
+    if(NOT start IN_LIST done)
+      set(stack "${start}")
+      set(path "")
+      while(stack)
+        list(POP_BACK stack node)
+        if(node MATCHES "^<(.*)>$")  # leaving a node: all it reaches is clear
+          list(POP_BACK path)
+          list(APPEND done "${CMAKE_MATCH_1}")
+          continue()
+        endif()
+        if(node IN_LIST done)
+          continue()
+        endif()
+        if(node IN_LIST path)
+          list(FIND path "${node}" at)
+          list(SUBLIST path ${at} -1 cycle)
+          list(APPEND cycle "${node}")
+          list(JOIN cycle " -> " shown)
+          message(FATAL_ERROR "knockline_refuse_cycles: the libraries depend on each other in a "
+                              "cycle: ${shown}. Move what both need down a layer, or give the "
+                              "lower one a small interface that the upper one implements.")
+        endif()
+        list(APPEND path "${node}")
+        list(APPEND stack "<${node}>")
+        get_property(deps GLOBAL PROPERTY KNOCKLINE_DEPS_${node})
+        foreach(dep ${deps})
+          if(dep IN_LIST libraries)
+            list(APPEND stack "${dep}")
+          endif()
+        endforeach()
+      endwhile()
+    endif()
+  endforeach()
 endfunction()

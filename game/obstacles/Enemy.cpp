@@ -23,6 +23,10 @@ void Enemy::GetModelFromPool() {
   PoolingExt::Pool<EnemyAnimator>(*enemiesByLevel[static_cast<std::size_t>(Level)]).SetEnemy(this);
 }
 
+std::vector<IKnockable*> AsKnockables(const std::vector<Enemy*>& enemies) {
+  return {enemies.begin(), enemies.end()};
+}
+
 void Enemy::KnockOffThisEnemy(bool turnToTheRight) {
   SignalExt::Fire(KnockThisEnemy);
   SignalExt::Fire(BreakHands, turnToTheRight);

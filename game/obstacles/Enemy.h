@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "framework/signals/Signal.h"
+#include "game/player/IKnockable.h"
 
 namespace engine {
 class Template;
@@ -12,7 +13,7 @@ class Template;
 
 // A levelled figure of an enemy row. The stage holds the enemy without a model; when the run
 // begins it takes its look, an EnemyAnimator, from the pool after Delay seconds.
-class Enemy : public engine::Component {
+class Enemy : public engine::Component, public IKnockable {
  public:
   Signal<> KnockThisEnemy;  // the enemy has been knocked off (its joint listens)
   Signal<bool> BreakHands;  // the model plays its turn: true to the right
@@ -30,4 +31,10 @@ class Enemy : public engine::Component {
   void GetModelFromPool();
   // Publishes KnockThisEnemy, then BreakHands.
   void KnockOffThisEnemy(bool turnToTheRight);
+
+  std::int32_t KnockLevel() const override { return Level; }
+  void KnockOff(bool turnToTheRight) override { KnockOffThisEnemy(turnToTheRight); }
 };
+
+// The same enemies as a body's collision rule sees them.
+std::vector<IKnockable*> AsKnockables(const std::vector<Enemy*>& enemies);

@@ -28,6 +28,7 @@ void Joint::Awake() {
   if (enemiesInJoint.size() > 2) enemiesInJoint.resize(2);
   for (std::size_t i = 0; i < enemiesInJoint.size(); ++i)
     RequireField(*this, enemiesInJoint[i], "enemiesInJoint[" + std::to_string(i) + "]");
+  _knockables = AsKnockables(enemiesInJoint);
   for (Enemy* enemy : enemiesInJoint)
     enemy->KnockThisEnemy.Subscribe([this] { BreakThisJoint(); }).AddTo(token);
 }
@@ -36,7 +37,7 @@ void Joint::OnTriggerEnter(engine::Collider& other) {
   const PlayerAnimator* model = other.GetComponent<PlayerAnimator>();
   PlayerBody* body = model ? model->ReturnBody() : nullptr;
   if (!body) return;
-  SignalExt::Fire(body->CollideWithEnemies, enemiesInJoint);
+  SignalExt::Fire(body->CollideWithEnemies, _knockables);
 }
 
 void Joint::BreakThisJoint() {

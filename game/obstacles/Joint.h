@@ -13,6 +13,7 @@ class DestroyNotifier;
 }  // namespace engine
 
 class Enemy;
+class IKnockable;
 
 // A pair of joined hands in an enemy row: a trigger volume between two enemies. A body's
 // shown model (the object carrying a PlayerAnimator) entering it hands the two enemies to the
@@ -41,12 +42,15 @@ class Joint : public engine::Component, public engine::ITriggerListener {
   // No more collisions with this joint; every enemy of the list, in order, collapses.
   void DisableThisJoint();
 
-  // Hands the body the joint's own list (not a copy), so a collision allocates nothing here.
+  // Hands the body the joint's own list of its enemies (made once, in Awake), so a collision
+  // allocates nothing here.
   void OnTriggerEnter(engine::Collider& other) override;
+  const std::vector<IKnockable*>& KnockablesInJoint() const { return _knockables; }
 
  protected:
   void Awake() override;
 
  private:
   std::int32_t _enemiesInJointCount = 2;
+  std::vector<IKnockable*> _knockables;  // enemiesInJoint as the body's collision rule sees it
 };

@@ -17,7 +17,7 @@
 #include "framework/signals/SignalExt.h"
 #include "framework/update/UpdateSystemExt.h"
 #include "framework/utility/extensions/EngineExt.h"
-#include "game/obstacles/Enemy.h"
+#include "game/player/IKnockable.h"
 #include "game/profile/PlayerProfile.h"
 
 void PlayerBody::Awake() {
@@ -39,7 +39,7 @@ void PlayerBody::Awake() {
   SetNewCollider.Subscribe([this](engine::Collider* collider) { bodyCollider = collider; })
       .AddTo(token);
   CollideWithEnemies
-      .Subscribe([this](const std::vector<Enemy*>& enemies) { OnEnemyCollision(enemies); })
+      .Subscribe([this](const std::vector<IKnockable*>& enemies) { OnEnemyCollision(enemies); })
       .AddTo(token);
 }
 
@@ -127,12 +127,12 @@ void PlayerBody::SetModelLevel(int newLevel) {
   SignalExt::Fire(levelSet, _currentModel);
 }
 
-void PlayerBody::OnEnemyCollision(const std::vector<Enemy*>& enemies) {
+void PlayerBody::OnEnemyCollision(const std::vector<IKnockable*>& enemies) {
   // Once fallen the level is complete: a second joint met in the same moment must not
   // complete it again.
   if (_hasFallen) return;
   std::int64_t sum = 0;
-  for (const Enemy* enemy : enemies) sum += enemy->Level;
+  for (const IKnockable* enemy : enemies) sum += enemy->KnockLevel();
   if (!_inFever) {
     _speed -= _speedStep;
     SignalExt::Fire(DecreaseSpeed);
@@ -144,9 +144,9 @@ void PlayerBody::OnEnemyCollision(const std::vector<Enemy*>& enemies) {
   }
   // Knocked off alternately to the left and to the right; each joins the squad at its level.
   for (std::size_t i = 0; i < enemies.size(); ++i) {
-    Enemy& enemy = *enemies[i];
-    enemy.KnockOffThisEnemy(i % 2 == 1);
-    PlayerProfile::Bodies().push_back(enemy.Level);
+    IKnockable& enemy = *enemies[i];
+    enemy.KnockOff(i % 2 == 1);
+    PlayerProfile::Bodies().push_back(enemy.KnockLevel());
   }
 }
 

@@ -15,7 +15,7 @@ class SceneObject;
 class Transform;
 }  // namespace engine
 
-class Enemy;
+class IKnockable;
 
 // One levelled character of the squad: stands on a place in the lobby, runs during the run,
 // speeds up at speed gates, levels up at power gates and merges, and meets enemy rows through
@@ -34,7 +34,7 @@ class PlayerBody : public IGenericPoolElement, public IUpdatable {
   Signal<engine::Collider*> SetNewCollider;  // the shown model's collider now stands for the body
   // A joint reports the body ran into it, with the enemies it holds (the list must not change
   // during the delivery).
-  Signal<std::vector<Enemy*>> CollideWithEnemies;
+  Signal<std::vector<IKnockable*>> CollideWithEnemies;
 
   // Set by the body's template. Model n is the look of level n; the models are objects in the
   // body's own tree, as are the collider and the rigid body.
@@ -67,7 +67,7 @@ class PlayerBody : public IGenericPoolElement, public IUpdatable {
   // carries the clamped model index.
   void SetModelLevel(int newLevel);
   // The collision rule for one joint's enemies.
-  void OnEnemyCollision(const std::vector<Enemy*>& enemies);
+  void OnEnemyCollision(const std::vector<IKnockable*>& enemies);
 
   void OnSystemUpdate(float deltaTime) override;
 

@@ -116,7 +116,7 @@ TEST_F(LevelRoadTest, AWeakerJointIsKnockedOffAndItsEnemiesJoinTheSquad) {
   for (Enemy* enemy : joint)
     enemy->BreakHands.Subscribe([&orders](bool right) { orders.push_back(right ? "R" : "L"); })
         .AddTo(*runner._ltt);
-  SignalExt::Fire(runner.CollideWithEnemies, joint);
+  SignalExt::Fire(runner.CollideWithEnemies, AsKnockables(joint));
   EXPECT_THAT(orders, ElementsAre("L", "R"));
   EXPECT_THAT(PlayerProfile::Bodies(), ElementsAre(3, joint[0]->Level, joint[1]->Level));
   EXPECT_EQ(Count("LevelComplete"), 0);
@@ -144,7 +144,7 @@ TEST_F(LevelRoadTest, AStrongerJointStopsTheBodyAndCompletesTheLevel) {
   ASSERT_EQ(joint.size(), 2u);
   int falls = 0;
   runner.Fall.Subscribe([&falls] { ++falls; }).AddTo(*runner._ltt);
-  SignalExt::Fire(runner.CollideWithEnemies, joint);
+  SignalExt::Fire(runner.CollideWithEnemies, AsKnockables(joint));
   EXPECT_EQ(falls, 1);
   EXPECT_EQ(Count("LevelComplete"), 1);
   EXPECT_EQ(PlayerProfile::CurrentLevel(), 1);
@@ -164,7 +164,8 @@ TEST_F(LevelRoadTest, LoadLevelReturnsEveryBodyAndBuildsTheNextStageAtTheFramesE
   PlayerBody& runner = Strongest();
   PressPlay();
   RunFor(0.5f);
-  SignalExt::Fire(runner.CollideWithEnemies, JointEnemiesAt(0, 0.f));  // speed 1: it falls
+  SignalExt::Fire(runner.CollideWithEnemies,
+                  AsKnockables(JointEnemiesAt(0, 0.f)));  // speed 1: it falls
   ASSERT_EQ(PlayerProfile::CurrentLevel(), 1);
   Step();
   Level& finished = Stage();

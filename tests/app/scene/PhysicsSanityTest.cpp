@@ -94,7 +94,7 @@ TEST_F(PhysicsSanityTest, BodiesStandStillInTheLobbyBeforeAndAfterARun) {
   expectStandingStill("the first lobby");
   PressPlay();
   RunFor(0.5f);
-  SignalExt::Fire(Strongest().CollideWithEnemies, JointEnemiesAt(0, 0.f));
+  SignalExt::Fire(Strongest().CollideWithEnemies, AsKnockables(JointEnemiesAt(0, 0.f)));
   SignalExt::Fire(Hub::LoadLevel);
   Step();
   ASSERT_FALSE(Squad().empty());
@@ -120,7 +120,7 @@ TEST_P(EveryRunEndsTest, WithTheBodyStoppedAndTheLevelComplete) {
         const glm::vec3 at = runner.transform().Position();
         for (; next < rows.size() && at.z >= rows[next].z && !complete; ++next) {
           const std::vector<Enemy*> joint = JointEnemiesAt(next, at.x);
-          if (!joint.empty()) SignalExt::Fire(runner.CollideWithEnemies, joint);
+          if (!joint.empty()) SignalExt::Fire(runner.CollideWithEnemies, AsKnockables(joint));
         }
         return complete;
       },

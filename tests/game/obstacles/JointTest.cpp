@@ -74,14 +74,14 @@ TEST_F(JointTest, ABodyThatOutmatchesItsEnemiesKnocksBothOffAndBreaksIt) {
 TEST_F(JointTest, HandsTheBodyItsOwnListNotACopy) {
   Joint& joint = JointOf(0, 0);
   PlayerBody& body = RunningBody(2);
-  std::vector<const std::vector<Enemy*>*> delivered;
+  std::vector<const std::vector<IKnockable*>*> delivered;
   Keep(body.CollideWithEnemies.Subscribe(
-      [&](const std::vector<Enemy*>& enemies) { delivered.push_back(&enemies); }));
+      [&](const std::vector<IKnockable*>& enemies) { delivered.push_back(&enemies); }));
 
   StartRun();
   RunFor(kPastTheRow);
 
-  EXPECT_THAT(delivered, ElementsAre(&joint.enemiesInJoint));
+  EXPECT_THAT(delivered, ElementsAre(&joint.KnockablesInJoint()));
 }
 
 TEST_F(JointTest, AFallingBodyLeavesTheJointAndItsEnemiesUntouched) {
@@ -110,14 +110,15 @@ TEST_F(JointTest, ListedWithThreeEnemiesItKeepsTheFirstTwo) {
   EXPECT_EQ(joint.EnemiesLeft(), 2) << "the third is no longer the joint's";
 
   PlayerBody& body = RunningBody(2);
-  std::vector<std::vector<Enemy*>> delivered;
+  std::vector<std::vector<IKnockable*>> delivered;
   Keep(body.CollideWithEnemies.Subscribe(
-      [&](const std::vector<Enemy*>& enemies) { delivered.push_back(enemies); }));
+      [&](const std::vector<IKnockable*>& enemies) { delivered.push_back(enemies); }));
   events.clear();
   StartRun();
   RunFor(kPastTheRow);
 
-  EXPECT_THAT(delivered, ElementsAre(ElementsAre(&first, &second)));
+  EXPECT_THAT(delivered, ElementsAre(ElementsAre(static_cast<IKnockable*>(&first),
+                                                 static_cast<IKnockable*>(&second))));
   EXPECT_TRUE(events.empty()) << "the third is not knocked off";
   EXPECT_EQ(joint.EnemiesLeft(), 0);
 }
@@ -149,8 +150,8 @@ TEST_F(JointTest, OnceBrokenItNoLongerReactsToABody) {
   SpeedUp(first);
   SpeedUp(second);
   int firstMet = 0, secondMet = 0;
-  Keep(first.CollideWithEnemies.Subscribe([&](const std::vector<Enemy*>&) { ++firstMet; }));
-  Keep(second.CollideWithEnemies.Subscribe([&](const std::vector<Enemy*>&) { ++secondMet; }));
+  Keep(first.CollideWithEnemies.Subscribe([&](const std::vector<IKnockable*>&) { ++firstMet; }));
+  Keep(second.CollideWithEnemies.Subscribe([&](const std::vector<IKnockable*>&) { ++secondMet; }));
 
   StartRun();
   RunFor(kPastTheRow + 0.5f);

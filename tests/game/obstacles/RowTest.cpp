@@ -96,7 +96,7 @@ TEST_F(WideJointsTest, ABodyMeetingTwoJointsAtOnceIsHandedOnlyOnePair) {
   PlayerBody& body = PlaceBody(9, {-2.f, 0.f, 0.f});  // between the first two joints
   for (int i = 0; i < 4; ++i) SignalExt::Fire(body.IncreaseSpeed);
   int met = 0;
-  Keep(body.CollideWithEnemies.Subscribe([&](const std::vector<Enemy*>&) { ++met; }));
+  Keep(body.CollideWithEnemies.Subscribe([&](const std::vector<IKnockable*>&) { ++met; }));
   const std::size_t squad = PlayerProfile::Bodies().size();
 
   StartRun();

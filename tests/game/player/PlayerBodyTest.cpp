@@ -125,7 +125,7 @@ TEST_P(CollisionRuleTest, KnocksOffOrFalls) {
   }));
   const std::vector<int> savedBefore = PlayerProfile::Bodies();
 
-  SignalExt::Fire(body.CollideWithEnemies, enemies);
+  SignalExt::Fire(body.CollideWithEnemies, AsKnockables(enemies));
 
   std::vector<std::string> expected;
   if (!wasInFever) expected.push_back("DecreaseSpeed " + playertest::Text(c.speedAfter));
@@ -175,8 +175,8 @@ TEST_F(PlayerBodyTest, AFallenBodyIgnoresTheNextJointOfTheSameMoment) {
   const std::vector<Enemy*> first = Enemies({5, 5});
   const std::vector<Enemy*> second = Enemies({5, 5});
 
-  SignalExt::Fire(body.CollideWithEnemies, first);
-  SignalExt::Fire(body.CollideWithEnemies, second);
+  SignalExt::Fire(body.CollideWithEnemies, AsKnockables(first));
+  SignalExt::Fire(body.CollideWithEnemies, AsKnockables(second));
 
   EXPECT_THAT(events, ElementsAre("LevelComplete"));
   EXPECT_EQ(PlayerProfile::CurrentLevel(), levelBefore + 1);
@@ -412,18 +412,18 @@ TEST_F(PlayerBodyTest, AFeverDoesNotOutliveTheBodysReturnToThePool) {
   SignalExt::Fire(again.IncreaseSpeed);  // speed 1.5
 
   EXPECT_FALSE(again.InFever());
-  SignalExt::Fire(again.CollideWithEnemies, Enemies({0, 0}));
+  SignalExt::Fire(again.CollideWithEnemies, AsKnockables(Enemies({0, 0})));
   EXPECT_FLOAT_EQ(again.Speed(), 1.f);  // the collision cost a step: no fever protects it
 }
 
 TEST_F(PlayerBodyTest, ABodyThatFellCanFallAgainAfterItsReturn) {
   const int levelBefore = PlayerProfile::CurrentLevel();
   PlayerBody& fallen = PlacedBody(kRun, 0, 1);
-  SignalExt::Fire(fallen.CollideWithEnemies, Enemies({}));
+  SignalExt::Fire(fallen.CollideWithEnemies, AsKnockables(Enemies({})));
   SignalExt::Fire(Hub::LoadLevel);
 
   PlayerBody& again = PlacedBody(kRun, 0, 1);
-  SignalExt::Fire(again.CollideWithEnemies, Enemies({}));
+  SignalExt::Fire(again.CollideWithEnemies, AsKnockables(Enemies({})));
 
   EXPECT_EQ(&again, &fallen);
   EXPECT_EQ(PlayerProfile::CurrentLevel(), levelBefore + 2);
