@@ -68,11 +68,12 @@ RoutineHandle Component::StartRoutine(Routine routine) {
 void Component::StopRoutine(RoutineHandle handle) { RoutineScheduler::Instance().Stop(handle); }
 void Component::StopAllRoutines() { RoutineScheduler::Instance().StopAllOf(*this); }
 
-DestroyNotifier& Component::RequireToken(DestroyNotifier* token) const {
+DestroyNotifier& Component::LifetimeToken(DestroyNotifier*& token) const {
+  if (!token) token = GetComponent<DestroyNotifier>();
   if (!token)
     throw std::logic_error(std::string(TypeName()) + " on '" + _owner->Name() +
-                           "': the lifetime token _ltt is not set; add a DestroyNotifier and "
-                           "assign it");
+                           "': the lifetime token _ltt is not set and its object has no "
+                           "DestroyNotifier; add one");
   return *token;
 }
 

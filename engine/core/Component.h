@@ -51,9 +51,10 @@ class Component : public Object {
   void StopRoutine(RoutineHandle handle);
   void StopAllRoutines();
 
-  // Content check for subscribing components: the lifetime token, or an exception naming this
-  // component when the content did not set one.
-  DestroyNotifier& RequireToken(DestroyNotifier* token) const;
+  // The lifetime token a subscribing component registers its subscriptions with: `token` when
+  // the content set it, else (kept in `token` from then on) the one on this component's own
+  // object; std::logic_error naming this component when there is neither.
+  DestroyNotifier& LifetimeToken(DestroyNotifier*& token) const;
 
  protected:
   Component() : Object("") {}

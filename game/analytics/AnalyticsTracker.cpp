@@ -37,8 +37,7 @@ std::int32_t ProgressPercent(float progress) {
 }  // namespace
 
 void AnalyticsTracker::Awake() {
-  if (!_ltt) _ltt = GetComponent<engine::DestroyNotifier>();
-  engine::DestroyNotifier& token = RequireToken(_ltt);
+  engine::DestroyNotifier& token = LifetimeToken(_ltt);
   Hub::LoadLevel.Subscribe([this] { CountSession(); }).AddTo(token);
   Hub::LevelGenerationCompleted.Subscribe([this](const LevelMetaData& m) { StartLevel(m); })
       .AddTo(token);

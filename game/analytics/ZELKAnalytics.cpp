@@ -10,8 +10,7 @@
 namespace Analytics {
 
 void ZELKAnalytics::Awake() {
-  if (!_ltt) _ltt = GetComponent<engine::DestroyNotifier>();
-  engine::DestroyNotifier& token = RequireToken(_ltt);
+  engine::DestroyNotifier& token = LifetimeToken(_ltt);
   engine::Sdk::Publisher().SetUp();
   Hub::GameStarted.Subscribe([this] { LevelStartEvent(); }).AddTo(token);
   Hub::LevelComplete.Subscribe([this] { LevelCompleteEvent(); }).AddTo(token);

@@ -7,8 +7,7 @@
 #include "framework/utility/extensions/RequireField.h"
 
 void ForceFailLevelBtn::Awake() {
-  if (!_ltt) _ltt = GetComponent<engine::DestroyNotifier>();
-  engine::DestroyNotifier& token = RequireToken(_ltt);
+  engine::DestroyNotifier& token = LifetimeToken(_ltt);
   RequireField(*this, _button, "_button");
   Hub::LevelGenerationCompleted
       .Subscribe([this](const LevelMetaData&) { _button->SetInteractable(true); })

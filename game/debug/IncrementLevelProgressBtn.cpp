@@ -9,8 +9,7 @@
 #include "framework/utility/extensions/RequireField.h"
 
 void IncrementLevelProgressBtn::Awake() {
-  if (!_ltt) _ltt = GetComponent<engine::DestroyNotifier>();
-  engine::DestroyNotifier& token = RequireToken(_ltt);
+  engine::DestroyNotifier& token = LifetimeToken(_ltt);
   RequireField(*this, _btn, "_btn");
   Hub::GenerateLevel.Subscribe([this](LevelData*) { _currentProgress = 0.f; }).AddTo(token);
   _btn->OnClick().Subscribe([this] { IncrementLevelProgress(); }).AddTo(token);

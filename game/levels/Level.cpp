@@ -10,8 +10,7 @@
 #include "game/profile/PlayerProfile.h"
 
 void Level::Awake() {
-  if (!_ltt) _ltt = GetComponent<engine::DestroyNotifier>();
-  engine::DestroyNotifier& token = RequireToken(_ltt);
+  engine::DestroyNotifier& token = LifetimeToken(_ltt);
   _levelsToSpawn = &PlayerProfile::Bodies();
   Hub::SendSpawnedBodies
       .Subscribe([this](std::vector<PlayerBody*>* bodies) { TakeSpawnedBodies(bodies); })

@@ -27,8 +27,7 @@ const bool s_resetRegistered =
 }  // namespace
 
 void LevelController::Awake() {
-  if (!_ltt) _ltt = GetComponent<engine::DestroyNotifier>();
-  engine::DestroyNotifier& token = RequireToken(_ltt);
+  engine::DestroyNotifier& token = LifetimeToken(_ltt);
   RequireField(*this, _levelList, "_levelList");
   Hub::LoadLevel.Subscribe([this] { InstanciateStage(false); }).AddTo(token);
 }

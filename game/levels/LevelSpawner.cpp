@@ -54,8 +54,7 @@ int LevelSpawner::RollRandomLevel(const LevelList& levelList, int prevPlayedLeve
 }
 
 void LevelSpawner::Awake() {
-  if (!_ltt) _ltt = GetComponent<engine::DestroyNotifier>();
-  engine::DestroyNotifier& token = RequireToken(_ltt);
+  engine::DestroyNotifier& token = LifetimeToken(_ltt);
   RequireField(*this, _levelList, "_levelList");
   Hub::GameStarted.Subscribe([] { SignalExt::Fire(Hub::LoadLevel); }).AddTo(token);
   Hub::LoadLevel

@@ -19,8 +19,7 @@ float TrackProgress::Progress(float startZ, float endZ, float z) {
 }
 
 void TrackProgress::Awake() {
-  if (!_ltt) _ltt = GetComponent<engine::DestroyNotifier>();
-  engine::DestroyNotifier& token = RequireToken(_ltt);
+  engine::DestroyNotifier& token = LifetimeToken(_ltt);
   RequireField(*this, level, "level");
   Hub::GameStarted.Subscribe([this] { Begin(); }).AddTo(token);
   Hub::LevelComplete.Subscribe([this] { StopFollowing(); }).AddTo(token);

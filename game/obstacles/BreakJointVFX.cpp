@@ -6,8 +6,7 @@
 #include "game/obstacles/Joint.h"
 
 void BreakJointVFX::Awake() {
-  if (!_ltt) _ltt = GetComponent<engine::DestroyNotifier>();
-  engine::DestroyNotifier& token = RequireToken(_ltt);
+  engine::DestroyNotifier& token = LifetimeToken(_ltt);
   RequireField(*this, thisParticleSystem, "thisParticleSystem");
   RequireField(*this, joint, "joint")
       .JointBroken.Subscribe([this] { thisParticleSystem->Play(); })

@@ -18,8 +18,7 @@ const int EnemyAnimator::TurnLeft = engine::Animator::StringToHash("turnLeft");
 const int EnemyAnimator::TurnRight = engine::Animator::StringToHash("turnRight");
 
 void EnemyAnimator::Awake() {
-  if (!_ltt) _ltt = GetComponent<engine::DestroyNotifier>();
-  RequireToken(_ltt);
+  LifetimeToken(_ltt);
   const auto fail = [this](const std::string& what) {
     throw std::logic_error(Utility::EngineExt::ComponentName(*this) + what);
   };

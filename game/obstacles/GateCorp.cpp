@@ -9,8 +9,7 @@
 #include "game/obstacles/GateEntrance.h"
 
 void GateCorp::Awake() {
-  if (!_ltt) _ltt = GetComponent<engine::DestroyNotifier>();
-  engine::DestroyNotifier& token = RequireToken(_ltt);
+  engine::DestroyNotifier& token = LifetimeToken(_ltt);
   GateEntrance& entrance = RequireField(*this, gateEntrance, "gateEntrance");
   // Only going inactive with the gate keeps it from firing again: a level-up swaps the body's
   // model, and the new model's collider would enter an entrance left standing.

@@ -16,8 +16,7 @@
 #include "game/player/PlayerBody.h"
 
 void Joint::Awake() {
-  if (!_ltt) _ltt = GetComponent<engine::DestroyNotifier>();
-  engine::DestroyNotifier& token = RequireToken(_ltt);
+  engine::DestroyNotifier& token = LifetimeToken(_ltt);
   const engine::Collider& volume = RequireField(*this, thisJointCollider, "thisJointCollider");
   // The physics world tells only the trigger's own object, so a volume elsewhere (or a solid
   // one, which would stop the body) would leave the joint deaf.

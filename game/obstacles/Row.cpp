@@ -10,8 +10,7 @@
 #include "game/obstacles/Joint.h"
 
 void Row::Awake() {
-  if (!_ltt) _ltt = GetComponent<engine::DestroyNotifier>();
-  engine::DestroyNotifier& token = RequireToken(_ltt);
+  engine::DestroyNotifier& token = LifetimeToken(_ltt);
   // Checked whole before anything subscribes: a refused row must not half work.
   for (std::size_t i = 0; i < jointsInRow.size(); ++i)
     RequireField(*this, jointsInRow[i], "jointsInRow[" + std::to_string(i) + "]");

@@ -9,8 +9,7 @@
 #include "framework/utility/extensions/EngineExt.h"
 
 void CameraPriorityChange::Awake() {
-  if (!_ltt) _ltt = GetComponent<engine::DestroyNotifier>();
-  engine::DestroyNotifier& token = RequireToken(_ltt);
+  engine::DestroyNotifier& token = LifetimeToken(_ltt);
   if (!gameCamera)
     throw std::logic_error(Utility::EngineExt::ComponentName(*this) + "gameCamera is not set");
   Hub::GameStarted.Subscribe([this] { gameCamera->SetPriority(kRunPriority); }).AddTo(token);

@@ -6,8 +6,7 @@
 #include "game/player/PlayerBody.h"
 
 void FeverModeVFX::Awake() {
-  if (!_ltt) _ltt = GetComponent<engine::DestroyNotifier>();
-  engine::DestroyNotifier& token = RequireToken(_ltt);
+  engine::DestroyNotifier& token = LifetimeToken(_ltt);
   RequireField(*this, ActivationVFX, "ActivationVFX");
   RequireField(*this, TrailVFX, "TrailVFX");
   RequireField(*this, _playerBody, "_playerBody")

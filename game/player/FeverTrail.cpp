@@ -6,8 +6,7 @@
 #include "game/player/PlayerBody.h"
 
 void FeverTrail::Awake() {
-  if (!_ltt) _ltt = GetComponent<engine::DestroyNotifier>();
-  engine::DestroyNotifier& token = RequireToken(_ltt);
+  engine::DestroyNotifier& token = LifetimeToken(_ltt);
   RequireField(*this, trail, "trail");
   RequireField(*this, playerBody, "playerBody")
       .ToggledFeverMode.Subscribe([this](bool enabled) { ToggleTrail(enabled); })

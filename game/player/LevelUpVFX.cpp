@@ -6,8 +6,7 @@
 #include "game/player/PlayerBody.h"
 
 void LevelUpVFX::Awake() {
-  if (!_ltt) _ltt = GetComponent<engine::DestroyNotifier>();
-  engine::DestroyNotifier& token = RequireToken(_ltt);
+  engine::DestroyNotifier& token = LifetimeToken(_ltt);
   RequireField(*this, levelUpVFX, "levelUpVFX");
   RequireField(*this, playerBody, "playerBody")
       .lvlIncreased.Subscribe([this] { levelUpVFX->Play(); })

@@ -21,8 +21,7 @@ constexpr glm::vec3 kUp{0.f, 1.f, 0.f};
 }  // namespace
 
 void MergeLogic::Awake() {
-  if (!_ltt) _ltt = GetComponent<engine::DestroyNotifier>();
-  engine::DestroyNotifier& token = RequireToken(_ltt);
+  engine::DestroyNotifier& token = LifetimeToken(_ltt);
   RequireField(*this, gameCamera, "gameCamera");
   Hub::LevelGenerationCompleted.Subscribe([this](const LevelMetaData&) { StartMerging(); })
       .AddTo(token);

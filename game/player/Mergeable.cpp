@@ -21,8 +21,7 @@ void RemoveOne(std::vector<int>& levels, int value) {
 }  // namespace
 
 void Mergeable::Awake() {
-  if (!_ltt) _ltt = GetComponent<engine::DestroyNotifier>();
-  engine::DestroyNotifier& token = RequireToken(_ltt);
+  engine::DestroyNotifier& token = LifetimeToken(_ltt);
   if (!playerBody) playerBody = GetComponent<PlayerBody>();
   PlayerBody& body = RequireField(*this, playerBody, "playerBody");
   if (!mergeCollider) mergeCollider = body.bodyCollider;

@@ -16,8 +16,7 @@ const int PlayerAnimator::Speed = engine::Animator::StringToHash("speed");
 const int PlayerAnimator::Fallen = engine::Animator::StringToHash("fallen");
 
 void PlayerAnimator::Awake() {
-  if (!_ltt) _ltt = GetComponent<engine::DestroyNotifier>();
-  engine::DestroyNotifier& token = RequireToken(_ltt);
+  engine::DestroyNotifier& token = LifetimeToken(_ltt);
   RequireField(*this, animator, "animator");
   PlayerBody& body = RequireField(*this, playerBody, "playerBody");
   RequireField(*this, bodyCollider, "bodyCollider");

@@ -21,8 +21,7 @@
 #include "game/profile/PlayerProfile.h"
 
 void PlayerBody::Awake() {
-  if (!_ltt) _ltt = GetComponent<engine::DestroyNotifier>();
-  engine::DestroyNotifier& token = RequireToken(_ltt);
+  engine::DestroyNotifier& token = LifetimeToken(_ltt);
   RequireContent();
   // This order is the order of effects for every subscriber of the same signals.
   IncreasePower.Subscribe([this] { IncreasingPower(); }).AddTo(token);

@@ -16,8 +16,7 @@
 #include "game/profile/PlayerProfile.h"
 
 void PlayerContainer::Awake() {
-  if (!_ltt) _ltt = GetComponent<engine::DestroyNotifier>();
-  engine::DestroyNotifier& token = RequireToken(_ltt);
+  engine::DestroyNotifier& token = LifetimeToken(_ltt);
   if (!playerBody)
     throw std::logic_error(Utility::EngineExt::ComponentName(*this) + "playerBody is not set");
   Hub::BodiesUpdated.Subscribe([this] { SetBodiesToPlaces(); }).AddTo(token);

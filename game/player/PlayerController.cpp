@@ -27,8 +27,7 @@ void PlayerController::Awake() {
   engine::Application::SetMultiTouchEnabled(false);
   engine::Application::SetTargetFrameRate(60);
   engine::Application::SetLogEnabled(false);
-  if (!_ltt) _ltt = GetComponent<engine::DestroyNotifier>();
-  engine::DestroyNotifier& token = RequireToken(_ltt);
+  engine::DestroyNotifier& token = LifetimeToken(_ltt);
   const auto fail = [this](const std::string& what) {
     throw std::logic_error(Utility::EngineExt::ComponentName(*this) + what);
   };

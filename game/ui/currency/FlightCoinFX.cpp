@@ -56,8 +56,7 @@ void FlightCoinFX::ReleaseBatch() {
 }
 
 void FlightCoinFX::Awake() {
-  if (!_ltt) _ltt = GetComponent<engine::DestroyNotifier>();
-  Hub::Cleanup.Subscribe([this] { RecallCoins(); }).AddTo(RequireToken(_ltt));
+  Hub::Cleanup.Subscribe([this] { RecallCoins(); }).AddTo(LifetimeToken(_ltt));
 }
 
 void FlightCoinFX::OnDisable() {

@@ -50,8 +50,7 @@ void SoftCurrencyPanel::OnSystemUpdate(float) {
 }
 
 void SoftCurrencyPanel::Awake() {
-  if (!_ltt) _ltt = GetComponent<engine::DestroyNotifier>();
-  engine::DestroyNotifier& token = RequireToken(_ltt);
+  engine::DestroyNotifier& token = LifetimeToken(_ltt);
   ValueText();
   Hub::ForceRefreshSoftCurrency.Subscribe([this] { SetValue(PlayerProfile::SoftCurrency()); })
       .AddTo(token);

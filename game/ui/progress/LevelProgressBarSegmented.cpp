@@ -18,8 +18,7 @@ int LevelProgressBarSegmented::FullSegments(int totalStages, float progress) {
 }
 
 void LevelProgressBarSegmented::Awake() {
-  if (!_ltt) _ltt = GetComponent<engine::DestroyNotifier>();
-  engine::DestroyNotifier& token = RequireToken(_ltt);
+  engine::DestroyNotifier& token = LifetimeToken(_ltt);
   RequireField(*this, _progressBar, "_progressBar");
   Hub::Cleanup.Subscribe([this] { _progressBar->ResetSegments(); }).AddTo(token);
   Hub::LevelProgressChanged

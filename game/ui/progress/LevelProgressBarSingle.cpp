@@ -10,8 +10,7 @@
 #include "game/ui/progress/ProgressBarUI.h"
 
 void LevelProgressBarSingle::Awake() {
-  if (!_ltt) _ltt = GetComponent<engine::DestroyNotifier>();
-  engine::DestroyNotifier& token = RequireToken(_ltt);
+  engine::DestroyNotifier& token = LifetimeToken(_ltt);
   if (!_progressBar || !_currentLevelText || !_nextLevelText)
     throw std::logic_error(Utility::EngineExt::ComponentName(*this) +
                            "_progressBar, _currentLevelText and _nextLevelText must be set");

@@ -37,8 +37,7 @@ bool IsPlainApplicationId(std::string_view id) {
 }  // namespace
 
 void RateUsScreen::Awake() {
-  if (!_ltt) _ltt = GetComponent<engine::DestroyNotifier>();
-  engine::DestroyNotifier& token = RequireToken(_ltt);
+  engine::DestroyNotifier& token = LifetimeToken(_ltt);
   if (!_root || !_cg || !_rateBtn || !_cancelBtn || !_rateText || !_rateBtnTrm || !_noThanksTrm)
     throw std::logic_error(Utility::EngineExt::ComponentName(*this) +
                            "a panel part (root, group, buttons, caption) is not set");

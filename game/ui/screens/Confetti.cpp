@@ -5,10 +5,9 @@
 #include "framework/signals/Hub.h"
 
 void Confetti::Awake() {
-  if (!_ltt) _ltt = GetComponent<engine::DestroyNotifier>();
   Hub::LevelComplete
       .Subscribe([this] {
         for (engine::ParticleSystem* confetti : _confetties) confetti->Play();
       })
-      .AddTo(RequireToken(_ltt));
+      .AddTo(LifetimeToken(_ltt));
 }

@@ -10,8 +10,7 @@
 #include "game/ui/tweeners/ABTweener.h"
 
 void FailScreen::Awake() {
-  if (!_ltt) _ltt = GetComponent<engine::DestroyNotifier>();
-  engine::DestroyNotifier& token = RequireToken(_ltt);
+  engine::DestroyNotifier& token = LifetimeToken(_ltt);
   RequireField(*this, _root, "_root");
   RequireField(*this, _levelFailedText, "_levelFailedText");
   RequireField(*this, _fadeTweener, "_fadeTweener");

@@ -15,8 +15,7 @@
 #include "game/ui/tweeners/ABTweener.h"
 
 void GameScreen::Awake() {
-  if (!_ltt) _ltt = GetComponent<engine::DestroyNotifier>();
-  engine::DestroyNotifier& token = RequireToken(_ltt);
+  engine::DestroyNotifier& token = LifetimeToken(_ltt);
   RequireField(*this, _root, "_root");
   RequireField(*this, _levelText, "_levelText");
   RequireField(*this, _fadeTweener, "_fadeTweener");

@@ -11,8 +11,7 @@
 #include "game/ui/screens/ScreenText.h"
 
 void LobbyScreen::Awake() {
-  if (!_ltt) _ltt = GetComponent<engine::DestroyNotifier>();
-  engine::DestroyNotifier& token = RequireToken(_ltt);
+  engine::DestroyNotifier& token = LifetimeToken(_ltt);
   RequireField(*this, _root, "_root");
   RequireField(*this, _playBtn, "_playBtn");
   RequireField(*this, _levelText, "_levelText");

@@ -21,8 +21,7 @@ int RewardOf(const LevelMetaData& data) {
 }  // namespace
 
 void WinScreen::Awake() {
-  if (!_ltt) _ltt = GetComponent<engine::DestroyNotifier>();
-  engine::DestroyNotifier& token = RequireToken(_ltt);
+  engine::DestroyNotifier& token = LifetimeToken(_ltt);
   RequireField(*this, _root, "_root");
   RequireField(*this, _fadeTweener, "_fadeTweener");
   RequireField(*this, _softCurrencyPanel, "_softCurrencyPanel");

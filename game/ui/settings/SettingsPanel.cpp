@@ -19,8 +19,7 @@ constexpr float kPopInInterval = 0.03f;  // seconds the pop-ins run alongside
 }
 
 void SettingsPanel::Awake() {
-  if (!_ltt) _ltt = GetComponent<engine::DestroyNotifier>();
-  engine::DestroyNotifier& token = RequireToken(_ltt);
+  engine::DestroyNotifier& token = LifetimeToken(_ltt);
   if (!_root || !_settingsBtn || !_settingsBg || !_vibroButtonTrm || !_soundButtonTrm ||
       !_vibroBtn || !_soundBtn)
     throw std::logic_error(Utility::EngineExt::ComponentName(*this) +

@@ -23,8 +23,7 @@ constexpr std::size_t kHintBodies = 3;
 }  // namespace
 
 void MergeTutorial::Awake() {
-  if (!_ltt) _ltt = GetComponent<engine::DestroyNotifier>();
-  engine::DestroyNotifier& token = RequireToken(_ltt);
+  engine::DestroyNotifier& token = LifetimeToken(_ltt);
   if (!MainCamera || !tutorialRoot || !pointer || !pointer->Rect())
     throw std::logic_error(Utility::EngineExt::ComponentName(*this) +
                            "MainCamera, tutorialRoot or a pointer with a UiRect is not set");

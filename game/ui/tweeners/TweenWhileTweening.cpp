@@ -4,8 +4,7 @@
 #include <string>
 
 void TweenWhileTweening::Awake() {
-  if (!_ltt) _ltt = GetComponent<engine::DestroyNotifier>();
-  engine::DestroyNotifier& token = RequireToken(_ltt);
+  engine::DestroyNotifier& token = LifetimeToken(_ltt);
   Tweener* followed = _eventsTweener.Get();
   if (!followed)
     throw std::logic_error("TweenWhileTweening:: (" + sceneObject().Name() +

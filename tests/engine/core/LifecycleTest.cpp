@@ -151,7 +151,8 @@ TEST_F(LifecycleTest, MisuseIsRefusedWithANamedError) {
   EXPECT_THROW(a.SetLayer(32), std::out_of_range);
   auto& r = a.AddComponent<Recorder>(journal, "r");
   try {
-    r.RequireToken(nullptr);
+    engine::DestroyNotifier* unset = nullptr;
+    r.LifetimeToken(unset);
     FAIL();
   } catch (const std::logic_error& e) {
     EXPECT_THAT(e.what(), testing::HasSubstr("Recorder on 'a'"));
