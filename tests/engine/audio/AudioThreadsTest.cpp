@@ -51,9 +51,14 @@ TEST_F(AudioThreadsTest, TheGameThreadDrivesVoicesWhileTheDeviceRenders) {
   }
   mixer.ReleaseVoice(a);
   mixer.ReleaseVoice(b);
-  // Wait until the device has applied everything, then free what it let go.
-  const std::uint64_t seen = mixer.RenderedFrames();
-  while (mixer.RenderedFrames() < seen + 2 * 128) std::this_thread::yield();
+  // Hand over what a full queue held back and let the device apply it, round after round (a
+  // loaded machine may leave much behind), then free what it let go. 10,000 commands at most
+  // and 1,024 a round: 16 rounds are plenty.
+  for (int round = 0; round < 16; ++round) {
+    mixer.Update();
+    const std::uint64_t seen = mixer.RenderedFrames();
+    while (mixer.RenderedFrames() < seen + 2 * 128) std::this_thread::yield();
+  }
   mixer.Update();
   running = false;
   device.join();
