@@ -71,10 +71,14 @@ void Component::StopAllRoutines() { RoutineScheduler::Instance().StopAllOf(*this
 DestroyNotifier& Component::LifetimeToken(DestroyNotifier*& token) const {
   if (!token) token = GetComponent<DestroyNotifier>();
   if (!token)
-    throw std::logic_error(std::string(TypeName()) + " on '" + _owner->Name() +
-                           "': the lifetime token _ltt is not set and its object has no "
+    throw std::logic_error(ComponentName(*this) +
+                           "the lifetime token _ltt is not set and its object has no "
                            "DestroyNotifier; add one");
   return *token;
+}
+
+std::string ComponentName(const Component& component) {
+  return std::string(component.TypeName()) + ":: (" + component.sceneObject().Name() + ") ";
 }
 
 }  // namespace engine

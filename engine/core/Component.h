@@ -83,6 +83,10 @@ class Component : public Object {
   bool _destroyed = false;
 };
 
+// The prefix of the lines a component logs or throws: its type name, ":: (", its object's name,
+// ") ", as in "PlayerProfile:: (Profile) Failed to save".
+std::string ComponentName(const Component& component);
+
 }  // namespace engine
 
 // SceneObject completes this header (and defines GetComponent).

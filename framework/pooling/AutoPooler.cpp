@@ -38,7 +38,7 @@ void AutoPooler::CheckAndReturn() {
       if (IGenericPoolElement* live = element.Get()) live->Decommission();
     _cache.clear();
   } catch (...) {
-    engine::Log::Error(Utility::EngineExt::ComponentName(*this) +
+    engine::Log::Error(engine::ComponentName(*this) +
                            " Internal object error thrown: " + engine::CurrentFailureText(),
                        this);
   }

@@ -6,7 +6,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "framework/pooling/PoolingExt.h"
-#include "framework/utility/extensions/EngineExt.h"
 
 void GenericPooler::AfterCreated() { PoolingExt::UseForExtensions(*this); }
 
@@ -78,7 +77,7 @@ void GenericPooler::ReturnToPool(IGenericPoolElement& element) {
     pool->ReturnToPool(element);
     return;
   }
-  engine::Log::Warning(Utility::EngineExt::ComponentName(*this) + "Cannot return " +
+  engine::Log::Warning(engine::ComponentName(*this) + "Cannot return " +
                            std::string(element.TypeName()) + " (" + element.sceneObject().Name() +
                            "): its PoolRef " + std::to_string(element.PoolRef()) +
                            " names no pool of this pooler",

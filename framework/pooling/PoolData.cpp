@@ -3,11 +3,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "framework/utility/extensions/EngineExt.h"
 
 void RequireTemplates(const std::vector<PoolData>& entries, const engine::Component& owner) {
   for (std::size_t i = 0; i < entries.size(); ++i)
     if (!entries[i].Template)
-      throw std::invalid_argument(Utility::EngineExt::ComponentName(owner) + "Pre-warm entry " +
+      throw std::invalid_argument(engine::ComponentName(owner) + "Pre-warm entry " +
                                   std::to_string(i) + " has no template");
 }

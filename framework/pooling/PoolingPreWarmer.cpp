@@ -6,7 +6,6 @@
 
 #include "engine/core/Log.h"
 #include "framework/pooling/PoolingExt.h"
-#include "framework/utility/extensions/EngineExt.h"
 
 PoolingPreWarmer::PoolingPreWarmer(std::vector<PoolData> cookObjects)
     : _cookObjects(std::move(cookObjects)) {}
@@ -39,7 +38,7 @@ void PoolingPreWarmer::AddPrewarmEntry(PoolData poolData) {
 
 void PoolingPreWarmer::Prewarm(const PoolData& data) {
   if (!data.Template)
-    throw std::invalid_argument(Utility::EngineExt::ComponentName(*this) +
+    throw std::invalid_argument(engine::ComponentName(*this) +
                                 "Pre-warm entry without a template");
   switch (data.PoolType) {
     case PoolType::AutoPooler:

@@ -10,7 +10,6 @@
 #include "engine/core/Time.h"
 #include "engine/core/TypeName.h"
 #include "framework/signals/Hub.h"
-#include "framework/utility/extensions/EngineExt.h"
 #include "framework/utility/text/StringCache.h"
 #include "game/levels/LevelData.h"
 #include "game/profile/PlayerProfile.h"
@@ -104,7 +103,7 @@ void AnalyticsTracker::SendRateUs(const RateUsTrackData& data) {
 
 LevelAnalyticsData AnalyticsTracker::GatherLevelAnalytics() const {
   if (!_levelMetaData.LevelData)
-    throw std::logic_error(Utility::EngineExt::ComponentName(*this) +
+    throw std::logic_error(engine::ComponentName(*this) +
                            "no level has been announced yet: nothing to report");
   LevelAnalyticsData data;
   data.LevelNumber = StringCache::CachedString(_levelMetaData.ActualLevelIndex + 1);
@@ -122,7 +121,7 @@ std::string AnalyticsTracker::ComputePlayTime() const {
 
 void AnalyticsTracker::OutputError(const EventSenderAnalytics& analytic, std::string_view eventName,
                                    std::string_view message) const {
-  engine::Log::Error(Utility::EngineExt::ComponentName(*this) + ":: Failed to " +
+  engine::Log::Error(engine::ComponentName(*this) + ":: Failed to " +
                          std::string(eventName) + " to " + TextForm(analytic) +
                          ". Error: " + std::string(message),
                      this);

@@ -68,7 +68,7 @@ Level& LevelController::RequireStage(engine::SceneObject& stage, bool listedAsTu
   if (level && level->isTutorial == listedAsTutorial) return *level;
   // A stage that cannot be driven does not stay in the scene.
   engine::Destroy(stage);
-  throw std::logic_error(EngineExt::ComponentName(*this) + "stage template '" + stage.Name() +
+  throw std::logic_error(engine::ComponentName(*this) + "stage template '" + stage.Name() +
                          (level ? "' builds a Level whose isTutorial differs from the template "
                                   "list's"
                                 : "' builds no Level on its root"));
@@ -79,7 +79,7 @@ const engine::Template& LevelController::ReturnStageTemplate() {
   // Levels are counted from 0 here; only an edited or foreign save holds less. Start over
   // rather than never build a stage.
   if (index < 0) {
-    engine::Log::Warning(EngineExt::ComponentName(*this) + "CurrentLevel " + std::to_string(index) +
+    engine::Log::Warning(engine::ComponentName(*this) + "CurrentLevel " + std::to_string(index) +
                          " names no stage; playing from level 0");
     PlayerProfile::SetCurrentLevel(0);
     index = 0;
@@ -109,12 +109,12 @@ const engine::Template& LevelController::ReloadStageTemplate() const {
 
 const StageTemplate& LevelController::TemplateAt(int index) const {
   if (index < 0 || index >= static_cast<int>(_levelTemplates.size()))
-    throw std::out_of_range(EngineExt::ComponentName(*this) + "no stage template at index " +
+    throw std::out_of_range(engine::ComponentName(*this) + "no stage template at index " +
                             std::to_string(index) + " (" + std::to_string(_levelTemplates.size()) +
                             " templates; the level number must be 0 or more)");
   const StageTemplate& entry = _levelTemplates[static_cast<std::size_t>(index)];
   if (!entry.stage)
-    throw std::logic_error(EngineExt::ComponentName(*this) + "stage template " +
+    throw std::logic_error(engine::ComponentName(*this) + "stage template " +
                            std::to_string(index) + " is not set");
   return entry;
 }
@@ -123,7 +123,7 @@ void LevelController::RequireDrawableTemplate() const {
   const int n = static_cast<int>(_levelTemplates.size());
   for (int i = 1; i < n - 1; ++i)
     if (i != prevLevelNumber && !TemplateAt(i).isTutorial) return;
-  throw std::logic_error(EngineExt::ComponentName(*this) +
+  throw std::logic_error(engine::ComponentName(*this) +
                          "no stage template can be drawn: templates 1 to " + std::to_string(n - 2) +
                          " hold no non-tutorial stage besides " + std::to_string(prevLevelNumber) +
                          ", the one used last");

@@ -12,12 +12,10 @@
 #include "framework/pooling/PoolingExt.h"
 #include "framework/signals/Hub.h"
 #include "framework/signals/SignalExt.h"
-#include "framework/utility/extensions/EngineExt.h"
 #include "framework/utility/extensions/RequireField.h"
 #include "game/levels/LevelList.h"
 #include "game/profile/PlayerProfile.h"
 
-using Utility::EngineExt;
 
 namespace {
 
@@ -89,7 +87,7 @@ void LevelSpawner::ValidateLevelIndex() const {
       choice = RollRandomLevel(*_levelList, PlayerProfile::PreviousLevelPlayed());
       break;
     default:
-      throw std::logic_error(EngineExt::ComponentName(*this) + "AfterCompletion " +
+      throw std::logic_error(engine::ComponentName(*this) + "AfterCompletion " +
                              std::to_string(static_cast<int>(_levelList->AfterCompletion())) +
                              " is not a LevelLooping (Random 0, Repeat 1, AlwaysLast 2)");
   }

@@ -7,7 +7,6 @@
 #include "engine/core/SceneObject.h"
 #include "framework/pooling/PoolingExt.h"
 #include "framework/signals/SignalExt.h"
-#include "framework/utility/extensions/EngineExt.h"
 #include "game/obstacles/EnemyAnimator.h"
 
 void Enemy::EnableAndConfigureModel() {
@@ -17,7 +16,7 @@ void Enemy::EnableAndConfigureModel() {
 void Enemy::GetModelFromPool() {
   if (Level < 0 || static_cast<std::size_t>(Level) >= enemiesByLevel.size() ||
       !enemiesByLevel[static_cast<std::size_t>(Level)])
-    throw std::out_of_range(Utility::EngineExt::ComponentName(*this) + "no model for level " +
+    throw std::out_of_range(engine::ComponentName(*this) + "no model for level " +
                             std::to_string(Level) + " (enemiesByLevel has " +
                             std::to_string(enemiesByLevel.size()) + " entries)");
   PoolingExt::Pool<EnemyAnimator>(*enemiesByLevel[static_cast<std::size_t>(Level)]).SetEnemy(this);

@@ -11,7 +11,6 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
 #include "framework/pooling/PoolingExt.h"
-#include "framework/utility/extensions/EngineExt.h"
 #include "game/obstacles/Enemy.h"
 
 const int EnemyAnimator::TurnLeft = engine::Animator::StringToHash("turnLeft");
@@ -20,7 +19,7 @@ const int EnemyAnimator::TurnRight = engine::Animator::StringToHash("turnRight")
 void EnemyAnimator::Awake() {
   LifetimeToken(_ltt);
   const auto fail = [this](const std::string& what) {
-    throw std::logic_error(Utility::EngineExt::ComponentName(*this) + what);
+    throw std::logic_error(engine::ComponentName(*this) + what);
   };
   if (!animator) fail("animator is not set");
   for (std::size_t i = 0; i < _bones.size(); ++i)

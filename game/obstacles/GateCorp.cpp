@@ -4,7 +4,6 @@
 
 #include "engine/core/DestroyNotifier.h"
 #include "engine/core/SceneObject.h"
-#include "framework/utility/extensions/EngineExt.h"
 #include "framework/utility/extensions/RequireField.h"
 #include "game/obstacles/GateEntrance.h"
 
@@ -16,7 +15,7 @@ void GateCorp::Awake() {
   const engine::SceneObject* inside = &entrance.sceneObject();
   while (inside && inside != &sceneObject()) inside = inside->Parent();
   if (!inside)
-    throw std::logic_error(Utility::EngineExt::ComponentName(*this) +
+    throw std::logic_error(engine::ComponentName(*this) +
                            "gateEntrance must sit inside the gate's object");
   entrance.Triggered.Subscribe([this](PlayerBody* body) { TriggerAction(*body); }).AddTo(token);
 }

@@ -5,13 +5,12 @@
 #include "engine/haptics/Haptics.h"
 #include "engine/physics/Collider.h"
 #include "framework/signals/SignalExt.h"
-#include "framework/utility/extensions/EngineExt.h"
 #include "game/player/PlayerAnimator.h"
 
 void GateEntrance::Awake() {
   const engine::Collider* volume = GetComponent<engine::Collider>();
   if (!volume || !volume->IsTrigger())
-    throw std::logic_error(Utility::EngineExt::ComponentName(*this) +
+    throw std::logic_error(engine::ComponentName(*this) +
                            "needs a trigger collider on its own object");
 }
 

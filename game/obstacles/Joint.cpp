@@ -9,7 +9,6 @@
 #include "engine/haptics/Haptics.h"
 #include "engine/physics/Collider.h"
 #include "framework/signals/SignalExt.h"
-#include "framework/utility/extensions/EngineExt.h"
 #include "framework/utility/extensions/RequireField.h"
 #include "game/obstacles/Enemy.h"
 #include "game/player/PlayerAnimator.h"
@@ -22,7 +21,7 @@ void Joint::Awake() {
   // one, which would stop the body) would leave the joint deaf.
   if (&volume.sceneObject() != &sceneObject() || !volume.IsTrigger())
     throw std::logic_error(
-        Utility::EngineExt::ComponentName(*this) +
+        engine::ComponentName(*this) +
         "thisJointCollider must be a trigger collider on the joint's own object");
   if (enemiesInJoint.size() > 2) enemiesInJoint.resize(2);
   for (std::size_t i = 0; i < enemiesInJoint.size(); ++i)

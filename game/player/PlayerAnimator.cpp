@@ -8,7 +8,6 @@
 #include "engine/physics/Collider.h"
 #include "framework/signals/Hub.h"
 #include "framework/signals/SignalExt.h"
-#include "framework/utility/extensions/EngineExt.h"
 #include "framework/utility/extensions/RequireField.h"
 #include "game/player/PlayerBody.h"
 
@@ -54,7 +53,7 @@ void PlayerAnimator::ChangeSpeed() {
   // The squad's content keeps the maximum above the start speed; a maximum of 0 here means
   // the body was never tuned, and dividing by it would hand the controller infinity.
   if (!(_maxSpeed > 0.f))
-    throw std::logic_error(Utility::EngineExt::ComponentName(*this) +
+    throw std::logic_error(engine::ComponentName(*this) +
                            "ChangeSpeed with a maximum speed of 0: the squad's tuning "
                            "(Hub::UpdateMaxSpeed) must reach the body before its run starts");
   _realSpeed = playerBody->Speed();

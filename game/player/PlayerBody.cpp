@@ -16,7 +16,6 @@
 #include "framework/signals/Hub.h"
 #include "framework/signals/SignalExt.h"
 #include "framework/update/UpdateSystemExt.h"
-#include "framework/utility/extensions/EngineExt.h"
 #include "game/player/IKnockable.h"
 #include "game/profile/PlayerProfile.h"
 
@@ -44,7 +43,7 @@ void PlayerBody::Awake() {
 
 void PlayerBody::RequireContent() const {
   const auto fail = [this](const std::string& what) {
-    throw std::logic_error(Utility::EngineExt::ComponentName(*this) + what);
+    throw std::logic_error(engine::ComponentName(*this) + what);
   };
   if (playerModels.empty()) fail("playerModels is empty: a body needs one model per level");
   for (std::size_t i = 0; i < playerModels.size(); ++i)

@@ -13,7 +13,6 @@
 #include "engine/physics/Rigidbody.h"
 #include "framework/signals/Hub.h"
 #include "framework/update/UpdateSystemExt.h"
-#include "framework/utility/extensions/EngineExt.h"
 #include "game/player/PlayerBody.h"
 
 namespace {
@@ -29,7 +28,7 @@ void PlayerController::Awake() {
   engine::Application::SetLogEnabled(false);
   engine::DestroyNotifier& token = LifetimeToken(_ltt);
   const auto fail = [this](const std::string& what) {
-    throw std::logic_error(Utility::EngineExt::ComponentName(*this) + what);
+    throw std::logic_error(engine::ComponentName(*this) + what);
   };
   if (!_virtualCamera) fail("_virtualCamera is not set");
   if (!_joystick) fail("_joystick is not set");

@@ -92,16 +92,12 @@ int EngineExt::MaskToLayer(engine::LayerMask layerMask) {
   return std::bit_width(layerMask.bits) - 1;
 }
 
-std::string EngineExt::ComponentName(const engine::Component& component) {
-  return std::string(component.TypeName()) + ":: (" + component.sceneObject().Name() + ") ";
-}
-
 std::string EngineExt::AssetName(const engine::Object& asset) {
   return ShortTypeName(typeid(asset)) + ":: (" + asset.Name() + ") ";
 }
 
 void EngineExt::ComponentNotAssigned(const engine::Component& component) {
-  engine::Log::Error(ComponentName(component) + "Component not assigned in the inspector",
+  engine::Log::Error(engine::ComponentName(component) + "Component not assigned in the inspector",
                      &component);
 }
 

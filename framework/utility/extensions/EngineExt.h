@@ -93,9 +93,7 @@ class EngineExt {
     return sceneObject.AddComponent<T>();
   }
 
-  // The prefix of the framework's log lines: "PlayerProfile:: (Profile) ".
-  static std::string ComponentName(const engine::Component& component);
-  // The same for a data asset: its type name, ":: (", its name, ") ".
+  // engine::ComponentName for a data asset: its type name, ":: (", its name, ") ".
   static std::string AssetName(const engine::Object& asset);
 
   // Logs "<ComponentName>Component not assigned in the inspector" with the component as context.

@@ -5,13 +5,12 @@
 #include <string_view>
 
 #include "engine/core/Component.h"
-#include "framework/utility/extensions/EngineExt.h"
 
 // A reference the content must set on `owner`: the referenced object, or std::logic_error
 // naming the component and the field.
 template <class T>
 T& RequireField(const engine::Component& owner, T* field, std::string_view name) {
   if (field) return *field;
-  throw std::logic_error(Utility::EngineExt::ComponentName(owner) + std::string(name) +
+  throw std::logic_error(engine::ComponentName(owner) + std::string(name) +
                          " is not set");
 }

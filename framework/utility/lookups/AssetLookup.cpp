@@ -3,16 +3,14 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
-#include "framework/utility/extensions/EngineExt.h"
 #include "framework/utility/lookups/AssetLookupExt.h"
 
 namespace Persistence::Data {
 
-using Utility::EngineExt;
 
 void AssetLookup::Awake() {
   if (!_allAssetsLookup)
-    throw std::invalid_argument(EngineExt::ComponentName(*this) +
+    throw std::invalid_argument(engine::ComponentName(*this) +
                                 "has no list of assets (_allAssetsLookup)");
   _allAssetsLookup->InitializeLookup();
   AssetLookupExt::SetInstance(this);
@@ -54,14 +52,14 @@ bool AssetLookup::TryGetObject(int resourceId, IdentifiedAsset*& item,
 #ifndef NDEBUG
 void AssetLookup::CheckNullEntries(bool check, const std::string& id) const {
   if (check)
-    engine::Log::Warning(EngineExt::ComponentName(*this) +
+    engine::Log::Warning(engine::ComponentName(*this) +
                              " Unable to retrieve item from lookup, no such id - " + id,
                          this);
 }
 
 void AssetLookup::CheckNullEntries(bool check, int idHash) const {
   if (check) {
-    engine::Log::Warning(EngineExt::ComponentName(*this) +
+    engine::Log::Warning(engine::ComponentName(*this) +
                              " Unable to retrieve item from lookup, no such id hash - " +
                              std::to_string(idHash),
                          this);

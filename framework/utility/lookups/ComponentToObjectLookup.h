@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "framework/utility/extensions/EngineExt.h"
 #include "framework/utility/lookups/IdentifiedComponentIndex.h"
 #include "framework/utility/text/TypeName.h"
 
@@ -37,7 +36,7 @@ class ComponentToObjectLookup : public IdentifiedComponentIndex<T, engine::Scene
  private:
   void CheckNullEntries(bool check, const std::string& id) const {
     if (check) {
-      engine::Log::Warning(EngineExt::ComponentName(*this) +
+      engine::Log::Warning(engine::ComponentName(*this) +
                                " Unable to retrieve item from lookup, no such id - " + id,
                            this);
     }
@@ -45,7 +44,7 @@ class ComponentToObjectLookup : public IdentifiedComponentIndex<T, engine::Scene
   void CheckIdValidity(const T& item) const {
     if (item.ItemId().empty()) {
       engine::Log::Error(
-          EngineExt::ComponentName(*this) + " Id in item " + ObjectText(&item) + " is not set",
+          engine::ComponentName(*this) + " Id in item " + ObjectText(&item) + " is not set",
           this);
     }
   }

@@ -11,7 +11,6 @@
 #include "framework/signals/Hub.h"
 #include "framework/signals/SignalExt.h"
 #include "framework/update/UpdateSystemExt.h"
-#include "framework/utility/extensions/EngineExt.h"
 #include "game/ui/look/UiPoint.h"
 
 void FlightCoin::AttachTo(engine::Transform& parent) {
@@ -61,7 +60,7 @@ void FlightCoin::OnDisable() { StopFlying(); }
 engine::UiRect& FlightCoin::Rect() const {
   auto* rect = GetComponent<engine::UiRect>();
   if (!rect)
-    throw std::logic_error(Utility::EngineExt::ComponentName(*this) + "the coin has no UiRect");
+    throw std::logic_error(engine::ComponentName(*this) + "the coin has no UiRect");
   return *rect;
 }
 

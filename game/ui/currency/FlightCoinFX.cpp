@@ -10,13 +10,12 @@
 #include "framework/signals/Hub.h"
 #include "framework/signals/SignalExt.h"
 #include "framework/update/UpdateSystemExt.h"
-#include "framework/utility/extensions/EngineExt.h"
 #include "game/ui/currency/FlightCoin.h"
 #include "game/ui/look/UiPoint.h"
 
 void FlightCoinFX::DoAnimation() {
   if (!_coinTemplate || !_coinStart || !_coinDestination || !_attachToTrm)
-    throw std::logic_error(Utility::EngineExt::ComponentName(*this) +
+    throw std::logic_error(engine::ComponentName(*this) +
                            "_coinTemplate, _coinStart, _coinDestination and _attachToTrm must "
                            "be set");
   _coins.clear();

@@ -5,14 +5,13 @@
 #include "engine/core/DestroyNotifier.h"
 #include "engine/ui/Label.h"
 #include "framework/signals/Hub.h"
-#include "framework/utility/extensions/EngineExt.h"
 #include "framework/utility/text/StringCache.h"
 #include "game/ui/progress/ProgressBarUI.h"
 
 void LevelProgressBarSingle::Awake() {
   engine::DestroyNotifier& token = LifetimeToken(_ltt);
   if (!_progressBar || !_currentLevelText || !_nextLevelText)
-    throw std::logic_error(Utility::EngineExt::ComponentName(*this) +
+    throw std::logic_error(engine::ComponentName(*this) +
                            "_progressBar, _currentLevelText and _nextLevelText must be set");
   Hub::GenerateLevel.Subscribe([this](LevelData*) { _progressBar->ProgressChanged(0.f, true); })
       .AddTo(token);

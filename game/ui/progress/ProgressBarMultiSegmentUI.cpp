@@ -5,14 +5,13 @@
 #include <stdexcept>
 
 #include "framework/pooling/PoolingExt.h"
-#include "framework/utility/extensions/EngineExt.h"
 #include "game/ui/progress/ProgressBarSegment.h"
 
 void ProgressBarMultiSegmentUI::SetSegmentCount(int segmentCount) {
   const auto wanted = static_cast<std::size_t>(std::max(segmentCount, 0));
   if (_segments.size() < wanted) {
     if (!_segmentTemplate || !_content)
-      throw std::logic_error(Utility::EngineExt::ComponentName(*this) +
+      throw std::logic_error(engine::ComponentName(*this) +
                              "_segmentTemplate and _content must be set");
     _segments.reserve(wanted);
   }

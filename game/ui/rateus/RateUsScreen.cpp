@@ -15,7 +15,6 @@
 #include "engine/ui/UiGroup.h"
 #include "framework/signals/Hub.h"
 #include "framework/signals/SignalExt.h"
-#include "framework/utility/extensions/EngineExt.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/ui/rateus/StarButton.h"
 #include "game/ui/rateus/UnixClock.h"
@@ -39,7 +38,7 @@ bool IsPlainApplicationId(std::string_view id) {
 void RateUsScreen::Awake() {
   engine::DestroyNotifier& token = LifetimeToken(_ltt);
   if (!_root || !_cg || !_rateBtn || !_cancelBtn || !_rateText || !_rateBtnTrm || !_noThanksTrm)
-    throw std::logic_error(Utility::EngineExt::ComponentName(*this) +
+    throw std::logic_error(engine::ComponentName(*this) +
                            "a panel part (root, group, buttons, caption) is not set");
 
   InitButtons();
@@ -182,7 +181,7 @@ void RateUsScreen::PlayShowAnimation() {
 void RateUsScreen::OpenStore() {
   const std::string& id = engine::Application::Identifier();
   if (!IsPlainApplicationId(id)) {
-    engine::Log::Warning(Utility::EngineExt::ComponentName(*this) +
+    engine::Log::Warning(engine::ComponentName(*this) +
                              "the application identifier is not a plain application id; the "
                              "store page is not opened",
                          this);

@@ -5,11 +5,10 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "framework/signals/SignalExt.h"
-#include "framework/utility/extensions/EngineExt.h"
 
 void StarButton::Awake() {
   if (!_button || !_enabledGO || !_disabledGO)
-    throw std::logic_error(Utility::EngineExt::ComponentName(*this) +
+    throw std::logic_error(engine::ComponentName(*this) +
                            "the button or a star look is not set");
   _click = _button->OnClick().Subscribe([this] { ToggleState(!_state, true); });
 }

@@ -10,7 +10,6 @@
 #include "engine/ui/UiRect.h"
 #include "framework/signals/Hub.h"
 #include "framework/signals/SignalExt.h"
-#include "framework/utility/extensions/EngineExt.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/ui/settings/DisabledStateBtn.h"
 
@@ -22,7 +21,7 @@ void SettingsPanel::Awake() {
   engine::DestroyNotifier& token = LifetimeToken(_ltt);
   if (!_root || !_settingsBtn || !_settingsBg || !_vibroButtonTrm || !_soundButtonTrm ||
       !_vibroBtn || !_soundBtn)
-    throw std::logic_error(Utility::EngineExt::ComponentName(*this) +
+    throw std::logic_error(engine::ComponentName(*this) +
                            "a panel part (root, buttons, background, toggles) is not set");
 
   _vibroBtn->SetState(!PlayerProfile::VibroDisabled());

@@ -11,7 +11,6 @@
 #include "engine/ui/UiRect.h"
 #include "framework/signals/Hub.h"
 #include "framework/update/UpdateSystemExt.h"
-#include "framework/utility/extensions/EngineExt.h"
 #include "game/player/PlayerBody.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/ui/look/UiPoint.h"
@@ -25,17 +24,17 @@ constexpr std::size_t kHintBodies = 3;
 void MergeTutorial::Awake() {
   engine::DestroyNotifier& token = LifetimeToken(_ltt);
   if (!MainCamera || !tutorialRoot || !pointer || !pointer->Rect())
-    throw std::logic_error(Utility::EngineExt::ComponentName(*this) +
+    throw std::logic_error(engine::ComponentName(*this) +
                            "MainCamera, tutorialRoot or a pointer with a UiRect is not set");
   // Each showing rebuilds the path from the configured points and the two bodies.
   if (_fingerPoints.size() < fingerPath.size() + 2)
-    throw std::logic_error(Utility::EngineExt::ComponentName(*this) + "needs " +
+    throw std::logic_error(engine::ComponentName(*this) + "needs " +
                            std::to_string(fingerPath.size() + 2) +
                            " finger markers (the configured path and the two bodies), has " +
                            std::to_string(_fingerPoints.size()));
   for (engine::Image* marker : _fingerPoints)
     if (!marker || !marker->Rect())
-      throw std::logic_error(Utility::EngineExt::ComponentName(*this) +
+      throw std::logic_error(engine::ComponentName(*this) +
                              "a finger marker without a UiRect");
   Hub::SendSpawnedBodies
       .Subscribe([this](std::vector<PlayerBody*>* bodies) {

@@ -6,12 +6,11 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "framework/update/UpdateSystemExt.h"
-#include "framework/utility/extensions/EngineExt.h"
 #include "game/ui/tutorial/Swing.h"
 
 void MovingTutorial::Awake() {
   if (!tutorialRoot || !pointer || !leftPoint || !rightPoint)
-    throw std::logic_error(Utility::EngineExt::ComponentName(*this) +
+    throw std::logic_error(engine::ComponentName(*this) +
                            "tutorialRoot, pointer, leftPoint or rightPoint is not set");
   _firstPos = leftPoint->LocalPosition();
   _secondPos = rightPoint->LocalPosition();

@@ -155,7 +155,7 @@ TEST_F(LifecycleTest, MisuseIsRefusedWithANamedError) {
     r.LifetimeToken(unset);
     FAIL();
   } catch (const std::logic_error& e) {
-    EXPECT_THAT(e.what(), testing::HasSubstr("Recorder on 'a'"));
+    EXPECT_THAT(e.what(), testing::HasSubstr("Recorder:: (a) "));
   }
 }
 

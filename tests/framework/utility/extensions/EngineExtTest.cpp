@@ -92,7 +92,7 @@ class EngineExtSceneTest : public testsupport::CleanStartTest {
 TEST_F(EngineExtSceneTest, ComponentNameAndTheNotAssignedError) {
   engine::SceneObject& object = scene.CreateObject("Profile");
   Marker& marker = object.AddComponent<Marker>();
-  EXPECT_EQ(EngineExt::ComponentName(marker), "Marker:: (Profile) ");
+  EXPECT_EQ(engine::ComponentName(marker), "Marker:: (Profile) ");
   EngineExt::ComponentNotAssigned(marker);
   ASSERT_EQ(LogLines().Count(engine::LogLevel::Error), 1u);
   EXPECT_EQ(LogLines().Entries().back().message,
