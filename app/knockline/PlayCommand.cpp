@@ -48,6 +48,11 @@ bool LimitReached(const PlayOptions& options, long frames, double seconds) {
 
 }  // namespace
 
+bool EndsHeadless(const PlayOptions& options) {
+  return options.frames || options.seconds || options.autoplay || !options.script.empty() ||
+         !options.replay.empty();
+}
+
 // Opens an output file the run writes, or says why it cannot.
 bool OpenOutput(const std::filesystem::path& path, const char* what, std::ofstream& file,
                 std::ostream& err) {
@@ -102,7 +107,7 @@ int PlayCommand(const PlayOptions& options, std::ostream& out, std::ostream& err
         engine::Application::AddStartupHook(engine::StartupStage::BeforeFirstScene, "HubTrace",
                                             [&trace] { trace.Subscribe(); });
       };
-    game = OpenPlaySession(gameOptions, options.window, err);
+    game = OpenPlaySession(gameOptions, options.window, EndsHeadless(options), err);
     if (!game) return 1;
   } catch (const ContentError& e) {
     err << e.what() << "\n";
@@ -128,7 +133,11 @@ int PlayCommand(const PlayOptions& options, std::ostream& out, std::ostream& err
   bool stuck = false;
   bool scriptFailed = false;
   const auto replayEnded = [&] {
-    return replay && replay->EndFrame() && frames >= *replay->EndFrame();
+    return replay && frames >= replay->EndFrame();
+  };
+  // A script without a limit ends once its last action is done.
+  const auto scriptDone = [&] {
+    return scriptPlayer && !options.frames && !options.seconds && scriptPlayer->Finished();
   };
   // The bot has played its levels once the lobby after the last of them shows.
   const auto autoplayDone = [&] {
@@ -136,7 +145,7 @@ int PlayCommand(const PlayOptions& options, std::ostream& out, std::ostream& err
            report.LobbiesShown() > *options.autoplay;
   };
   while (!LimitReached(options, frames, game->GameSeconds()) && !replayEnded() &&
-         !autoplayDone() && !StopRequest::Requested()) {
+         !autoplayDone() && !scriptDone() && !StopRequest::Requested()) {
     if (replay) replay->InjectAfter(engine::Time::FrameCount());
     if (bot) bot->BeforeFrame();
     if (scriptPlayer) try {

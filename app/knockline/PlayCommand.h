@@ -24,9 +24,15 @@ struct PlayOptions {
   std::optional<WindowPlay> window;  // empty: headless; else the window it plays in
 };
 
-// Plays the game on the headless host until a limit is reached, a replayed recording ends
-// (at the frame its run ended) or the process is asked to stop (SIGINT, SIGTERM: at the end of the
-// frame in progress), then quits as closing the window does, so the profile saves. Files given are
+// Whether a headless play of these options would end by itself: at a limit, once the bot has
+// played its levels, after a script's last line or at a recording's end. A window play also
+// ends when its window closes.
+bool EndsHeadless(const PlayOptions& options);
+
+// Plays the game on the headless host until a limit is reached, the bot has played its levels,
+// a script's last line is done (without a limit), a replayed recording ends (at the frame its
+// run ended) or the process is asked to stop (SIGINT, SIGTERM: at the end of the frame in
+// progress), then quits as closing the window does, so the profile saves. Files given are
 // opened before the game starts, so a bad one stops the run with nothing written to the data
 // folder. Returns the exit code: 0 played, 1 a file could not be read or written or the content has
 // problems.

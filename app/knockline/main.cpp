@@ -104,5 +104,11 @@ int main(int argc, char** argv) {
   if (*secondsOption) play.seconds = seconds;
   if (*autoplayOption) play.autoplay = autoplay;
   if (const int code = ResolveWindow(windowFlags, headless, play, std::cerr)) return code;
+  // A headless run with nothing to end it would spin without a word for ever.
+  if (!play.window && !EndsHeadless(play)) {
+    std::cerr << "knockline: " << (headless ? "" : "there is no display for a window, and ")
+              << kWhatEndsAHeadlessRun << "\n";
+    return kUsage;
+  }
   return PlayCommand(play, std::cout, std::cerr);
 }

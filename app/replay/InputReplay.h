@@ -23,8 +23,11 @@ class InputReplay {
   // Injects the events recorded when `frame` had ended; call it before each frame, with the
   // frame count then.
   void InjectAfter(long frame);
-  // The frames the recorded run played, when the recording says (its "end" line).
-  std::optional<long> EndFrame() const { return _endFrame; }
+  // The frames the recorded run played, as its "end" line says; without one (a run cut
+  // short), the frame that takes in its last input.
+  long EndFrame() const {
+    return _endFrame.value_or(_entries.empty() ? 0 : _entries.back().frame + 1);
+  }
   const std::vector<Entry>& Entries() const { return _entries; }
 
  private:

@@ -249,13 +249,69 @@ TEST_F(PlayTest, ABadFileIsNamedAndNothingIsWritten) {
   EXPECT_FALSE(std::filesystem::exists(data));
 }
 
+// Headless, a run with nothing to end it would play for ever without a word: it is refused
+// before the game starts, also where a display is named but no window opens.
+TEST_F(PlayTest, AHeadlessRunWithNothingToEndItIsRefused) {
+  const std::string data = DataDir("data");
+  const std::string needs =
+      "a headless run needs something to end it: --autoplay N, --frames N, --seconds S, "
+      "--script FILE, --replay FILE or --monkey N\n";
+  // timeout ends a run that would not stop, so the test fails rather than hangs.
+  const auto play = [&](const std::string& environment, const std::string& arguments) {
+    return RunProgram("env", environment + " timeout -k 5 30 " + Quoted(KNOCKLINE_PROGRAM) +
+                                 " --data-dir " + Quoted(data) + " " + arguments,
+                      _scratch.Path());
+  };
+  const ProgramRun headless = play("", "--headless --seed 3");
+  EXPECT_EQ(headless.exitCode, 2);
+  EXPECT_EQ(headless.err, "knockline: " + needs);
+  const ProgramRun noDisplay = play("", "--seed 3");
+  EXPECT_EQ(noDisplay.exitCode, 2);
+  EXPECT_EQ(noDisplay.err, "knockline: there is no display for a window, and " + needs);
+  // The system's video libraries keep allocations until exit: no leak check for this one.
+  const ProgramRun noWindow = play(
+      "DISPLAY=:1 SDL_VIDEODRIVER=none-such \"ASAN_OPTIONS=${ASAN_OPTIONS:-}:detect_leaks=0\"",
+      "--seed 3");
+  EXPECT_EQ(noWindow.exitCode, 1);
+  EXPECT_THAT(noWindow.err, HasSubstr("knockline: no window: "));
+  EXPECT_THAT(noWindow.err, HasSubstr("; " + needs));
+  EXPECT_FALSE(std::filesystem::exists(data));
+}
+
+// A script, or a recording cut off before its end line, ends once its last input is taken
+// in; a limit given plays on past it.
+TEST_F(PlayTest, AScriptOrACutRecordingEndsAfterItsLastInput) {
+  std::ofstream(_scratch.At("tap.script")) << "at 0.5 tap 540 600\n";
+  std::ofstream(_scratch.At("cut.jsonl"))
+      << "{\"frame\":5,\"event\":\"down\",\"finger\":0,\"x\":540,\"y\":700}\n";
+  const struct {
+    const char* input;
+    const char* file;
+    const char* more;
+    const char* says;
+  } cases[] = {
+      {"--script", "tap.script", "", "played 32 frames, 0.533333 game seconds\n"},
+      {"--script", "tap.script", "--frames 100", "played 100 frames, 1.66667 game seconds\n"},
+      {"--replay", "cut.jsonl", "", "played 6 frames, 0.1 game seconds\n"},
+  };
+  for (const auto& tried : cases) {
+    const ProgramRun run = RunProgram(
+        "timeout", "-k 5 30 " + Quoted(KNOCKLINE_PROGRAM) + " " + tried.input + " " +
+                       Quoted(_scratch.At(tried.file).string()) + " " + tried.more +
+                       " --data-dir " + Quoted(DataDir("data")),
+        _scratch.Path());
+    EXPECT_EQ(run.exitCode, 0) << tried.file << " " << tried.more << ": " << run.err;
+    EXPECT_EQ(run.out, tried.says) << tried.file << " " << tried.more;
+  }
+}
+
 // A terminal's Ctrl-C or a service stop ends the run as closing the window does: saved.
 TEST_F(PlayTest, AStopRequestEndsTheFrameAndSaves) {
   for (const char* signal : {"INT", "TERM"}) {
     const std::string data = DataDir(std::string("data-") + signal);
     // timeout passes the signal on, and ends a run that would not stop.
     const std::string command = "timeout -k 5 60 " + Quoted(KNOCKLINE_PROGRAM) +
-                                " --headless --data-dir " + Quoted(data) +
+                                " --headless --frames 5184000 --data-dir " + Quoted(data) +
                                 " & pid=$!; sleep 0.5; kill -" + signal + " $pid; wait $pid";
     const ProgramRun run = RunProgram("sh", "-c " + Quoted(command), _scratch.Path());
     EXPECT_EQ(run.exitCode, 0) << signal << ": " << run.err;
