@@ -47,8 +47,8 @@ bool WriteFile(const fs::path& path, const std::function<void(std::ostream&)>& w
 }  // namespace
 
 CLI::App* AddBalanceCommand(CLI::App& app, BalanceOptions& options) {
-  options.jobs = static_cast<int>(
-      std::clamp<long long>(std::thread::hardware_concurrency(), 1, kMostJobs));
+  options.jobs =
+      static_cast<int>(std::clamp<long long>(std::thread::hardware_concurrency(), 1, kMostJobs));
   CLI::App* command = app.add_subcommand(
       "balance",
       "The bot plays the first levels from a new profile once per seed, in parallel, and "

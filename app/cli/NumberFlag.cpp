@@ -15,9 +15,7 @@ std::string Quote(const std::string& text) {
   return text.size() <= kQuoted ? text : text.substr(0, kQuoted) + "...";
 }
 
-bool Consumed(const std::string& text, const char* end) {
-  return end == text.data() + text.size();
-}
+bool Consumed(const std::string& text, const char* end) { return end == text.data() + text.size(); }
 
 // The reason a text is no whole number from `least` to `most`, or empty; a whole number is
 // rewritten in plain decimal.

@@ -132,9 +132,7 @@ int PlayCommand(const PlayOptions& options, std::ostream& out, std::ostream& err
   int progress = 0;
   bool stuck = false;
   bool scriptFailed = false;
-  const auto replayEnded = [&] {
-    return replay && frames >= replay->EndFrame();
-  };
+  const auto replayEnded = [&] { return replay && frames >= replay->EndFrame(); };
   // A script without a limit ends once its last action is done.
   const auto scriptDone = [&] {
     return scriptPlayer && !options.frames && !options.seconds && scriptPlayer->Finished();
@@ -144,8 +142,8 @@ int PlayCommand(const PlayOptions& options, std::ostream& out, std::ostream& err
     return options.autoplay && report.LevelsEnded() >= *options.autoplay &&
            report.LobbiesShown() > *options.autoplay;
   };
-  while (!LimitReached(options, frames, game->GameSeconds()) && !replayEnded() &&
-         !autoplayDone() && !scriptDone() && !StopRequest::Requested()) {
+  while (!LimitReached(options, frames, game->GameSeconds()) && !replayEnded() && !autoplayDone() &&
+         !scriptDone() && !StopRequest::Requested()) {
     if (replay) replay->InjectAfter(engine::Time::FrameCount());
     if (bot) bot->BeforeFrame();
     if (scriptPlayer) try {

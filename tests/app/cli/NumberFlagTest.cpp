@@ -1,9 +1,9 @@
-#include "app/cli/NumberFlag.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "app/cli/NumberFlag.h"
 
 namespace {
 
@@ -38,7 +38,8 @@ TEST_P(NumberFlagRefusal, SaysInOneLineWhatTheFlagTakes) {
 INSTANTIATE_TEST_SUITE_P(
     Texts, NumberFlagRefusal,
     ::testing::Values(
-        Refused{"BelowTheLeast", NumberFlag::Levels(), "0", "--n: 0 is not a whole number of at least 1"},
+        Refused{"BelowTheLeast", NumberFlag::Levels(), "0",
+                "--n: 0 is not a whole number of at least 1"},
         Refused{"PastTheMost", NumberFlag::Levels(), "3001",
                 "--n: 3001 is not a whole number of at most 3000"},
         Refused{"NegativeSeed", NumberFlag::Seed(), "-1",
@@ -57,7 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "--n: 1e3 is not a whole number from 1 to 5184000"},
         Refused{"Word", NumberFlag::Whole(2, 9), "many",
                 "--n: many is not a whole number from 2 to 9"},
-        Refused{"Empty", NumberFlag::Whole(2, 9), "", "--n: \"\" is not a whole number from 2 to 9"},
+        Refused{"Empty", NumberFlag::Whole(2, 9), "",
+                "--n: \"\" is not a whole number from 2 to 9"},
         Refused{"TrailingJunk", NumberFlag::Whole(2, 9), "5x",
                 "--n: 5x is not a whole number from 2 to 9"},
         Refused{"NotANumberOfSeconds", NumberFlag::Seconds(), "nan",

@@ -258,8 +258,9 @@ TEST_F(PlayTest, AHeadlessRunWithNothingToEndItIsRefused) {
       "--script FILE, --replay FILE or --monkey N\n";
   // timeout ends a run that would not stop, so the test fails rather than hangs.
   const auto play = [&](const std::string& environment, const std::string& arguments) {
-    return RunProgram("env", environment + " timeout -k 5 30 " + Quoted(KNOCKLINE_PROGRAM) +
-                                 " --data-dir " + Quoted(data) + " " + arguments,
+    return RunProgram("env",
+                      environment + " timeout -k 5 30 " + Quoted(KNOCKLINE_PROGRAM) +
+                          " --data-dir " + Quoted(data) + " " + arguments,
                       _scratch.Path());
   };
   const ProgramRun headless = play("", "--headless --seed 3");
@@ -269,9 +270,9 @@ TEST_F(PlayTest, AHeadlessRunWithNothingToEndItIsRefused) {
   EXPECT_EQ(noDisplay.exitCode, 2);
   EXPECT_EQ(noDisplay.err, "knockline: there is no display for a window, and " + needs);
   // The system's video libraries keep allocations until exit: no leak check for this one.
-  const ProgramRun noWindow = play(
-      "DISPLAY=:1 SDL_VIDEODRIVER=none-such \"ASAN_OPTIONS=${ASAN_OPTIONS:-}:detect_leaks=0\"",
-      "--seed 3");
+  const ProgramRun noWindow =
+      play("DISPLAY=:1 SDL_VIDEODRIVER=none-such \"ASAN_OPTIONS=${ASAN_OPTIONS:-}:detect_leaks=0\"",
+           "--seed 3");
   EXPECT_EQ(noWindow.exitCode, 1);
   EXPECT_THAT(noWindow.err, HasSubstr("knockline: no window: "));
   EXPECT_THAT(noWindow.err, HasSubstr("; " + needs));
@@ -295,11 +296,11 @@ TEST_F(PlayTest, AScriptOrACutRecordingEndsAfterItsLastInput) {
       {"--replay", "cut.jsonl", "", "played 6 frames, 0.1 game seconds\n"},
   };
   for (const auto& tried : cases) {
-    const ProgramRun run = RunProgram(
-        "timeout", "-k 5 30 " + Quoted(KNOCKLINE_PROGRAM) + " " + tried.input + " " +
-                       Quoted(_scratch.At(tried.file).string()) + " " + tried.more +
-                       " --data-dir " + Quoted(DataDir("data")),
-        _scratch.Path());
+    const ProgramRun run = RunProgram("timeout",
+                                      "-k 5 30 " + Quoted(KNOCKLINE_PROGRAM) + " " + tried.input +
+                                          " " + Quoted(_scratch.At(tried.file).string()) + " " +
+                                          tried.more + " --data-dir " + Quoted(DataDir("data")),
+                                      _scratch.Path());
     EXPECT_EQ(run.exitCode, 0) << tried.file << " " << tried.more << ": " << run.err;
     EXPECT_EQ(run.out, tried.says) << tried.file << " " << tried.more;
   }
