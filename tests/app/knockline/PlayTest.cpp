@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include "tests/app/knockline/ProgramRun.h"
@@ -112,6 +113,49 @@ TEST_F(PlayTest, AScriptPressesThroughALevelToTheNextLobby) {
   EXPECT_THAT(trace,
               ContainsRegex("\"signal\":\"GameStarted\".*\"signal\":\"LevelComplete\""
                             ".*\"signal\":\"LoadLevel\".*\"visual\":1,\"level\":\"warm-up\""));
+}
+
+// The README's script example, as a reader pastes it: the block after "--script FILE".
+std::string ReadmeScript() {
+  std::istringstream readme(Slurp(KNOCKLINE_README));
+  std::string line, script;
+  bool named = false, inBlock = false;
+  while (std::getline(readme, line)) {
+    const std::size_t start = line.find_first_not_of(' ');
+    const bool fence = start != std::string::npos && line.compare(start, 3, "```") == 0;
+    if (!named) {
+      named = line.find("`--script FILE`") != std::string::npos;
+    } else if (fence && inBlock) {
+      return script;
+    } else if (fence) {
+      inBlock = true;
+    } else if (inBlock) {
+      script += (start == std::string::npos ? "" : line.substr(start)) + "\n";
+    }
+  }
+  return {};
+}
+
+TEST_F(PlayTest, TheReadmesScriptExamplePlaysAsPasted) {
+  const std::string example = ReadmeScript();
+  ASSERT_THAT(example, HasSubstr("  # ")) << "the README's example has comments after actions";
+  std::ofstream(_scratch.At("readme.script")) << example;
+  const ProgramRun run =
+      Run("--script " + Quoted(_scratch.At("readme.script").string()) + " --data-dir " +
+          Quoted(DataDir("data")) + " --trace " + Quoted(_scratch.At("trace").string()));
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_THAT(Slurp(_scratch.At("trace")), HasSubstr("\"signal\":\"GameStarted\""))
+      << "it pressed Play";
+}
+
+// A "#" inside a word is no comment: it is part of the name.
+TEST_F(PlayTest, AHashInsideANameIsPartOfIt) {
+  std::ofstream(_scratch.At("hash.script")) << "at 0.5 debug No/Such#Option   # not a name\n";
+  const ProgramRun run = Run("--script " + Quoted(_scratch.At("hash.script").string()) +
+                             " --data-dir " + Quoted(DataDir("data")));
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_THAT(run.err, HasSubstr("'No/Such#Option'"));
+  EXPECT_THAT(run.err, Not(HasSubstr("not a name")));
 }
 
 // A press waits until a finger can reach the button: the rate-us panel fades in over the
