@@ -3,17 +3,20 @@
 #include <cerrno>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "app/bot/AutoplayBot.h"
 #include "app/bot/LevelReport.h"
 #include "app/knockline/StopRequest.h"
+#include "app/replay/ContentFingerprint.h"
 #include "app/replay/InputRecorder.h"
 #include "app/replay/InputReplay.h"
 #include "app/scene/ContentError.h"
@@ -44,6 +47,26 @@ void PrintSummary(std::ostream& out, int levels, double gameSeconds, double wall
 bool LimitReached(const PlayOptions& options, long frames, double seconds) {
   return (options.frames && frames >= *options.frames) ||
          (options.seconds && seconds >= *options.seconds);
+}
+
+// A recording plays with the seed it was made with, on the content it was made with. Sets
+// `seed` to the recording's own and returns 0, or the exit code after a line on `err`.
+int TakeRecordedSeed(const PlayOptions& options, const InputReplay::Origin& origin,
+                     const std::string& content, std::uint32_t& seed, std::ostream& err) {
+  const std::string recording = options.replay.string();
+  if (options.seedGiven && options.seed != origin.seed) {
+    err << "knockline: --seed " << options.seed << " is not the seed " << origin.seed
+        << " that " << recording << " was made with; leave --seed out to replay it\n";
+    return 2;
+  }
+  if (origin.content != content) {
+    err << "knockline: " << recording << " was made with other content than "
+        << options.content.string() << " (fingerprint " << origin.content << ", not " << content
+        << ")\n";
+    return 1;
+  }
+  seed = origin.seed;
+  return 0;
 }
 
 }  // namespace
@@ -88,6 +111,12 @@ int PlayCommand(const PlayOptions& options, std::ostream& out, std::ostream& err
       err << "knockline: " << e.what() << "\n";
       return 1;
     }
+  std::uint32_t seed = options.seed;
+  const bool fingerprinted = !options.record.empty() || (replay && replay->MadeWith());
+  const std::string content = fingerprinted ? ContentFingerprint(options.content) : "";
+  if (replay && replay->MadeWith())
+    if (const int code = TakeRecordedSeed(options, *replay->MadeWith(), content, seed, err))
+      return code;
   std::ofstream traceFile, recordFile, levelReportFile;
   if (!OpenOutput(options.trace, "trace file", traceFile, err) ||
       !OpenOutput(options.record, "recording", recordFile, err) ||
@@ -100,7 +129,7 @@ int PlayCommand(const PlayOptions& options, std::ostream& out, std::ostream& err
   try {
     HeadlessGameOptions gameOptions{.content = options.content,
                                     .dataDir = options.dataDir,
-                                    .seed = options.seed,
+                                    .seed = seed,
                                     .debugUi = options.debugUi};
     if (traceFile.is_open())
       gameOptions.installFirst = [&trace] {
@@ -119,12 +148,12 @@ int PlayCommand(const PlayOptions& options, std::ostream& out, std::ostream& err
   std::optional<AutoplayBot> bot;
   LevelReport report(out, levelReportFile.is_open() ? &levelReportFile : nullptr);
   if (options.autoplay) {
-    bot.emplace(game->Scene(), options.seed);
+    bot.emplace(game->Scene(), seed);
     report.Subscribe();
   }
 
   StopRequest::Install();
-  if (recordFile.is_open()) recorder.Start();
+  if (recordFile.is_open()) recorder.Start(seed, content);
   const auto wallStart = std::chrono::steady_clock::now();
   const double frameSeconds = game->FrameSeconds();
   long frames = 0;

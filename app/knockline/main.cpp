@@ -40,7 +40,10 @@ int main(int argc, char** argv) {
   AddWindowFlags(app, headlessOption, windowFlags);
   app.add_option("--data-dir", dataDir,
                  "Folder of the saved profile and journals (default: the XDG data home)");
-  app.add_option("--seed", play.seed, "Seed of the shared random source: runs with one seed replay")
+  CLI::Option* seedOption =
+      app.add_option("--seed", play.seed,
+                     "Seed of the shared random source: runs with one seed replay (a recording "
+                     "replays with its own)")
       ->transform(NumberFlag::Seed())
       ->capture_default_str();
   app.add_option("--trace", trace, "Write every hub signal to FILE, one JSON line each");
@@ -95,6 +98,7 @@ int main(int argc, char** argv) {
         std::cerr);
   play.content = folder;
   play.dataDir = dataDir;
+  play.seedGiven = seedOption->count() > 0;
   play.trace = trace;
   play.record = record;
   play.replay = replay;

@@ -241,6 +241,46 @@ TEST_F(PlayTest, AReplayOfARecordingGivesTheSameRun) {
   EXPECT_EQ(SaveFile(DataDir("second")), SaveFile(DataDir("first")));
 }
 
+// A recording holds its seed and its content's fingerprint: a replay plays with that seed,
+// refuses another one given, and refuses content other than the recording's.
+TEST_F(PlayTest, ARecordingReplaysWithItsOwnSeedOnItsOwnContent) {
+  const std::string recording = _scratch.At("bot.rec").string();
+  const ProgramRun bot =
+      Run("--autoplay 1 --seed 7 --data-dir " + Quoted(DataDir("bot")) + " --record " +
+          Quoted(recording) + " --trace " + Quoted(_scratch.At("bot.trace").string()));
+  ASSERT_EQ(bot.exitCode, 0) << bot.err;
+  EXPECT_THAT(Slurp(recording), ContainsRegex("^\\{\"event\":\"start\",\"seed\":7,"
+                                              "\"content\":\"[0-9a-f]{16}\"\\}\n"));
+
+  const ProgramRun replay =
+      Run("--replay " + Quoted(recording) + " --data-dir " + Quoted(DataDir("replay")) +
+          " --trace " + Quoted(_scratch.At("replay.trace").string()));
+  ASSERT_EQ(replay.exitCode, 0) << replay.err;
+  EXPECT_EQ(Slurp(_scratch.At("replay.trace")), Slurp(_scratch.At("bot.trace")))
+      << "the recorded seed, without --seed";
+  EXPECT_EQ(Run("--replay " + Quoted(recording) + " --seed 7 --data-dir " + Quoted(DataDir("same")))
+                .exitCode,
+            0);
+
+  const std::string untouched = DataDir("untouched");
+  const ProgramRun otherSeed =
+      Run("--replay " + Quoted(recording) + " --seed 8 --data-dir " + Quoted(untouched));
+  EXPECT_EQ(otherSeed.exitCode, 2);
+  EXPECT_EQ(otherSeed.err, "knockline: --seed 8 is not the seed 7 that " + recording +
+                               " was made with; leave --seed out to replay it\n");
+
+  ContentCopy changed{KNOCKLINE_CONTENT_DIR};
+  changed.Write("levels.json", Slurp(changed.Folder() / "levels.json") + "\n");
+  const ProgramRun otherContent =
+      Run("--replay " + Quoted(recording) + " --data-dir " + Quoted(untouched) + " --content " +
+          Quoted(changed.Folder().string()));
+  EXPECT_EQ(otherContent.exitCode, 1);
+  EXPECT_THAT(otherContent.err,
+              StartsWith("knockline: " + recording + " was made with other content than " +
+                         changed.Folder().string() + " (fingerprint "));
+  EXPECT_FALSE(std::filesystem::exists(untouched));
+}
+
 struct BadRecording {
   const char* line;
   const char* problem;
@@ -274,7 +314,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadRecording{"{\"frame\":6,\"event\":\"up\",\"finger\":0,\"x\":1}",
                      "\"y\" must be a number"},
         BadRecording{"{\"frame\":6,\"event\":\"up\",\"finger\":0,\"x\":1,\"y\":2,\"z\":3}",
-                     "unknown key \"z\""}));
+                     "unknown key \"z\""},
+        BadRecording{"{\"event\":\"start\",\"seed\":7,\"content\":\"0123456789abcdef\"}",
+                     "the start line must come first"}));
 
 // A bad file stops the run before the game starts: the data folder is not touched.
 TEST_F(PlayTest, ABadFileIsNamedAndNothingIsWritten) {
