@@ -162,9 +162,11 @@ int PlayCommand(const PlayOptions& options, std::ostream& out, std::ostream& err
   bool stuck = false;
   bool scriptFailed = false;
   const auto replayEnded = [&] { return replay && frames >= replay->EndFrame(); };
-  // A script without a limit ends once its last action is done.
+  // A script ends the run once its last action is done, unless a limit or a recording's end
+  // says when.
   const auto scriptDone = [&] {
-    return scriptPlayer && !options.frames && !options.seconds && scriptPlayer->Finished();
+    return scriptPlayer && !options.frames && !options.seconds && !replay &&
+           scriptPlayer->Finished();
   };
   // The bot has played its levels once the lobby after the last of them shows.
   const auto autoplayDone = [&] {

@@ -1,4 +1,5 @@
-// knockline: the game. Plays in a window (headless where there is no display) or checks content.
+// knockline: the game. Plays in a window (headless where there is no display, when something
+// ends the run) or checks content.
 // Exit codes: 0 done, 1 a file could not be read or written or the content has problems,
 // 2 wrong arguments.
 
