@@ -1,12 +1,15 @@
 #include "app/balance/BalanceCommand.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <ostream>
+#include <string>
 #include <system_error>
 #include <thread>
 
@@ -14,6 +17,7 @@
 #include "app/balance/BalanceSummary.h"
 #include "app/balance/ProgressChart.h"
 #include "app/balance/SeedRuns.h"
+#include "app/cli/NumberFlag.h"
 #include "game/content/ContentLoader.h"
 
 namespace fs = std::filesystem;
@@ -21,6 +25,10 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kChart = "progress.svg";
+// A report of more seeds than this is past reading, and more runs at once than this only
+// crowd each other out.
+constexpr long long kMostSeeds = 10000;
+constexpr long long kMostJobs = 256;
 
 // Writes the file whole or says why not.
 bool WriteFile(const fs::path& path, const std::function<void(std::ostream&)>& write,
@@ -39,7 +47,8 @@ bool WriteFile(const fs::path& path, const std::function<void(std::ostream&)>& w
 }  // namespace
 
 CLI::App* AddBalanceCommand(CLI::App& app, BalanceOptions& options) {
-  options.jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  options.jobs =
+      static_cast<int>(std::clamp<long long>(std::thread::hardware_concurrency(), 1, kMostJobs));
   CLI::App* command = app.add_subcommand(
       "balance",
       "The bot plays the first levels from a new profile once per seed, in parallel, and "
@@ -51,16 +60,26 @@ CLI::App* AddBalanceCommand(CLI::App& app, BalanceOptions& options) {
   command->add_option("--out", options.out, "Folder of the report and of each run's output")
       ->capture_default_str();
   command->add_option("--levels", options.levels, "Levels each seed plays, from the first")
-      ->check(CLI::PositiveNumber)
+      ->transform(NumberFlag::Levels())
       ->capture_default_str();
   command->add_option("--seeds", options.seeds, "Seeds to play, one run each")
-      ->check(CLI::PositiveNumber)
+      ->transform(NumberFlag::Whole(1, kMostSeeds))
       ->capture_default_str();
   command->add_option("--first-seed", options.firstSeed, "The first seed; the others follow it")
+      ->transform(NumberFlag::Seed())
       ->capture_default_str();
   command->add_option("--jobs", options.jobs, "Runs at once (default: the machine's cores)")
-      ->check(CLI::PositiveNumber)
+      ->transform(NumberFlag::Whole(1, kMostJobs))
       ->capture_default_str();
+  // The seeds count up from the first; past the last 32-bit seed they would wrap to 0.
+  command->callback([&options] {
+    constexpr long long kLastSeed = std::numeric_limits<std::uint32_t>::max();
+    if (options.seeds - 1 > kLastSeed - options.firstSeed)
+      throw CLI::ValidationError("--seeds", std::to_string(options.seeds) + " seeds from " +
+                                                std::to_string(options.firstSeed) +
+                                                " go past the last seed, " +
+                                                std::to_string(kLastSeed));
+  });
   return command;
 }
 

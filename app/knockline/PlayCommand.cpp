@@ -3,17 +3,20 @@
 #include <cerrno>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "app/bot/AutoplayBot.h"
 #include "app/bot/LevelReport.h"
 #include "app/knockline/StopRequest.h"
+#include "app/replay/ContentFingerprint.h"
 #include "app/replay/InputRecorder.h"
 #include "app/replay/InputReplay.h"
 #include "app/scene/ContentError.h"
@@ -46,7 +49,32 @@ bool LimitReached(const PlayOptions& options, long frames, double seconds) {
          (options.seconds && seconds >= *options.seconds);
 }
 
+// A recording plays with the seed it was made with, on the content it was made with. Sets
+// `seed` to the recording's own and returns 0, or the exit code after a line on `err`.
+int TakeRecordedSeed(const PlayOptions& options, const InputReplay::Origin& origin,
+                     const std::string& content, std::uint32_t& seed, std::ostream& err) {
+  const std::string recording = options.replay.string();
+  if (options.seedGiven && options.seed != origin.seed) {
+    err << "knockline: --seed " << options.seed << " is not the seed " << origin.seed
+        << " that " << recording << " was made with; leave --seed out to replay it\n";
+    return 2;
+  }
+  if (origin.content != content) {
+    err << "knockline: " << recording << " was made with other content than "
+        << options.content.string() << " (fingerprint " << origin.content << ", not " << content
+        << ")\n";
+    return 1;
+  }
+  seed = origin.seed;
+  return 0;
+}
+
 }  // namespace
+
+bool EndsHeadless(const PlayOptions& options) {
+  return options.frames || options.seconds || options.autoplay || !options.script.empty() ||
+         !options.replay.empty();
+}
 
 // Opens an output file the run writes, or says why it cannot.
 bool OpenOutput(const std::filesystem::path& path, const char* what, std::ofstream& file,
@@ -83,6 +111,12 @@ int PlayCommand(const PlayOptions& options, std::ostream& out, std::ostream& err
       err << "knockline: " << e.what() << "\n";
       return 1;
     }
+  std::uint32_t seed = options.seed;
+  const bool fingerprinted = !options.record.empty() || (replay && replay->MadeWith());
+  const std::string content = fingerprinted ? ContentFingerprint(options.content) : "";
+  if (replay && replay->MadeWith())
+    if (const int code = TakeRecordedSeed(options, *replay->MadeWith(), content, seed, err))
+      return code;
   std::ofstream traceFile, recordFile, levelReportFile;
   if (!OpenOutput(options.trace, "trace file", traceFile, err) ||
       !OpenOutput(options.record, "recording", recordFile, err) ||
@@ -95,14 +129,14 @@ int PlayCommand(const PlayOptions& options, std::ostream& out, std::ostream& err
   try {
     HeadlessGameOptions gameOptions{.content = options.content,
                                     .dataDir = options.dataDir,
-                                    .seed = options.seed,
+                                    .seed = seed,
                                     .debugUi = options.debugUi};
     if (traceFile.is_open())
       gameOptions.installFirst = [&trace] {
         engine::Application::AddStartupHook(engine::StartupStage::BeforeFirstScene, "HubTrace",
                                             [&trace] { trace.Subscribe(); });
       };
-    game = OpenPlaySession(gameOptions, options.window, err);
+    game = OpenPlaySession(gameOptions, options.window, EndsHeadless(options), err);
     if (!game) return 1;
   } catch (const ContentError& e) {
     err << e.what() << "\n";
@@ -114,12 +148,12 @@ int PlayCommand(const PlayOptions& options, std::ostream& out, std::ostream& err
   std::optional<AutoplayBot> bot;
   LevelReport report(out, levelReportFile.is_open() ? &levelReportFile : nullptr);
   if (options.autoplay) {
-    bot.emplace(game->Scene(), options.seed);
+    bot.emplace(game->Scene(), seed);
     report.Subscribe();
   }
 
   StopRequest::Install();
-  if (recordFile.is_open()) recorder.Start();
+  if (recordFile.is_open()) recorder.Start(seed, content);
   const auto wallStart = std::chrono::steady_clock::now();
   const double frameSeconds = game->FrameSeconds();
   long frames = 0;
@@ -127,16 +161,20 @@ int PlayCommand(const PlayOptions& options, std::ostream& out, std::ostream& err
   int progress = 0;
   bool stuck = false;
   bool scriptFailed = false;
-  const auto replayEnded = [&] {
-    return replay && replay->EndFrame() && frames >= *replay->EndFrame();
+  const auto replayEnded = [&] { return replay && frames >= replay->EndFrame(); };
+  // A script ends the run once its last action is done, unless a limit or a recording's end
+  // says when.
+  const auto scriptDone = [&] {
+    return scriptPlayer && !options.frames && !options.seconds && !replay &&
+           scriptPlayer->Finished();
   };
   // The bot has played its levels once the lobby after the last of them shows.
   const auto autoplayDone = [&] {
     return options.autoplay && report.LevelsEnded() >= *options.autoplay &&
            report.LobbiesShown() > *options.autoplay;
   };
-  while (!LimitReached(options, frames, game->GameSeconds()) && !replayEnded() &&
-         !autoplayDone() && !StopRequest::Requested()) {
+  while (!LimitReached(options, frames, game->GameSeconds()) && !replayEnded() && !autoplayDone() &&
+         !scriptDone() && !StopRequest::Requested()) {
     if (replay) replay->InjectAfter(engine::Time::FrameCount());
     if (bot) bot->BeforeFrame();
     if (scriptPlayer) try {

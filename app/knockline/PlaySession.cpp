@@ -32,15 +32,23 @@ class HeadlessSession final : public PlaySession {
 
 }  // namespace
 
+const char* const kWhatEndsAHeadlessRun =
+    "a headless run needs something to end it: --autoplay N, --frames N, --seconds S, "
+    "--script FILE, --replay FILE or --monkey N";
+
 std::unique_ptr<PlaySession> OpenPlaySession(const HeadlessGameOptions& game,
                                              const std::optional<WindowPlay>& window,
-                                             std::ostream& err) {
+                                             bool headlessEnds, std::ostream& err) {
   if (window) try {
       return std::make_unique<WindowSession>(game, *window);
     } catch (const engine::WindowUnavailable& e) {
       err << "knockline: no window: " << e.what();
       if (!window->screenshot.empty() || !window->screenshotDir.empty()) {
         err << "; pictures need one\n";
+        return nullptr;
+      }
+      if (!headlessEnds) {
+        err << "; " << kWhatEndsAHeadlessRun << "\n";
         return nullptr;
       }
       err << "; playing headless\n";

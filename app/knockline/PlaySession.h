@@ -33,7 +33,11 @@ class PlaySession {
 
 // Headless, or in a window when `window` is given. A window that cannot open (no display, no
 // OpenGL 3.3) plays headless with a line on `err` saying why, unless pictures were asked for,
-// which need the window: then nullptr after that line. Content problems throw ContentError.
+// which need the window, or nothing would end the headless play (`headlessEnds` false): then
+// nullptr after that line. Content problems throw ContentError.
 std::unique_ptr<PlaySession> OpenPlaySession(const HeadlessGameOptions& game,
                                              const std::optional<WindowPlay>& window,
-                                             std::ostream& err);
+                                             bool headlessEnds, std::ostream& err);
+
+// What ends a headless run, for one that has nothing to end it.
+extern const char* const kWhatEndsAHeadlessRun;

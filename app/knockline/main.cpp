@@ -1,4 +1,5 @@
-// knockline: the game. Plays in a window (headless where there is no display) or checks content.
+// knockline: the game. Plays in a window (headless where there is no display, when something
+// ends the run) or checks content.
 // Exit codes: 0 done, 1 a file could not be read or written or the content has problems,
 // 2 wrong arguments.
 
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "app/balance/BalanceCommand.h"
+#include "app/cli/NumberFlag.h"
 #include "app/knockline/CheckContentCommand.h"
 #include "app/knockline/PlayCommand.h"
 #include "app/knockline/ShippedContent.h"
@@ -39,12 +41,16 @@ int main(int argc, char** argv) {
   AddWindowFlags(app, headlessOption, windowFlags);
   app.add_option("--data-dir", dataDir,
                  "Folder of the saved profile and journals (default: the XDG data home)");
-  app.add_option("--seed", play.seed, "Seed of the shared random source: runs with one seed replay")
+  CLI::Option* seedOption =
+      app.add_option("--seed", play.seed,
+                     "Seed of the shared random source: runs with one seed replay (a recording "
+                     "replays with its own)")
+      ->transform(NumberFlag::Seed())
       ->capture_default_str();
   app.add_option("--trace", trace, "Write every hub signal to FILE, one JSON line each");
   CLI::Option* autoplayOption =
       app.add_option("--autoplay", autoplay, "The bot plays N levels, a line each, then exits")
-          ->check(CLI::PositiveNumber);
+          ->transform(NumberFlag::Levels());
   std::string levelReport;
   app.add_option("--level-report", levelReport,
                  "With --autoplay: write each level's figures to FILE, one JSON line each")
@@ -57,16 +63,16 @@ int main(int argc, char** argv) {
   app.add_option("--replay", replay, "Play the input recorded in FILE (by --record) back")
       ->excludes(autoplayOption);
   CLI::Option* framesOption =
-      app.add_option("--frames", frames, "Stop after N frames")->check(CLI::PositiveNumber);
+      app.add_option("--frames", frames, "Stop after N frames")->transform(NumberFlag::Frames());
   CLI::Option* secondsOption =
       app.add_option("--seconds", seconds, "Stop after S seconds of game time")
-          ->check(CLI::PositiveNumber);
+          ->transform(NumberFlag::Seconds());
   long monkey = 0;
   CLI::Option* monkeyOption =
       app.add_option("--monkey", monkey,
                      "N frames of random pointer input, then the bot plays a level; prints a "
                      "verdict on the game's state (in a fresh data folder unless --data-dir)")
-          ->check(CLI::PositiveNumber);
+          ->transform(NumberFlag::Frames());
   for (const char* other : {"--autoplay", "--script", "--record", "--replay", "--trace",
                             "--frames", "--seconds"})
     monkeyOption->excludes(other);
@@ -76,7 +82,7 @@ int main(int argc, char** argv) {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
     if (e.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success)) return app.exit(e);
-    std::cerr << "knockline: " << e.what() << "\n\n" << app.help();
+    std::cerr << "knockline: " << e.what() << "\nRun with --help for every flag.\n";
     return kUsage;
   }
   const std::filesystem::path folder =
@@ -93,6 +99,7 @@ int main(int argc, char** argv) {
         std::cerr);
   play.content = folder;
   play.dataDir = dataDir;
+  play.seedGiven = seedOption->count() > 0;
   play.trace = trace;
   play.record = record;
   play.replay = replay;
@@ -102,5 +109,11 @@ int main(int argc, char** argv) {
   if (*secondsOption) play.seconds = seconds;
   if (*autoplayOption) play.autoplay = autoplay;
   if (const int code = ResolveWindow(windowFlags, headless, play, std::cerr)) return code;
+  // A headless run with nothing to end it would spin without a word for ever.
+  if (!play.window && !EndsHeadless(play)) {
+    std::cerr << "knockline: " << (headless ? "" : "there is no display for a window, and ")
+              << kWhatEndsAHeadlessRun << "\n";
+    return kUsage;
+  }
   return PlayCommand(play, std::cout, std::cerr);
 }

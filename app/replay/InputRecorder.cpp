@@ -7,7 +7,12 @@
 
 InputRecorder::~InputRecorder() { engine::Input::SetInjectionObserver(nullptr); }
 
-void InputRecorder::Start() {
+void InputRecorder::Start(std::uint32_t seed, const std::string& contentFingerprint) {
+  _out << nlohmann::ordered_json{{"event", "start"},
+                                 {"seed", seed},
+                                 {"content", contentFingerprint}}
+              .dump()
+       << '\n';
   engine::Input::SetInjectionObserver([this](const engine::InputEvent& event) {
     nlohmann::ordered_json line = {{"frame", engine::Time::FrameCount()},
                                    {"event", EventName(event.kind)}};

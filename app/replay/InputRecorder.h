@@ -1,9 +1,14 @@
 #pragma once
 
+#include <cstdint>
 #include <ostream>
+#include <string>
 
-// Writes every input event the host accepts to `out` as one JSON line, with the frame that
-// had ended when it came (so a replay injects it before the next frame, as it was):
+// Writes every input event the host accepts to `out` as one JSON line, after a first line
+// naming the run's seed and its content's fingerprint (see ContentFingerprint):
+//   {"event": "start", "seed": 7, "content": "76b4babc51884cac"}
+// Each event has the frame that had ended when it came (so a replay injects it before the
+// next frame, as it was):
 //   {"frame": 12, "event": "down", "finger": 0, "x": 540.0, "y": 600.0}
 // "event" is "down", "move", "up" or "axis" (x and y the axis's value, no finger). The last
 // line, written by Finish, says when the run ended: {"frame": 600, "event": "end"}.
@@ -15,7 +20,7 @@ class InputRecorder {
   InputRecorder(const InputRecorder&) = delete;
   InputRecorder& operator=(const InputRecorder&) = delete;
 
-  void Start();
+  void Start(std::uint32_t seed, const std::string& contentFingerprint);
   void Finish(long frames);  // the number of frames the run played
 
  private:

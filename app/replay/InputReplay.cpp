@@ -1,7 +1,9 @@
 #include "app/replay/InputReplay.h"
 
 #include <cmath>
+#include <cstdint>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -24,7 +26,28 @@ std::string ReadFrame(const Json& line, long& frame) {
   return {};
 }
 
-bool IsEnd(const Json& line) { return line.value("event", Json()) == "end"; }
+bool IsEvent(const Json& line, const char* name) {
+  return line.is_object() && line.value("event", Json()) == name;
+}
+
+// What a start line says the run was made with, or the reason it says nothing.
+std::string ReadOrigin(const Json& line, std::optional<InputReplay::Origin>& origin) {
+  for (const auto& [key, value] : line.items())
+    if (key != "event" && key != "seed" && key != "content")
+      return "unknown key \"" + key + "\" in the start line";
+  const auto seed = line.find("seed");
+  if (seed == line.end() || !seed->is_number_unsigned() ||
+      seed->get<std::uint64_t>() > std::numeric_limits<std::uint32_t>::max())
+    return "\"seed\" must be a whole number from 0 to 4294967295";
+  const auto content = line.find("content");
+  constexpr std::size_t kDigits = 16;
+  if (content == line.end() || !content->is_string() ||
+      content->get<std::string>().size() != kDigits ||
+      content->get<std::string>().find_first_not_of("0123456789abcdef") != std::string::npos)
+    return "\"content\" must be the content's fingerprint, 16 hexadecimal digits";
+  origin = {.seed = seed->get<std::uint32_t>(), .content = content->get<std::string>()};
+  return {};
+}
 
 // The event a line holds, or the reason it holds none.
 std::string ReadEvent(const Json& line, InputReplay::Entry& entry) {
@@ -63,15 +86,22 @@ InputReplay InputReplay::Read(const std::filesystem::path& file) {
     const Json line = Json::parse(text, nullptr, false);
     if (line.is_discarded()) throw ReplayError(where + "not a JSON line");
     if (replay._endFrame) throw ReplayError(where + "comes after the recording's end");
+    if (IsEvent(line, "start")) {
+      const std::string problem = replay._origin || !replay._entries.empty()
+                                      ? "the start line must come first"
+                                      : ReadOrigin(line, replay._origin);
+      if (!problem.empty()) throw ReplayError(where + problem);
+      continue;
+    }
     Entry entry;
     std::string problem = ReadFrame(line, entry.frame);
-    if (problem.empty() && !IsEnd(line)) problem = ReadEvent(line, entry);
+    if (problem.empty() && !IsEvent(line, "end")) problem = ReadEvent(line, entry);
     if (!problem.empty()) throw ReplayError(where + problem);
     const long last = replay._entries.empty() ? 0 : replay._entries.back().frame;
     if (entry.frame < last)
       throw ReplayError(where + "frame " + std::to_string(entry.frame) + " comes after frame " +
                         std::to_string(last));
-    if (IsEnd(line))
+    if (IsEvent(line, "end"))
       replay._endFrame = entry.frame;
     else
       replay._entries.push_back(entry);

@@ -69,6 +69,18 @@ std::string ReadAction(const std::string& text, ScriptAction& action) {
   return {};
 }
 
+// The line without its comment (from a "#" that starts a word to the end) and without the
+// blanks at its end. A "#" inside a word is part of it.
+std::string WithoutComment(std::string text) {
+  for (std::size_t at = text.find('#'); at != std::string::npos; at = text.find('#', at + 1))
+    if (at == 0 || text[at - 1] == ' ' || text[at - 1] == '\t') {
+      text.resize(at);
+      break;
+    }
+  text.erase(text.find_last_not_of(" \t\r") + 1);  // all of it when it is blank
+  return text;
+}
+
 }  // namespace
 
 std::vector<ScriptAction> ReadInputScript(const std::filesystem::path& file) {
@@ -77,8 +89,8 @@ std::vector<ScriptAction> ReadInputScript(const std::filesystem::path& file) {
   std::vector<ScriptAction> actions;
   std::string text;
   for (int number = 1; std::getline(in, text); ++number) {
-    const std::size_t start = text.find_first_not_of(" \t\r");
-    if (start == std::string::npos || text[start] == '#') continue;
+    text = WithoutComment(std::move(text));
+    if (text.empty()) continue;
     ScriptAction action;
     action.line = number;
     const std::string where = file.string() + ": line " + std::to_string(number) + ": ";

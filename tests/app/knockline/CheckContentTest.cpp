@@ -68,8 +68,10 @@ TEST_F(CheckContentTest, AnotherFolderIsCheckedAsGiven) {
 TEST_F(CheckContentTest, WrongArgumentsAreUsageErrors) {
   const ProgramRun unknown = Run("--check-contents");
   EXPECT_EQ(unknown.exitCode, 2);
-  EXPECT_THAT(unknown.err, HasSubstr("--check-contents"));
-  EXPECT_THAT(unknown.err, HasSubstr("Usage:"));
+  EXPECT_EQ(unknown.err,
+            "knockline: The following argument was not expected: --check-contents\n"
+            "Run with --help for every flag.\n")
+      << "one line and a pointer, not the whole help";
 
   const ProgramRun noFolder = Run("--check-content --content /no/such/folder");
   EXPECT_EQ(noFolder.exitCode, 2);
@@ -78,6 +80,33 @@ TEST_F(CheckContentTest, WrongArgumentsAreUsageErrors) {
   const ProgramRun noFrames = Run("--frames 0");
   EXPECT_EQ(noFrames.exitCode, 2);
   EXPECT_THAT(noFrames.err, HasSubstr("--frames"));
+}
+
+// Every numeric flag says in one line what it takes, past the type's and the run's limits.
+TEST_F(CheckContentTest, NumericFlagsRefuseWhatTheyCannotTake) {
+  const struct {
+    const char* arguments;
+    const char* says;
+  } cases[] = {
+      {"--autoplay 0", "--autoplay: 0 is not a whole number of at least 1"},
+      {"--seconds nan", "--seconds: nan is not a number of seconds above 0 and at most 86400"},
+      {"--frames 1e999", "--frames: 1e999 is not a whole number from 1 to 5184000"},
+      {"--seed -1", "--seed: -1 is not a whole number of at least 0"},
+      {"--monkey 9999999999", "--monkey: 9999999999 is not a whole number of at most 5184000"},
+      {"balance --levels 3001", "--levels: 3001 is not a whole number of at most 3000"},
+      {"balance --first-seed 4294967296",
+       "--first-seed: 4294967296 is not a whole number of at most 4294967295"},
+      {"balance --seeds 3 --first-seed 4294967294",
+       "--seeds: 3 seeds from 4294967294 go past the last seed, 4294967295"},
+      {"balance --jobs 257", "--jobs: 257 is not a whole number of at most 256"},
+  };
+  for (const auto& tried : cases) {
+    const ProgramRun run = Run(tried.arguments);
+    EXPECT_EQ(run.exitCode, 2) << tried.arguments;
+    EXPECT_EQ(run.err,
+              std::string("knockline: ") + tried.says + "\nRun with --help for every flag.\n");
+    EXPECT_EQ(run.out, "") << tried.arguments;
+  }
 }
 
 TEST_F(CheckContentTest, HelpNamesTheOptions) {

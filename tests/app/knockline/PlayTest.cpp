@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include "tests/app/knockline/ProgramRun.h"
@@ -114,6 +115,49 @@ TEST_F(PlayTest, AScriptPressesThroughALevelToTheNextLobby) {
                             ".*\"signal\":\"LoadLevel\".*\"visual\":1,\"level\":\"warm-up\""));
 }
 
+// The README's script example, as a reader pastes it: the block after "--script FILE".
+std::string ReadmeScript() {
+  std::istringstream readme(Slurp(KNOCKLINE_README));
+  std::string line, script;
+  bool named = false, inBlock = false;
+  while (std::getline(readme, line)) {
+    const std::size_t start = line.find_first_not_of(' ');
+    const bool fence = start != std::string::npos && line.compare(start, 3, "```") == 0;
+    if (!named) {
+      named = line.find("`--script FILE`") != std::string::npos;
+    } else if (fence && inBlock) {
+      return script;
+    } else if (fence) {
+      inBlock = true;
+    } else if (inBlock) {
+      script += (start == std::string::npos ? "" : line.substr(start)) + "\n";
+    }
+  }
+  return {};
+}
+
+TEST_F(PlayTest, TheReadmesScriptExamplePlaysAsPasted) {
+  const std::string example = ReadmeScript();
+  ASSERT_THAT(example, HasSubstr("  # ")) << "the README's example has comments after actions";
+  std::ofstream(_scratch.At("readme.script")) << example;
+  const ProgramRun run =
+      Run("--script " + Quoted(_scratch.At("readme.script").string()) + " --data-dir " +
+          Quoted(DataDir("data")) + " --trace " + Quoted(_scratch.At("trace").string()));
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_THAT(Slurp(_scratch.At("trace")), HasSubstr("\"signal\":\"GameStarted\""))
+      << "it pressed Play";
+}
+
+// A "#" inside a word is no comment: it is part of the name.
+TEST_F(PlayTest, AHashInsideANameIsPartOfIt) {
+  std::ofstream(_scratch.At("hash.script")) << "at 0.5 debug No/Such#Option   # not a name\n";
+  const ProgramRun run = Run("--script " + Quoted(_scratch.At("hash.script").string()) +
+                             " --data-dir " + Quoted(DataDir("data")));
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_THAT(run.err, HasSubstr("'No/Such#Option'"));
+  EXPECT_THAT(run.err, Not(HasSubstr("not a name")));
+}
+
 // A press waits until a finger can reach the button: the rate-us panel fades in over the
 // lobby, and a tap on its button before then went to the panel's cover, silently.
 TEST_F(PlayTest, AScriptPressWaitsUntilTheButtonCanBeReached) {
@@ -197,6 +241,46 @@ TEST_F(PlayTest, AReplayOfARecordingGivesTheSameRun) {
   EXPECT_EQ(SaveFile(DataDir("second")), SaveFile(DataDir("first")));
 }
 
+// A recording holds its seed and its content's fingerprint: a replay plays with that seed,
+// refuses another one given, and refuses content other than the recording's.
+TEST_F(PlayTest, ARecordingReplaysWithItsOwnSeedOnItsOwnContent) {
+  const std::string recording = _scratch.At("bot.rec").string();
+  const ProgramRun bot =
+      Run("--autoplay 1 --seed 7 --data-dir " + Quoted(DataDir("bot")) + " --record " +
+          Quoted(recording) + " --trace " + Quoted(_scratch.At("bot.trace").string()));
+  ASSERT_EQ(bot.exitCode, 0) << bot.err;
+  EXPECT_THAT(Slurp(recording), ContainsRegex("^\\{\"event\":\"start\",\"seed\":7,"
+                                              "\"content\":\"[0-9a-f]{16}\"\\}\n"));
+
+  const ProgramRun replay =
+      Run("--replay " + Quoted(recording) + " --data-dir " + Quoted(DataDir("replay")) +
+          " --trace " + Quoted(_scratch.At("replay.trace").string()));
+  ASSERT_EQ(replay.exitCode, 0) << replay.err;
+  EXPECT_EQ(Slurp(_scratch.At("replay.trace")), Slurp(_scratch.At("bot.trace")))
+      << "the recorded seed, without --seed";
+  EXPECT_EQ(Run("--replay " + Quoted(recording) + " --seed 7 --data-dir " + Quoted(DataDir("same")))
+                .exitCode,
+            0);
+
+  const std::string untouched = DataDir("untouched");
+  const ProgramRun otherSeed =
+      Run("--replay " + Quoted(recording) + " --seed 8 --data-dir " + Quoted(untouched));
+  EXPECT_EQ(otherSeed.exitCode, 2);
+  EXPECT_EQ(otherSeed.err, "knockline: --seed 8 is not the seed 7 that " + recording +
+                               " was made with; leave --seed out to replay it\n");
+
+  ContentCopy changed{KNOCKLINE_CONTENT_DIR};
+  changed.Write("levels.json", Slurp(changed.Folder() / "levels.json") + "\n");
+  const ProgramRun otherContent =
+      Run("--replay " + Quoted(recording) + " --data-dir " + Quoted(untouched) + " --content " +
+          Quoted(changed.Folder().string()));
+  EXPECT_EQ(otherContent.exitCode, 1);
+  EXPECT_THAT(otherContent.err,
+              StartsWith("knockline: " + recording + " was made with other content than " +
+                         changed.Folder().string() + " (fingerprint "));
+  EXPECT_FALSE(std::filesystem::exists(untouched));
+}
+
 struct BadRecording {
   const char* line;
   const char* problem;
@@ -230,7 +314,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadRecording{"{\"frame\":6,\"event\":\"up\",\"finger\":0,\"x\":1}",
                      "\"y\" must be a number"},
         BadRecording{"{\"frame\":6,\"event\":\"up\",\"finger\":0,\"x\":1,\"y\":2,\"z\":3}",
-                     "unknown key \"z\""}));
+                     "unknown key \"z\""},
+        BadRecording{"{\"event\":\"start\",\"seed\":7,\"content\":\"0123456789abcdef\"}",
+                     "the start line must come first"}));
 
 // A bad file stops the run before the game starts: the data folder is not touched.
 TEST_F(PlayTest, ABadFileIsNamedAndNothingIsWritten) {
@@ -249,13 +335,70 @@ TEST_F(PlayTest, ABadFileIsNamedAndNothingIsWritten) {
   EXPECT_FALSE(std::filesystem::exists(data));
 }
 
+// Headless, a run with nothing to end it would play for ever without a word: it is refused
+// before the game starts, also where a display is named but no window opens.
+TEST_F(PlayTest, AHeadlessRunWithNothingToEndItIsRefused) {
+  const std::string data = DataDir("data");
+  const std::string needs =
+      "a headless run needs something to end it: --autoplay N, --frames N, --seconds S, "
+      "--script FILE, --replay FILE or --monkey N\n";
+  // timeout ends a run that would not stop, so the test fails rather than hangs.
+  const auto play = [&](const std::string& environment, const std::string& arguments) {
+    return RunProgram("env",
+                      environment + " timeout -k 5 30 " + Quoted(KNOCKLINE_PROGRAM) +
+                          " --data-dir " + Quoted(data) + " " + arguments,
+                      _scratch.Path());
+  };
+  const ProgramRun headless = play("", "--headless --seed 3");
+  EXPECT_EQ(headless.exitCode, 2);
+  EXPECT_EQ(headless.err, "knockline: " + needs);
+  const ProgramRun noDisplay = play("", "--seed 3");
+  EXPECT_EQ(noDisplay.exitCode, 2);
+  EXPECT_EQ(noDisplay.err, "knockline: there is no display for a window, and " + needs);
+  // The system's video libraries keep allocations until exit: no leak check for this one.
+  const ProgramRun noWindow =
+      play("DISPLAY=:1 SDL_VIDEODRIVER=none-such \"ASAN_OPTIONS=${ASAN_OPTIONS:-}:detect_leaks=0\"",
+           "--seed 3");
+  EXPECT_EQ(noWindow.exitCode, 1);
+  EXPECT_THAT(noWindow.err, HasSubstr("knockline: no window: "));
+  EXPECT_THAT(noWindow.err, HasSubstr("; " + needs));
+  EXPECT_FALSE(std::filesystem::exists(data));
+}
+
+// A script, or a recording cut off before its end line, ends once its last input is taken
+// in; a limit given plays on past it.
+TEST_F(PlayTest, AScriptOrACutRecordingEndsAfterItsLastInput) {
+  std::ofstream(_scratch.At("tap.script")) << "at 0.5 tap 540 600\n";
+  std::ofstream(_scratch.At("cut.jsonl"))
+      << "{\"frame\":5,\"event\":\"down\",\"finger\":0,\"x\":540,\"y\":700}\n";
+  const struct {
+    const char* input;
+    const char* file;
+    const char* more;
+    const char* says;
+  } cases[] = {
+      {"--script", "tap.script", "", "played 32 frames, 0.533333 game seconds\n"},
+      {"--script", "tap.script", "--frames 100", "played 100 frames, 1.66667 game seconds\n"},
+      {"--replay", "cut.jsonl", "", "played 6 frames, 0.1 game seconds\n"},
+  };
+  for (const auto& tried : cases) {
+    const ProgramRun run = RunProgram("timeout",
+                                      "-k 5 30 " + Quoted(KNOCKLINE_PROGRAM) + " " + tried.input +
+                                          " " + Quoted(_scratch.At(tried.file).string()) + " " +
+                                          tried.more + " --data-dir " + Quoted(DataDir("data")),
+                                      _scratch.Path());
+    EXPECT_EQ(run.exitCode, 0) << tried.file << " " << tried.more << ": " << run.err;
+    EXPECT_EQ(run.out, tried.says) << tried.file << " " << tried.more;
+  }
+}
+
 // A terminal's Ctrl-C or a service stop ends the run as closing the window does: saved.
 TEST_F(PlayTest, AStopRequestEndsTheFrameAndSaves) {
   for (const char* signal : {"INT", "TERM"}) {
     const std::string data = DataDir(std::string("data-") + signal);
     // timeout passes the signal on, and ends a run that would not stop.
     const std::string command = "timeout -k 5 60 " + Quoted(KNOCKLINE_PROGRAM) +
-                                " --headless --data-dir " + Quoted(data) +
+                                " --headless --frames 5184000 --data-dir " + Quoted(data) +
                                 " & pid=$!; sleep 0.5; kill -" + signal + " $pid; wait $pid";
     const ProgramRun run = RunProgram("sh", "-c " + Quoted(command), _scratch.Path());
     EXPECT_EQ(run.exitCode, 0) << signal << ": " << run.err;
