@@ -3,6 +3,7 @@
 #include <stb_image.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -117,6 +118,25 @@ TEST_F(WindowPlayTest, WithoutADisplayPicturesAreRefusedAndPlayIsHeadless) {
         RunProgram(KNOCKLINE_PROGRAM, std::string("--window ") + size, _scratch.Path());
     EXPECT_EQ(wrong.exitCode, 2) << size;
     EXPECT_THAT(wrong.err, HasSubstr("give the size as WxH")) << size;
+  }
+  // Flags that mean nothing without a window are a usage error, not a headless run.
+  const struct {
+    const char* flags;
+    const char* says;
+  } windowOnly[] = {
+      {"--window 540x960 --frames 3", "knockline: --window needs a window, and there is no "
+                                      "display"},
+      {"--fullscreen --frames 3", "knockline: --fullscreen needs a window"},
+      {"--frame-times --autoplay 1", "knockline: --frame-times needs a window"},
+      {"--fullscreen --frame-times --frames 3", "knockline: --fullscreen, --frame-times need a "
+                                                "window"},
+  };
+  for (const auto& c : windowOnly) {
+    const ProgramRun refused = RunProgram(KNOCKLINE_PROGRAM, c.flags, _scratch.Path());
+    EXPECT_EQ(refused.exitCode, 2) << c.flags;
+    EXPECT_THAT(refused.err, ::testing::StartsWith(c.says)) << c.flags;
+    EXPECT_EQ(std::count(refused.err.begin(), refused.err.end(), '\n'), 1) << refused.err;
+    EXPECT_EQ(refused.out, "") << c.flags;
   }
   const ProgramRun both =
       RunProgram(KNOCKLINE_PROGRAM, "--headless --screenshot x.png", _scratch.Path());
