@@ -21,6 +21,7 @@ struct Decoded {
   int height = 0;
   std::size_t colours = 0;    // distinct colours
   double commonestShare = 0;  // of the pixels, the share of the commonest colour
+  double blackShare = 0;      // of the pixels, the share of pure black (nothing drawn there)
 };
 
 Decoded Decode(const std::filesystem::path& path) {
@@ -37,6 +38,7 @@ Decoded Decode(const std::filesystem::path& path) {
   std::size_t commonest = 0;
   for (const auto& [colour, count] : counts) commonest = std::max(commonest, count);
   d.commonestShare = double(commonest) / double(n);
+  d.blackShare = double(counts[0]) / double(n);
   return d;
 }
 
@@ -99,6 +101,17 @@ TEST_F(WindowPlayTest, AScreenshotHasTheWindowsSizeAndEndsTheRun) {
   ExpectAPicture(file, 300, 480);
   EXPECT_TRUE(std::filesystem::exists(_scratch.At("data") / "Data" / "PlayerData.dat"))
       << "leaving the window quits as closing it does: the profile saves";
+}
+
+// Full screen is the whole screen of the display (the virtual server's 1280x1024), drawn all
+// over, not a window-sized corner of it.
+TEST_F(WindowPlayTest, FullScreenDrawsOverTheWholeScreen) {
+  const std::string file = _scratch.At("full.png").string();
+  const ProgramRun run =
+      RunInWindow("--fullscreen --virtual-clock --frames 90 --screenshot " + Quoted(file));
+  ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+  ExpectAPicture(file, 1280, 1024);
+  EXPECT_LT(Decode(file).blackShare, 0.01) << "parts of the screen were never drawn";
 }
 
 // Without a display the game plays headless as it always has; pictures cannot be taken then,
