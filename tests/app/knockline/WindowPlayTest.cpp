@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 
@@ -63,14 +64,16 @@ class WindowPlayTest : public ::testing::Test {
       GTEST_SKIP() << "xvfb-run is missing (Debian's xvfb package): the window cannot be tested "
                       "without a display";
   }
-  ProgramRun RunInWindow(const std::string& arguments) const {
+  // `sound`: the environment that chooses the sound output.
+  ProgramRun RunInWindow(const std::string& arguments,
+                         const std::string& sound = "SDL_AUDIODRIVER=dummy") const {
     // Each test process looks for a free display from its own number up, so cases running
     // side by side do not race for the first free one.
     const std::string display = std::to_string(100 + getpid() % 800);
     return RunProgram("xvfb-run",
                       "-a -n " + display +
-                          " -s '-screen 0 1280x1024x24' env LIBGL_ALWAYS_SOFTWARE=1 "
-                          "SDL_AUDIODRIVER=dummy LP_NUM_THREADS=2 "
+                          " -s '-screen 0 1280x1024x24' env LIBGL_ALWAYS_SOFTWARE=1 " + sound +
+                          " LP_NUM_THREADS=2 "
                           "\"ASAN_OPTIONS=${ASAN_OPTIONS:-}:detect_leaks=0\" " +
                           Quoted(KNOCKLINE_PROGRAM) + " --data-dir " +
                           Quoted(_scratch.At("data").string()) + " " + arguments,
@@ -112,6 +115,19 @@ TEST_F(WindowPlayTest, FullScreenDrawsOverTheWholeScreen) {
   ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
   ExpectAPicture(file, 1280, 1024);
   EXPECT_LT(Decode(file).blackShare, 0.01) << "parts of the screen were never drawn";
+}
+
+// A machine without a sound device (ALSA with no card in its configuration): one line says
+// so, none of ALSA's own, and the game plays on without sound.
+TEST_F(WindowPlayTest, WithoutASoundDeviceOneLineSaysSo) {
+  std::ofstream(_scratch.At("no-cards.conf")) << "# no sound cards\n";
+  const ProgramRun run =
+      RunInWindow("--frames 30 --virtual-clock",
+                  "SDL_AUDIODRIVER=alsa ALSA_CONFIG_PATH=" + Quoted(_scratch.At("no-cards.conf")));
+  ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+  EXPECT_EQ(run.out, "played 30 frames, 0.5 game seconds\n");
+  EXPECT_THAT(run.err, ::testing::MatchesRegex("[^\n]*SdlAudioDevice:: [^\n]*; playing without "
+                                               "sound\n"));
 }
 
 // Without a display the game plays headless as it always has; pictures cannot be taken then,
