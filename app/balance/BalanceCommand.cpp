@@ -114,7 +114,14 @@ int BalanceCommand(const BalanceOptions& options, std::ostream& out, std::ostrea
   for (int i = 0; i < options.seeds; ++i)
     plan.seeds.push_back(options.firstSeed + static_cast<std::uint32_t>(i));
   const auto start = std::chrono::steady_clock::now();
-  const std::vector<SeedRun> runs = RunSeeds(plan, out);
+  SeedRuns played;
+  try {
+    played = RunSeeds(plan, out);
+  } catch (const fs::filesystem_error& e) {
+    err << "knockline balance: cannot remove an earlier report's runs: " << e.what() << "\n";
+    return 1;
+  }
+  const std::vector<SeedRun>& runs = played.runs;
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
@@ -136,8 +143,10 @@ int BalanceCommand(const BalanceOptions& options, std::ostream& out, std::ostrea
   for (const SeedRun& run : runs) failed += run.problem.empty() ? 0 : 1;
   char line[160];
   std::snprintf(line, sizeof line, "balance: %d seeds x %d levels in %.1f s, %d at once",
-                options.seeds, options.levels, seconds, options.jobs);
-  out << line << "\n";
+                options.seeds, options.levels, seconds, played.mostAtOnce);
+  out << line;
+  if (played.mostAtOnce < options.jobs) out << " (--jobs " << options.jobs << ")";
+  out << "\n";
   if (written)
     out << "report: " << (options.out / "balance.md").string() << ", balance.csv, " << kChart
         << "\n";

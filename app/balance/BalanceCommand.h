@@ -20,6 +20,6 @@ struct BalanceOptions {
 CLI::App* AddBalanceCommand(CLI::App& app, BalanceOptions& options);
 
 // Writes OUT/balance.md, OUT/balance.csv and OUT/progress.svg, keeping each run's output in
-// OUT/runs/seed-N. Returns the exit code: 0 every run played every level; 1 the content has
+// OUT/runs/seed-N (an earlier report's run folders there are removed first). Returns the exit code: 0 every run played every level; 1 the content has
 // problems, a file could not be written, or a run failed (the report still shows the others).
 int BalanceCommand(const BalanceOptions& options, std::ostream& out, std::ostream& err);

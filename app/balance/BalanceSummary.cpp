@@ -16,17 +16,19 @@ Spread Over(const std::vector<const LevelRecord*>& records, const Measure& measu
 
 // A stage the bot never gets through a row of is a wall to it; one it clears as far as it can
 // every time asks nothing of it. The content keeps the last row a wall outside fever, so
-// breaking every row before it is as far as a run gets.
+// breaking every row before it is as far as a run gets. Each verdict says what the runs had
+// in common and, after a colon, why that is worth a look.
 std::string Verdict(const std::vector<const LevelRecord*>& records) {
   const auto every = [&](bool (*test)(const LevelRecord&)) {
     return std::all_of(records.begin(), records.end(),
                        [&](const LevelRecord* r) { return test(*r); });
   };
-  if (every([](const LevelRecord& r) { return r.rowsBroken == 0; })) return "no run broke a row";
+  if (every([](const LevelRecord& r) { return r.rowsBroken == 0; }))
+    return "no run broke a row: too hard for the bot, its first row stopped every run";
   if (every([](const LevelRecord& r) { return r.rowsBroken >= r.rows; }))
-    return "every run broke every row";
+    return "every run broke every row, the wall too: it asks nothing of the player";
   if (every([](const LevelRecord& r) { return r.rowsBroken >= r.rows - 1; }))
-    return "every run broke every row before the wall";
+    return "every run broke every row before the wall: it asks nothing of the player";
   return {};
 }
 

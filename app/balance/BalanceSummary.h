@@ -23,7 +23,7 @@ struct LevelSummary {
   int runs = 0;                     // seeds that ended this level
   Spread strongestIn, squadIn;      // the strongest body's level and the squad's size at play
   Spread rows, rowsBroken, recruited, feverSeconds, progress, coins, seconds;
-  std::string verdict;  // what a designer should look at, or empty
+  std::string verdict;  // what a designer should look at and why, or empty
 };
 
 // One stage across every level and seed that played it.

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -39,8 +40,7 @@ std::string FirstLine(const fs::path& file) {
 pid_t Start(const SeedRunsPlan& plan, std::uint32_t seed, const fs::path& folder,
             std::string& problem) {
   std::error_code error;
-  fs::remove_all(folder, error);
-  if (!error) fs::create_directories(folder / "data", error);
+  fs::create_directories(folder / "data", error);
   if (error) {
     problem = "cannot make " + (folder / "data").string() + ": " + error.message();
     return 0;
@@ -103,10 +103,27 @@ void Collect(const SeedRunsPlan& plan, const fs::path& folder, int status, SeedR
                                : ": " + first + " (all in " + errors.string() + ")";
 }
 
+bool IsRunFolder(const fs::directory_entry& entry) {
+  const std::string name = entry.path().filename().string();
+  return entry.is_directory() && name.size() > 5 && name.starts_with("seed-") &&
+         name.find_first_not_of("0123456789", 5) == std::string::npos;
+}
+
+// Only the folders the runs make: whatever else someone keeps there stays.
+void RemoveEarlierRuns(const fs::path& folder) {
+  std::vector<fs::path> earlier;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+    if (IsRunFolder(entry)) earlier.push_back(entry.path());
+  for (const fs::path& run : earlier) fs::remove_all(run);
+}
+
 }  // namespace
 
-std::vector<SeedRun> RunSeeds(const SeedRunsPlan& plan, std::ostream& progress) {
-  std::vector<SeedRun> runs(plan.seeds.size());
+SeedRuns RunSeeds(const SeedRunsPlan& plan, std::ostream& progress) {
+  RemoveEarlierRuns(plan.folder);
+  SeedRuns result;
+  std::vector<SeedRun>& runs = result.runs;
+  runs.resize(plan.seeds.size());
   std::map<pid_t, Running> running;
   std::size_t next = 0;
   while (next < plan.seeds.size() || !running.empty()) {
@@ -121,6 +138,7 @@ std::vector<SeedRun> RunSeeds(const SeedRunsPlan& plan, std::ostream& progress) 
         progress << "seed " << run.seed << ": " << run.problem << std::endl;
     }
     if (running.empty()) continue;
+    result.mostAtOnce = std::max(result.mostAtOnce, static_cast<int>(running.size()));
     int status = 0;
     const pid_t pid = ::waitpid(-1, &status, 0);
     if (pid < 0 && errno == EINTR) continue;
@@ -146,5 +164,5 @@ std::vector<SeedRun> RunSeeds(const SeedRunsPlan& plan, std::ostream& progress) 
     progress << line << (run.problem.empty() ? "" : "; " + run.problem) << std::endl;
     running.erase(found);
   }
-  return runs;
+  return result;
 }

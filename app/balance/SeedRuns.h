@@ -19,13 +19,21 @@ struct SeedRun {
 struct SeedRunsPlan {
   std::filesystem::path program;  // the knockline to run
   std::filesystem::path content;
-  std::filesystem::path folder;  // each seed gets folder/seed-N, made afresh
+  // Each seed gets folder/seed-N; every seed-N folder already there (an earlier report's runs,
+  // of these seeds or others) is removed first, so the folder holds this report's runs only.
+  std::filesystem::path folder;
   int levels = 0;
   std::vector<std::uint32_t> seeds;
   int jobs = 1;  // runs at once
 };
 
+struct SeedRuns {
+  std::vector<SeedRun> runs;  // in the order of the seeds
+  int mostAtOnce = 0;         // the most runs that were under way together
+};
+
 // Runs `program --headless --autoplay levels --seed N` once per seed from a new profile (its
 // own data folder), at most `jobs` at a time, and reads each run's level records. A line per
-// finished run goes to `progress`. The runs come back in the order of the seeds.
-std::vector<SeedRun> RunSeeds(const SeedRunsPlan& plan, std::ostream& progress);
+// finished run goes to `progress`. Throws std::filesystem::filesystem_error when an earlier
+// run's folder cannot be removed.
+SeedRuns RunSeeds(const SeedRunsPlan& plan, std::ostream& progress);

@@ -136,7 +136,10 @@ int PlayCommand(const PlayOptions& options, std::ostream& out, std::ostream& err
         engine::Application::AddStartupHook(engine::StartupStage::BeforeFirstScene, "HubTrace",
                                             [&trace] { trace.Subscribe(); });
       };
-    game = OpenPlaySession(gameOptions, options.window, EndsHeadless(options), err);
+    // Only a player's own press may start an outside program such as the store's opener.
+    std::optional<WindowPlay> window = options.window;
+    if (window) window->opensLinks = !options.autoplay && !replay && options.script.empty();
+    game = OpenPlaySession(gameOptions, window, EndsHeadless(options), err);
     if (!game) return 1;
   } catch (const ContentError& e) {
     err << e.what() << "\n";

@@ -15,6 +15,8 @@ struct WindowPlay {
   long screenshotFrame = 120;
   std::filesystem::path screenshotDir;  // empty: none; else a PNG of each screen as it shows
   bool frameTimes = false;              // measure every frame and print the summary
+  // Nothing but the player presses (no bot, script or replay): a link the game asks for opens.
+  bool opensLinks = false;
 };
 
 // The game as the play command runs it: headless on the virtual clock, or in a window.

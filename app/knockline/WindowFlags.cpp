@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <ostream>
+#include <string>
 
 namespace {
 
@@ -11,6 +12,22 @@ bool DisplayAvailable() {
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
     if (const char* value = std::getenv(name); value && *value) return true;
   return false;
+}
+
+constexpr const char* kNoDisplay =
+    "there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set); run under xvfb-run for "
+    "one without a screen";
+
+// The flags given that mean nothing without a window, as "--window, --frame-times".
+std::string WindowOnlyGiven(const WindowFlags& flags) {
+  std::string given;
+  const auto add = [&given](bool set, const char* flag) {
+    if (set) given += (given.empty() ? "" : ", ") + std::string(flag);
+  };
+  add(!flags.size.empty(), "--window");
+  add(flags.fullscreen, "--fullscreen");
+  add(flags.frameTimes, "--frame-times");
+  return given;
 }
 
 }  // namespace
@@ -44,10 +61,17 @@ int ResolveWindow(const WindowFlags& flags, bool headless, PlayOptions& play, st
   }
   const bool pictures = !flags.screenshot.empty() || !flags.screenshotDir.empty();
   if (!DisplayAvailable()) {
-    if (!pictures) return 0;
-    err << "knockline: pictures need a window, and there is no display (neither DISPLAY nor "
-           "WAYLAND_DISPLAY is set); run under xvfb-run for one without a screen\n";
-    return 1;
+    if (pictures) {
+      err << "knockline: pictures need a window, and " << kNoDisplay << "\n";
+      return 1;
+    }
+    if (const std::string given = WindowOnlyGiven(flags); !given.empty()) {
+      const bool several = given.find(',') != std::string::npos;
+      err << "knockline: " << given << (several ? " need" : " needs") << " a window, and "
+          << kNoDisplay << "\n";
+      return 2;
+    }
+    return 0;
   }
   window.window.fullscreen = flags.fullscreen;
   if (flags.virtualClock) window.window.fixedFrameSeconds = 1.f / 60.f;

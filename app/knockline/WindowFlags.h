@@ -23,5 +23,6 @@ void AddWindowFlags(CLI::App& app, CLI::Option* headless, WindowFlags& flags);
 // Whether the play runs in a window, and how: sets play.window, and play.frames for a
 // screenshot given without --frames (120). A window needs a display (DISPLAY or
 // WAYLAND_DISPLAY); without one the game plays headless as with --headless, unless pictures
-// were asked for, which is an error. Returns 0, or the exit code after a line on `err`.
+// were asked for (exit 1) or --window, --fullscreen or --frame-times was given (a usage
+// error, exit 2). Returns 0, or the exit code after a line on `err`.
 int ResolveWindow(const WindowFlags& flags, bool headless, PlayOptions& play, std::ostream& err);

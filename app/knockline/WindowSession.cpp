@@ -6,6 +6,7 @@
 #include "app/scene/ContentError.h"
 #include "app/scene/GameStartupHooks.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/Application.h"
 #include "engine/haptics/Haptics.h"
 #include "game/ui/rateus/UnixClock.h"
 
@@ -35,6 +36,7 @@ WindowSession::WindowSession(const HeadlessGameOptions& game, const WindowPlay& 
   // After the host's clean start, which would stop them again.
   engine::Audio::SetDevice(&_audio);
   engine::Haptics::SetBackend(&_rumble);
+  if (window.opensLinks) engine::Application::SetLinkPolicy(engine::LinkPolicy::Open);
   // On real time the rate-us rules read the wall clock, so their day-long wait passes between
   // sessions; only the virtual clock keeps the fixed epoch that makes pictures repeatable.
   if (window.window.fixedFrameSeconds) UnixClock::SetEpoch(game.unixEpoch);

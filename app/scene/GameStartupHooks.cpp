@@ -1,5 +1,6 @@
 #include "app/scene/GameStartupHooks.h"
 
+#include "engine/sdk/Sdk.h"
 #include "framework/update/InstallUpdateSystems.h"
 #include "framework/utility/rendering/MaterialBlockLookup.h"
 #include "framework/utility/screen/ResolutionDetector.h"
@@ -8,6 +9,7 @@
 
 void InstallGameStartupHooks() {
   InstallPlayerProfile();
+  engine::Sdk::JournalLinks();
   InstallUpdateSystems();
   InstallDebugOptions();
   Utility::RenderUtils::InstallMaterialBlockLookup();

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "engine/core/Application.h"
 #include "engine/core/Time.h"
 #include "framework/signals/Hub.h"
 #include "game/levels/LevelData.h"
@@ -90,4 +91,8 @@ void HubTrace::Subscribe() {
   Watch(Hub::ShowRateUs, "ShowRateUs");
   Watch(Hub::TrackRateUs, "TrackRateUs");
   Watch(Hub::ForceRefreshSoftCurrency, "ForceRefreshSoftCurrency");
+  _subscriptions.push_back(
+      engine::Application::LinkRequested().Subscribe([this](const engine::LinkRequest& link) {
+        _out << Json{{"frame", engine::Time::FrameCount()}, {"link", link.url}}.dump() << '\n';
+      }));
 }

@@ -9,7 +9,9 @@
 // Writes every publication of every hub signal to `out` as one JSON line, in the order of
 // publication: {"frame": N, "signal": "LevelComplete"}, with "value" for the payloads that
 // have one (numbers, flags, texts, levels; a body as its level, a list of bodies as their
-// levels). Nothing in a line depends on the machine or the wall clock, so identical runs
+// levels). A link the game asks the desktop to open (the store page) is a line too, among
+// them in its order: {"frame": N, "link": "market://details?id=..."}; whether it opened is
+// left out, as it depends on the host and not on the run. Nothing in a line depends on the machine or the wall clock, so identical runs
 // write identical traces.
 //
 // Subscribe it before anything else subscribes (a start-up hook installed first): a signal's

@@ -1,7 +1,6 @@
 #include "engine/audio/Audio.h"
 
 #include "engine/core/FrameLoop.h"
-#include "engine/core/Log.h"
 #include "engine/core/StaticServices.h"
 
 namespace engine {
@@ -44,8 +43,7 @@ bool Audio::SetDevice(AudioDevice* device) {
   s.device->Stop();
   s.device = &s.nullDevice;
   if (device && device != &s.nullDevice) {
-    if (!device->Start(s.mixer)) {
-      Log::Warning("Audio:: the audio device did not start; sound stays off");
+    if (!device->Start(s.mixer)) {  // it has said why, once
       s.nullDevice.Start(s.mixer);
       return false;
     }

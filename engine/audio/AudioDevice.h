@@ -10,7 +10,8 @@ class AudioDevice {
  public:
   virtual ~AudioDevice() = default;
   // Begins pulling frames from `mixer`, which outlives the device's run. False when the device
-  // cannot play (it has said why in the log); Audio then falls back to the null device.
+  // cannot play (it has said why in the log, in one line); Audio then falls back to the null
+  // device without a word of its own.
   virtual bool Start(AudioMixer& mixer) = 0;
   // Stops pulling: once it returns, the device no longer touches the mixer. Harmless when
   // not started.

@@ -30,6 +30,8 @@ struct AppState {
   std::filesystem::path dataPath;
   std::string identifier = "com.knockline.game";
   Application::UrlOpener opener = &LinkOpener::Open;
+  LinkPolicy linkPolicy = LinkPolicy::NoteOnly;
+  Subject<LinkRequest> linkRequested;
   int targetFrameRate = -1;
   bool multiTouch = true;
   bool splashShowing = false;
@@ -88,12 +90,18 @@ bool Application::OpenURL(std::string_view url) {
         std::string(url.substr(0, 200)));
     return false;
   }
-  return State().opener(url);
+  AppState& s = State();
+  const bool opened = s.linkPolicy == LinkPolicy::Open && s.opener(url);
+  s.linkRequested.OnNext(LinkRequest{std::string(url), opened});
+  return opened;
 }
 
 void Application::SetUrlOpener(UrlOpener opener) {
   State().opener = opener ? std::move(opener) : UrlOpener(&LinkOpener::Open);
 }
+
+void Application::SetLinkPolicy(LinkPolicy policy) { State().linkPolicy = policy; }
+Subject<LinkRequest>& Application::LinkRequested() { return State().linkRequested; }
 
 int Application::TargetFrameRate() { return State().targetFrameRate; }
 void Application::SetTargetFrameRate(int framesPerSecond) {
@@ -139,6 +147,8 @@ void Application::Reset() {
   s.dataPath.clear();
   s.identifier = "com.knockline.game";
   s.opener = &LinkOpener::Open;
+  s.linkPolicy = LinkPolicy::NoteOnly;
+  s.linkRequested.Clear();
   s.targetFrameRate = -1;
   s.multiTouch = true;
   s.splashShowing = false;

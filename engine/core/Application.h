@@ -10,6 +10,17 @@
 
 namespace engine {
 
+// Whether a link asked for starts the desktop's opener. Only a player's own press may start an
+// outside program: a headless host, or a window whose input comes from a bot, a script or a
+// replay, only notes the link (LinkRequested still hears it).
+enum class LinkPolicy { NoteOnly, Open };
+
+// A safe link the game asked to open, and whether the opener started for it.
+struct LinkRequest {
+  std::string url;
+  bool opened = false;
+};
+
 enum class StartupStage {
   BeforeFirstScene,  // before the first scene is composed (the profile loads here)
   AfterFirstScene,   // after its components were created, before its first frame
@@ -33,13 +44,17 @@ class Application {
   static const std::string& Identifier();
   static void SetIdentifier(std::string identifier);
 
-  // Opens http, https and market links through the installed opener, never through a shell.
-  // Anything else (other schemes, spaces, control characters) is refused with a warning and
-  // false. The default opener (LinkOpener) starts xdg-open with the URL as its single argument
-  // and does not wait for it: true means the opener started.
+  // Opens http, https and market links through the installed opener, never through a shell,
+  // when the link policy is Open; under NoteOnly (the default of every run) the opener is not
+  // called and the result is false. Anything else (other schemes, spaces, control characters)
+  // is refused with a warning and false. The default opener (LinkOpener) starts xdg-open with
+  // the URL as its single argument and does not wait for it: true means the opener started.
+  // Every safe link, opened or not, then goes to LinkRequested.
   static bool OpenURL(std::string_view url);
   static bool IsSafeUrl(std::string_view url);
   static void SetUrlOpener(UrlOpener opener);
+  static void SetLinkPolicy(LinkPolicy policy);  // host only
+  static Subject<LinkRequest>& LinkRequested();
 
   static int TargetFrameRate();  // -1: as fast as the platform goes
   static void SetTargetFrameRate(int framesPerSecond);

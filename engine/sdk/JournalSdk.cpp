@@ -73,4 +73,11 @@ void JournalSdk::Start() { Record("attribution", "Start", {}); }
 
 void JournalSdk::Initialise() { Record("gameAnalytics", "Initialise", {}); }
 
+void JournalSdk::LinkRequested(std::string_view url, bool opened) {
+  nlohmann::ordered_json args;
+  args["url"] = url;
+  args["opened"] = opened;
+  Record("application", "OpenURL", std::move(args));
+}
+
 }  // namespace engine

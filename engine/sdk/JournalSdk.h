@@ -35,6 +35,11 @@ class JournalSdk final : public PublisherSdk, public AttributionSdk, public Game
 
   void Initialise() override;
 
+  // A link the game asked the desktop to open (the store page), and whether it was opened:
+  //   {"sdk": "application", "call": "OpenURL", "args": {"url": "market://...",
+  //    "opened": false}, "time": 40.2}
+  void LinkRequested(std::string_view url, bool opened);
+
   const JsonLinesJournal& Journal() const { return _journal; }
 
  private:

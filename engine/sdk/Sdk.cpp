@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/Application.h"
 #include "engine/core/StaticServices.h"
 
 namespace engine {
@@ -12,6 +13,7 @@ struct Sdk::State {
   PublisherSdk* publisher = nullptr;  // null: the journal
   AttributionSdk* attribution = nullptr;
   GameAnalyticsSdk* gameAnalytics = nullptr;
+  Subscription links;
 };
 
 Sdk::State& Sdk::S() {
@@ -26,6 +28,11 @@ JournalSdk& Sdk::Journal() {
   if (!s.journal)
     s.journal = std::make_unique<JournalSdk>(JsonLinesJournal::InDataFolder("sdk.jsonl"));
   return *s.journal;
+}
+
+void Sdk::JournalLinks() {
+  S().links = Application::LinkRequested().Subscribe(
+      [](const LinkRequest& link) { Journal().LinkRequested(link.url, link.opened); });
 }
 
 PublisherSdk& Sdk::Publisher() {

@@ -24,6 +24,11 @@ class Sdk {
 
   static JournalSdk& Journal();  // the default backend of all three
 
+  // Until the next reset, every link the application is asked to open (Application::
+  // LinkRequested) becomes a line of the journal, whichever backends are installed: a link
+  // is a call to the outside as theirs are. Call it after the host is built.
+  static void JournalLinks();
+
  private:
   struct State;
   static State& S();

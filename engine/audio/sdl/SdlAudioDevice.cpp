@@ -1,15 +1,27 @@
 #include "engine/audio/sdl/SdlAudioDevice.h"
 
+#include <optional>
+
 #include "engine/audio/AudioFormat.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/audio/sdl/QuietStderr.h"
 #include "engine/core/Log.h"
 
 namespace engine {
+namespace {
+
+constexpr const char* kWithoutSound = "; playing without sound";
+
+}  // namespace
 
 bool SdlAudioDevice::Start(AudioMixer& mixer) {
   Stop();
+  // Without a sound device ALSA prints a dozen lines of its own while SDL looks for one; the
+  // failure is said once, below, with SDL's reason.
+  std::optional<QuietStderr> quiet(std::in_place);
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    Log::Warning(std::string("SdlAudioDevice:: no audio: ") + SDL_GetError());
+    quiet.reset();
+    Log::Warning(std::string("SdlAudioDevice:: no sound: ") + SDL_GetError() + kWithoutSound);
     return false;
   }
   _subsystem = true;
@@ -23,8 +35,10 @@ bool SdlAudioDevice::Start(AudioMixer& mixer) {
   wanted.userdata = this;
   SDL_AudioSpec obtained{};
   _device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+  quiet.reset();
   if (_device == 0) {
-    Log::Warning(std::string("SdlAudioDevice:: cannot open the audio output: ") + SDL_GetError());
+    Log::Warning(std::string("SdlAudioDevice:: cannot open the audio output: ") + SDL_GetError() +
+                 kWithoutSound);
     Stop();
     return false;
   }

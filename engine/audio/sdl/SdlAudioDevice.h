@@ -19,7 +19,9 @@ class SdlAudioDevice final : public AudioDevice {
   SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;
   ~SdlAudioDevice() override { Stop(); }
 
-  // Opens the default output; false, with a warning naming SDL's reason, when there is none.
+  // Opens the default output; false, with one warning naming SDL's reason, when there is none.
+  // What the sound libraries print themselves while SDL looks for an output (ALSA's lines
+  // where there is no card) is kept off standard error.
   bool Start(AudioMixer& mixer) override;
   // Closes the output; SDL waits for a callback in progress, so the mixer is free after it.
   void Stop() override;

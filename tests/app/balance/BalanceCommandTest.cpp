@@ -135,9 +135,19 @@ TEST_F(BalanceCommandTest, ChangesToAStageShowInTheReport) {
   EXPECT_LT(SumAt("harder", 2, "progress"), SumAt("before", 2, "progress"));
   EXPECT_THAT(Report("harder", "balance.md"),
               HasSubstr("| 2 | warm-up | 3 | 2 | 3 | 0 of 3 | 0 | 0 |"));
-  EXPECT_THAT(Report("harder", "balance.md"), HasSubstr("| no run broke a row |"));
+  EXPECT_THAT(Report("harder", "balance.md"),
+              HasSubstr("| no run broke a row: too hard for the bot, its first row stopped "
+                        "every run |"));
   EXPECT_THAT(Report("harder", "progress.svg"), HasSubstr("level 2 warm-up"));
-  EXPECT_THAT(harder.out, HasSubstr("look at warm-up: no run broke a row"));
+  EXPECT_THAT(harder.out, HasSubstr("look at warm-up: no run broke a row: too hard for the bot, "
+                                    "its first row stopped every run\n"));
+  // Every flag gives its reason on its own line, after what the runs had in common.
+  std::istringstream lines(before.out + easier.out + harder.out);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.starts_with("look at ")) {
+      EXPECT_THAT(line, ::testing::MatchesRegex("look at [a-z-]+: [^:]+: [^:]+")) << line;
+    }
+  }
 }
 
 // The report holds game figures only: the same content and seeds give the same files, however
@@ -152,6 +162,27 @@ TEST_F(BalanceCommandTest, TheSameSeedsGiveTheSameReportAtAnyParallelism) {
     EXPECT_EQ(Report("one", file), Report("three", file)) << file;
   }
   EXPECT_THAT(one.out, HasSubstr("seed 2: 2 levels in "));
+}
+
+// A report into the folder of an earlier one holds this report's runs only, and the summary
+// says how many ran together, not how many were allowed.
+TEST_F(BalanceCommandTest, AReportOverAnEarlierOneKeepsOnlyItsOwnRuns) {
+  const ProgramRun earlier = Balance(KNOCKLINE_CONTENT_DIR, "report", "--jobs 3");
+  ASSERT_EQ(earlier.exitCode, 0) << earlier.err;
+  const std::filesystem::path runs = _scratch.At("report") / "runs";
+  std::filesystem::create_directories(runs / "notes");
+  const ProgramRun later =
+      Run("balance --levels 1 --seeds 1 --first-seed 2 --jobs 4 --out " +
+          Quoted(_scratch.At("report").string()));
+  ASSERT_EQ(later.exitCode, 0) << later.err;
+  std::vector<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(runs))
+    left.push_back(entry.path().filename().string());
+  std::sort(left.begin(), left.end());
+  EXPECT_THAT(left, ::testing::ElementsAre("notes", "seed-2"))
+      << "the earlier seeds' folders are gone; what was not a run stays";
+  EXPECT_THAT(later.out, HasSubstr(" 1 at once (--jobs 4)\n"));
+  EXPECT_THAT(earlier.out, HasSubstr(" 3 at once\n"));
 }
 
 TEST_F(BalanceCommandTest, BrokenContentIsReportedOnceAndNothingIsPlayed) {

@@ -36,9 +36,11 @@ TEST(BalanceReportTest, TheMarkdownGivesEachLevelAndStageItsSpreadAndFlags) {
   EXPECT_THAT(report, HasSubstr("| 1 | first | 3 | 1-3 (2) | 1-3 (2) | 1-2 (1) of 3 | 1-2 (1) "
                                 "| 0.5-1 (0.5) | 50-70% (60%) | 50 |  |\n"));
   EXPECT_THAT(report, HasSubstr("| 2 | second | 3 | 1 | 2 | 0 of 3 | 0 | 0 | 25% | 55 | no run "
-                                "broke a row |\n"));
+                                "broke a row: too hard for the bot, its first row stopped every "
+                                "run |\n"));
   EXPECT_THAT(report, HasSubstr("| 3 | last, first | 2 | 1 | 2 | 2-3 (2.5) of 2-3 (2.5) |"));
-  EXPECT_THAT(report, HasSubstr("| 100% | 60 | every run broke every row |\n"));
+  EXPECT_THAT(report, HasSubstr("| 100% | 60 | every run broke every row, the wall too: it asks "
+                                "nothing of the player |\n"));
   EXPECT_THAT(report, HasSubstr("| first | 4 | 1-3 (1.5) of 3 |"));
   EXPECT_THAT(report, HasSubstr("![Progress per level across the seeds](p.svg)"));
   EXPECT_THAT(report, HasSubstr("- seed 3, 2 levels: it ended 2 of 3 levels\n"));

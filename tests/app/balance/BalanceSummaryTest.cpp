@@ -47,11 +47,12 @@ TEST(BalanceSummaryTest, ALevelTalliesTheSeedsThatReachedIt) {
   EXPECT_EQ(levels[2].runs, 2);
   EXPECT_THAT(levels[2].stages, ElementsAre("last", "first"));
   // Each run against its own stage's rows: 2 of 2 and 3 of 3.
-  EXPECT_EQ(levels[2].verdict, "every run broke every row");
+  EXPECT_EQ(levels[2].verdict,
+            "every run broke every row, the wall too: it asks nothing of the player");
 }
 
-// The designer's flags: a level nobody gets through a row of, and one every run clears as far
-// as a run can (the last row is a wall outside fever) or whole.
+// The designer's flags, each with its reason: a level nobody gets through a row of, and one
+// every run clears as far as a run can (the last row is a wall outside fever) or whole.
 struct VerdictCase {
   const char* name;
   std::vector<int> rowsBroken;  // per seed, of three rows
@@ -73,11 +74,15 @@ TEST_P(BalanceVerdictTest, SaysWhatEveryRunHadInCommon) {
 INSTANTIATE_TEST_SUITE_P(
     RowsBroken, BalanceVerdictTest,
     ::testing::Values(
-        VerdictCase{"None", {0, 0}, "no run broke a row"}, VerdictCase{"SomeRunsNone", {0, 1}, ""},
-        VerdictCase{"Some", {1, 2}, ""},
-        VerdictCase{"UpToTheWall", {2, 2}, "every run broke every row before the wall"},
-        VerdictCase{"UpToOrThroughTheWall", {3, 2}, "every run broke every row before the wall"},
-        VerdictCase{"Every", {3, 3}, "every run broke every row"}),
+        VerdictCase{"None", {0, 0},
+                    "no run broke a row: too hard for the bot, its first row stopped every run"},
+        VerdictCase{"SomeRunsNone", {0, 1}, ""}, VerdictCase{"Some", {1, 2}, ""},
+        VerdictCase{"UpToTheWall", {2, 2},
+                    "every run broke every row before the wall: it asks nothing of the player"},
+        VerdictCase{"UpToOrThroughTheWall", {3, 2},
+                    "every run broke every row before the wall: it asks nothing of the player"},
+        VerdictCase{"Every", {3, 3},
+                    "every run broke every row, the wall too: it asks nothing of the player"}),
     [](const auto& tested) { return std::string(tested.param.name); });
 
 }  // namespace

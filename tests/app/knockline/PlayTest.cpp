@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -172,6 +173,38 @@ TEST_F(PlayTest, AScriptPressWaitsUntilTheButtonCanBeReached) {
   EXPECT_THAT(Slurp(_scratch.At("trace")),
               HasSubstr("\"signal\":\"TrackRateUs\",\"value\":{\"reason\":\"user_action\","
                         "\"stars\":0}"));
+}
+
+// Only a player's own press in a window may start an outside program: a script's five-star
+// rating, played headless with a stand-in opener first on PATH that would leave a mark, notes
+// the store link in the services' journal and the trace and starts nothing.
+TEST_F(PlayTest, AScriptedFiveStarRatingNotesTheStoreLinkAndStartsNothing) {
+  const std::filesystem::path bin = _scratch.At("bin");
+  std::filesystem::create_directories(bin);
+  const std::filesystem::path mark = _scratch.At("opener-started");
+  std::ofstream(bin / "xdg-open") << "#!/bin/sh\necho \"$@\" >" << Quoted(mark.string()) << "\n";
+  std::filesystem::permissions(bin / "xdg-open", std::filesystem::perms::owner_all);
+  std::ofstream(_scratch.At("rate.script")) << "at 1 press Settings Button\n"
+                                               "at 2 press Rate Us Button\n"
+                                               "at 2 press Star 4\n"
+                                               "at 2 press Rate Button\n"
+                                               "at 20 quit\n";
+  const std::string path = std::getenv("PATH");
+  ::setenv("PATH", (bin.string() + ":" + path).c_str(), 1);
+  const ProgramRun run =
+      Run("--script " + Quoted(_scratch.At("rate.script").string()) + " --data-dir " +
+          Quoted(DataDir("data")) + " --trace " + Quoted(_scratch.At("trace").string()));
+  ::setenv("PATH", path.c_str(), 1);
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+
+  EXPECT_FALSE(std::filesystem::exists(mark)) << Slurp(mark);
+  const std::string link = "market://details?id=com.knockline.game";
+  EXPECT_THAT(Slurp(_scratch.At("data") / "Analytics" / "sdk.jsonl"),
+              HasSubstr("{\"sdk\": \"application\", \"call\": \"OpenURL\", \"args\": {\"url\": \"" +
+                        link + "\", \"opened\": false}, \"time\": "));
+  const std::string trace = Slurp(_scratch.At("trace"));
+  EXPECT_THAT(trace, ContainsRegex("\n\\{\"frame\":[0-9]+,\"link\":\"market:"));
+  EXPECT_THAT(trace, HasSubstr(",\"link\":\"" + link + "\"}\n"));
 }
 
 struct BadScript {

@@ -3,8 +3,10 @@
 #include <stb_image.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 
@@ -20,6 +22,7 @@ struct Decoded {
   int height = 0;
   std::size_t colours = 0;    // distinct colours
   double commonestShare = 0;  // of the pixels, the share of the commonest colour
+  double blackShare = 0;      // of the pixels, the share of pure black (nothing drawn there)
 };
 
 Decoded Decode(const std::filesystem::path& path) {
@@ -36,6 +39,7 @@ Decoded Decode(const std::filesystem::path& path) {
   std::size_t commonest = 0;
   for (const auto& [colour, count] : counts) commonest = std::max(commonest, count);
   d.commonestShare = double(commonest) / double(n);
+  d.blackShare = double(counts[0]) / double(n);
   return d;
 }
 
@@ -60,14 +64,16 @@ class WindowPlayTest : public ::testing::Test {
       GTEST_SKIP() << "xvfb-run is missing (Debian's xvfb package): the window cannot be tested "
                       "without a display";
   }
-  ProgramRun RunInWindow(const std::string& arguments) const {
+  // `sound`: the environment that chooses the sound output.
+  ProgramRun RunInWindow(const std::string& arguments,
+                         const std::string& sound = "SDL_AUDIODRIVER=dummy") const {
     // Each test process looks for a free display from its own number up, so cases running
     // side by side do not race for the first free one.
     const std::string display = std::to_string(100 + getpid() % 800);
     return RunProgram("xvfb-run",
                       "-a -n " + display +
-                          " -s '-screen 0 1280x1024x24' env LIBGL_ALWAYS_SOFTWARE=1 "
-                          "SDL_AUDIODRIVER=dummy LP_NUM_THREADS=2 "
+                          " -s '-screen 0 1280x1024x24' env LIBGL_ALWAYS_SOFTWARE=1 " + sound +
+                          " LP_NUM_THREADS=2 "
                           "\"ASAN_OPTIONS=${ASAN_OPTIONS:-}:detect_leaks=0\" " +
                           Quoted(KNOCKLINE_PROGRAM) + " --data-dir " +
                           Quoted(_scratch.At("data").string()) + " " + arguments,
@@ -100,6 +106,30 @@ TEST_F(WindowPlayTest, AScreenshotHasTheWindowsSizeAndEndsTheRun) {
       << "leaving the window quits as closing it does: the profile saves";
 }
 
+// Full screen is the whole screen of the display (the virtual server's 1280x1024), drawn all
+// over, not a window-sized corner of it.
+TEST_F(WindowPlayTest, FullScreenDrawsOverTheWholeScreen) {
+  const std::string file = _scratch.At("full.png").string();
+  const ProgramRun run =
+      RunInWindow("--fullscreen --virtual-clock --frames 90 --screenshot " + Quoted(file));
+  ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+  ExpectAPicture(file, 1280, 1024);
+  EXPECT_LT(Decode(file).blackShare, 0.01) << "parts of the screen were never drawn";
+}
+
+// A machine without a sound device (ALSA with no card in its configuration): one line says
+// so, none of ALSA's own, and the game plays on without sound.
+TEST_F(WindowPlayTest, WithoutASoundDeviceOneLineSaysSo) {
+  std::ofstream(_scratch.At("no-cards.conf")) << "# no sound cards\n";
+  const ProgramRun run =
+      RunInWindow("--frames 30 --virtual-clock",
+                  "SDL_AUDIODRIVER=alsa ALSA_CONFIG_PATH=" + Quoted(_scratch.At("no-cards.conf")));
+  ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+  EXPECT_EQ(run.out, "played 30 frames, 0.5 game seconds\n");
+  EXPECT_THAT(run.err, ::testing::MatchesRegex("[^\n]*SdlAudioDevice:: [^\n]*; playing without "
+                                               "sound\n"));
+}
+
 // Without a display the game plays headless as it always has; pictures cannot be taken then,
 // and a wrong size is refused whatever the display.
 TEST_F(WindowPlayTest, WithoutADisplayPicturesAreRefusedAndPlayIsHeadless) {
@@ -117,6 +147,25 @@ TEST_F(WindowPlayTest, WithoutADisplayPicturesAreRefusedAndPlayIsHeadless) {
         RunProgram(KNOCKLINE_PROGRAM, std::string("--window ") + size, _scratch.Path());
     EXPECT_EQ(wrong.exitCode, 2) << size;
     EXPECT_THAT(wrong.err, HasSubstr("give the size as WxH")) << size;
+  }
+  // Flags that mean nothing without a window are a usage error, not a headless run.
+  const struct {
+    const char* flags;
+    const char* says;
+  } windowOnly[] = {
+      {"--window 540x960 --frames 3", "knockline: --window needs a window, and there is no "
+                                      "display"},
+      {"--fullscreen --frames 3", "knockline: --fullscreen needs a window"},
+      {"--frame-times --autoplay 1", "knockline: --frame-times needs a window"},
+      {"--fullscreen --frame-times --frames 3", "knockline: --fullscreen, --frame-times need a "
+                                                "window"},
+  };
+  for (const auto& c : windowOnly) {
+    const ProgramRun refused = RunProgram(KNOCKLINE_PROGRAM, c.flags, _scratch.Path());
+    EXPECT_EQ(refused.exitCode, 2) << c.flags;
+    EXPECT_THAT(refused.err, ::testing::StartsWith(c.says)) << c.flags;
+    EXPECT_EQ(std::count(refused.err.begin(), refused.err.end(), '\n'), 1) << refused.err;
+    EXPECT_EQ(refused.out, "") << c.flags;
   }
   const ProgramRun both =
       RunProgram(KNOCKLINE_PROGRAM, "--headless --screenshot x.png", _scratch.Path());

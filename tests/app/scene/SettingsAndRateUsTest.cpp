@@ -33,6 +33,8 @@ class SettingsAndRateUsTest : public GameScenario {
  protected:
   void Start(std::vector<int> bodies, int level) {
     StartGame(std::move(bodies), level);
+    // As in a window the player presses in, where links open.
+    engine::Application::SetLinkPolicy(engine::LinkPolicy::Open);
     engine::Application::SetUrlOpener([this](std::string_view url) {
       opened.emplace_back(url);
       return true;

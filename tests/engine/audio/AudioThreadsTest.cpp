@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <memory>
@@ -51,15 +52,17 @@ TEST_F(AudioThreadsTest, TheGameThreadDrivesVoicesWhileTheDeviceRenders) {
   }
   mixer.ReleaseVoice(a);
   mixer.ReleaseVoice(b);
-  // Hand over what a full queue held back and let the device apply it, round after round (a
-  // loaded machine may leave much behind), then free what it let go. 10,000 commands at most
-  // and 1,024 a round: 16 rounds are plenty.
-  for (int round = 0; round < 16; ++round) {
+  // Wait until the device has applied everything, then free what it let go. Commands that did
+  // not fit the queue go to the device at later updates, a queue's worth each: a few rounds.
+  const auto allFreed = [&] {
+    return std::all_of(made.begin(), made.end(), [](const auto& clip) { return clip.expired(); });
+  };
+  for (int round = 0; round < 64 && !allFreed(); ++round) {
     mixer.Update();
     const std::uint64_t seen = mixer.RenderedFrames();
     while (mixer.RenderedFrames() < seen + 2 * 128) std::this_thread::yield();
+    mixer.Update();
   }
-  mixer.Update();
   running = false;
   device.join();
 

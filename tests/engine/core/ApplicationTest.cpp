@@ -20,6 +20,7 @@ using engine::Application;
 class ApplicationTest : public testsupport::CleanStartTest {};
 
 TEST_F(ApplicationTest, OnlyPlainWebAndStoreLinksReachTheOpener) {
+  Application::SetLinkPolicy(engine::LinkPolicy::Open);
   std::vector<std::string> opened;
   Application::SetUrlOpener([&](std::string_view url) {
     opened.emplace_back(url);
@@ -44,6 +45,35 @@ TEST_F(ApplicationTest, OnlyPlainWebAndStoreLinksReachTheOpener) {
   EXPECT_EQ(LogLines().Count(engine::LogLevel::Warning), 6u);
 }
 
+// No run opens links unless its host says a player presses: the link is only heard, and it
+// is heard whether it opened or not; a refused link is not heard at all.
+TEST_F(ApplicationTest, LinksAreOnlyNotedUnlessTheHostLetsThemOpen) {
+  std::vector<std::string> opened;
+  const Application::UrlOpener opener = [&](std::string_view url) {
+    opened.emplace_back(url);
+    return true;
+  };
+  Application::SetUrlOpener(opener);
+  std::vector<std::pair<std::string, bool>> heard;
+  const engine::Subscription listening = Application::LinkRequested().Subscribe(
+      [&](const engine::LinkRequest& link) { heard.emplace_back(link.url, link.opened); });
+
+  EXPECT_FALSE(Application::OpenURL("market://details?id=com.knockline.game"));
+  EXPECT_FALSE(Application::OpenURL("file:///etc/passwd"));
+  EXPECT_TRUE(opened.empty()) << "a run starts with links only noted";
+  Application::SetLinkPolicy(engine::LinkPolicy::Open);
+  EXPECT_TRUE(Application::OpenURL("https://example.org/rate"));
+  Application::Reset();
+  Application::SetUrlOpener(opener);
+  EXPECT_FALSE(Application::OpenURL("https://example.org/again")) << "a reset notes only";
+
+  EXPECT_THAT(opened, ::testing::ElementsAre("https://example.org/rate"));
+  EXPECT_THAT(heard, ::testing::ElementsAre(
+                         std::pair<std::string, bool>{"market://details?id=com.knockline.game",
+                                                      false},
+                         std::pair<std::string, bool>{"https://example.org/rate", true}));
+}
+
 TEST_F(ApplicationTest, TheLogSwitchSilencesOutputButNotTestSinks) {
   Application::SetLogEnabled(false);
   engine::Log::Error("hidden from players");
@@ -65,6 +95,7 @@ class LinkOpenerTest : public testsupport::HostedTest {
  protected:
   void SetUp() override {
     HostedTest::SetUp();
+    Application::SetLinkPolicy(engine::LinkPolicy::Open);
     _dir = std::filesystem::temp_directory_path() /
            ("knockline-link-opener-" + std::to_string(::getpid()));
     std::filesystem::create_directories(_dir);

@@ -27,6 +27,8 @@ class RateUsScreenTest : public UiPieceTest {
     UiPieceTest::SetUp();
     UnixClock::SetEpoch(kEpoch);
     engine::Application::SetIdentifier(kIdentifier);
+    // As in a window the player presses in, where links open.
+    engine::Application::SetLinkPolicy(engine::LinkPolicy::Open);
     engine::Application::SetUrlOpener([this](std::string_view url) {
       opened.emplace_back(url);
       return true;
