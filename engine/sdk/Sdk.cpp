@@ -28,6 +28,10 @@ JournalSdk& Sdk::Journal() {
   return *s.journal;
 }
 
+void Sdk::SyncJournal() {
+  if (JournalSdk* journal = S().journal.get()) journal->Sync();
+}
+
 PublisherSdk& Sdk::Publisher() {
   PublisherSdk* installed = S().publisher;
   return installed ? *installed : Journal();

@@ -23,6 +23,9 @@ class Sdk {
   static void SetGameAnalytics(GameAnalyticsSdk* backend);
 
   static JournalSdk& Journal();  // the default backend of all three
+  // Syncs the journal to disk when it has been made: at a level's end that records nothing
+  // of its own there (a failed level).
+  static void SyncJournal();
 
  private:
   struct State;
