@@ -128,7 +128,7 @@ int MonkeyCommand(const MonkeyOptions& options, std::ostream& out, std::ostream&
   std::string bot, screens;
   MonkeyInput::Counts counts;
   {
-    ErrorTally errors;  // from the profile's load on
+    ErrorTally errors;                     // from the profile's load on
     std::unique_ptr<DataFolderLock> lock;  // outlives the game
     std::unique_ptr<HeadlessGame> game;
     try {

@@ -21,8 +21,8 @@ std::string_view KindOf(mode_t mode) {
 
 FileRefused::FileRefused(const std::filesystem::path& path, mode_t mode, std::string_view expected)
     : std::runtime_error(path.string() + " is " + std::string(KindOf(mode)) + ", not " +
-                         std::string(expected) +
-                         "; nothing is read, written or moved through it") {}
+                         std::string(expected) + "; nothing is read, written or moved through it") {
+}
 
 void FileRefused::ThrowUnlessRegularOrMissing(const std::filesystem::path& path) {
   struct stat status {};

@@ -118,8 +118,8 @@ std::filesystem::path JsonLinesJournal::InDataFolder(std::string_view name) {
 
 void JsonLinesJournal::Warn(std::string_view action, const std::string& failure,
                             std::string_view consequence) const {
-  Log::Warning("JsonLinesJournal:: Failed to " + std::string(action) + " " + _file.string() +
-               " (" + failure + "); " + std::string(consequence));
+  Log::Warning("JsonLinesJournal:: Failed to " + std::string(action) + " " + _file.string() + " (" +
+               failure + "); " + std::string(consequence));
 }
 
 bool JsonLinesJournal::Append(const nlohmann::ordered_json& entry) {
@@ -184,7 +184,8 @@ bool JsonLinesJournal::MendCutOffLine(int fd, std::uintmax_t& size, std::string&
     at += static_cast<std::uintmax_t>(got);
   }
   // The kept bytes are on disk before they leave the journal.
-  if (::fsync(kept.Get()) != 0 || !kept.Close() || ::ftruncate(fd, static_cast<off_t>(whole)) != 0) {
+  if (::fsync(kept.Get()) != 0 || !kept.Close() ||
+      ::ftruncate(fd, static_cast<off_t>(whole)) != 0) {
     failure = ErrnoText("cannot cut off its unfinished last line");
     (void)::unlink(damaged.c_str());
     return false;

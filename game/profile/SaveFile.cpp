@@ -85,9 +85,8 @@ void WriteTemporary(const std::filesystem::path& temporary, std::span<const std:
   (void)RegularOrMissing(temporary);
   (void)::unlink(temporary.c_str());  // when this fails, so does the create, and says why
   // Private until it has the old file's owner and mode, so it is never more open than the old.
-  FileDescriptor file(
-      ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-             old ? 0600 : 0644));
+  FileDescriptor file(::open(
+      temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, old ? 0600 : 0644));
   if (file.Get() < 0) ThrowErrno("cannot create", temporary);
   try {
     if (old) TakeOwnerAndMode(file.Get(), *old, temporary);

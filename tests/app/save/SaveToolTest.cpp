@@ -261,9 +261,9 @@ TEST_F(SaveToolTest, ALinkIsRefusedAndNeitherItNorItsTargetChanges) {
   const std::string refusal = File("x") + ": " + File("x") +
                               " is a symbolic link, not a regular file; nothing is read, "
                               "written or moved through it";
-  for (const std::vector<std::string>& args :
-       {std::vector<std::string>{"dump", File("x")}, {"set", File("x"), "SoftCurrency=7"},
-        {"new", File("x")}}) {
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"dump", File("x")},
+                                               {"set", File("x"), "SoftCurrency=7"},
+                                               {"new", File("x")}}) {
     const ToolRun run = Tool(args);
     EXPECT_EQ(run.exitCode, 1) << args[0];
     EXPECT_EQ(run.err, "knockline-save: " + refusal + "\n") << args[0];
@@ -281,8 +281,8 @@ TEST_F(SaveToolTest, WritesWaitForNoGameButAreRefusedWhileOnePlaysOnTheFolder) {
   Write("data/Data/PlayerData.dat", PlayerData::Serialize(saved));
   const DataFolderLock playing(File("data"));  // as a knockline playing on the folder holds it
   const std::string inUse = "knockline-save: " + File("data") +
-                            " is in use by another knockline (pid " +
-                            std::to_string(::getpid()) + ")\n";
+                            " is in use by another knockline (pid " + std::to_string(::getpid()) +
+                            ")\n";
   const std::string save = File("data/Data/PlayerData.dat");
   for (const std::vector<std::string>& args :
        {std::vector<std::string>{"--data-dir", File("data"), "set", "SoftCurrency=7"},

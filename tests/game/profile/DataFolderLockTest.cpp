@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "game/profile/DataFolderLockError.h"
 #include "game/profile/DataFolderLock.h"
+#include "game/profile/DataFolderLockError.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace {

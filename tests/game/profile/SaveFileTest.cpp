@@ -38,12 +38,14 @@ struct Obstacle {
 
 std::vector<Obstacle> Obstacles(const std::filesystem::path& victim) {
   return {
-      {"a link to a file", [victim](const auto& at) { std::filesystem::create_symlink(victim, at); },
+      {"a link to a file",
+       [victim](const auto& at) { std::filesystem::create_symlink(victim, at); },
        "a symbolic link"},
       {"a dangling link",
        [victim](const auto& at) { std::filesystem::create_symlink(victim.string() + "-none", at); },
        "a symbolic link"},
-      {"a link to itself", [](const auto& at) { std::filesystem::create_symlink(at.filename(), at); },
+      {"a link to itself",
+       [](const auto& at) { std::filesystem::create_symlink(at.filename(), at); },
        "a symbolic link"},
       {"a folder", [](const auto& at) { std::filesystem::create_directory(at); }, "a folder"},
       {"a pipe", [](const auto& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0644), 0); }, "a pipe"},
@@ -74,8 +76,7 @@ TEST_F(SaveFileTest, OnlyARegularFileIsReadReplacedOrMovedAside) {
     const std::filesystem::path save = At("save");
     obstacle.put(save);
     ExpectRefused([&] { SaveFile::ReadAll(save); }, save, obstacle.kind);
-    ExpectRefused([&] { SaveFile::WriteAtomically(save, Bytes{1}, ".bak"); }, save,
-                  obstacle.kind);
+    ExpectRefused([&] { SaveFile::WriteAtomically(save, Bytes{1}, ".bak"); }, save, obstacle.kind);
     ExpectRefused([&] { SaveFile::KeepAside(save); }, save, obstacle.kind);
     EXPECT_EQ(Read("victim"), (Bytes{7, 7}));
     for (const char* other : {"save.tmp", "save.bak", "save.unreadable", "victim-none"})
@@ -94,8 +95,7 @@ TEST_F(SaveFileTest, ALinkOrAnythingElsePlantedAtTheTemporaryNameIsLeftAndNotWri
     obstacle.put(temporary);
     ExpectRefused([&] { SaveFile::WriteAtomically(At("save"), Bytes{2}); }, temporary,
                   obstacle.kind);
-    ExpectRefused([&] { SaveFile::RemoveLeftoverTemporary(At("save")); }, temporary,
-                  obstacle.kind);
+    ExpectRefused([&] { SaveFile::RemoveLeftoverTemporary(At("save")); }, temporary, obstacle.kind);
     EXPECT_EQ(Read("save"), Bytes{1});
     EXPECT_EQ(Read("victim"), (Bytes{7, 7}));
     EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(temporary)));
