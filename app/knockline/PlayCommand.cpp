@@ -103,6 +103,7 @@ int PlayCommand(const PlayOptions& options, std::ostream& out, std::ostream& err
     // Once the content stands and the host knows its data folder, and before the profile
     // loads (which removes a leftover temporary file): one game per data folder.
     gameOptions.installFirst = [&lock, &trace, tracing = traceFile.is_open()] {
+      lock.reset();  // a window that could not open falls back to headless, which locks again
       lock = std::make_unique<DataFolderLock>(engine::Application::PersistentDataPath());
       if (tracing)
         engine::Application::AddStartupHook(engine::StartupStage::BeforeFirstScene, "HubTrace",
