@@ -27,6 +27,8 @@
 #include "engine/core/Application.h"
 #include "engine/core/StaticServices.h"
 #include "engine/core/Time.h"
+#include "game/profile/DataFolderLock.h"
+#include "game/profile/DataFolderLockError.h"
 
 namespace {
 
@@ -125,17 +127,22 @@ int PlayCommand(const PlayOptions& options, std::ostream& out, std::ostream& err
   HubTrace trace(traceFile);
   InputRecorder recorder(recordFile);
 
+  std::unique_ptr<DataFolderLock> lock;  // outlives the game
   std::unique_ptr<PlaySession> game;
   try {
     HeadlessGameOptions gameOptions{.content = options.content,
                                     .dataDir = options.dataDir,
                                     .seed = seed,
                                     .debugUi = options.debugUi};
-    if (traceFile.is_open())
-      gameOptions.installFirst = [&trace] {
+    // Once the content stands and the host knows its data folder, and before the profile
+    // loads (which removes a leftover temporary file): one game per data folder.
+    gameOptions.installFirst = [&lock, &trace, tracing = traceFile.is_open()] {
+      lock.reset();  // a window that could not open falls back to headless, which locks again
+      lock = std::make_unique<DataFolderLock>(engine::Application::PersistentDataPath());
+      if (tracing)
         engine::Application::AddStartupHook(engine::StartupStage::BeforeFirstScene, "HubTrace",
                                             [&trace] { trace.Subscribe(); });
-      };
+    };
     // Only a player's own press may start an outside program such as the store's opener.
     std::optional<WindowPlay> window = options.window;
     if (window) window->opensLinks = !options.autoplay && !replay && options.script.empty();
@@ -143,6 +150,9 @@ int PlayCommand(const PlayOptions& options, std::ostream& out, std::ostream& err
     if (!game) return 1;
   } catch (const ContentError& e) {
     err << e.what() << "\n";
+    return 1;
+  } catch (const DataFolderLockError& e) {
+    err << "knockline: " << e.what() << "\n";
     return 1;
   }
 

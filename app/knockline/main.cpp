@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include <system_error>
 
 #include "app/balance/BalanceCommand.h"
 #include "app/cli/NumberFlag.h"
@@ -83,6 +84,13 @@ int main(int argc, char** argv) {
   } catch (const CLI::ParseError& e) {
     if (e.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success)) return app.exit(e);
     std::cerr << "knockline: " << e.what() << "\nRun with --help for every flag.\n";
+    return kUsage;
+  }
+  // A data folder that is missing is made; anything else in its place is a mistyped flag.
+  std::error_code ignored;
+  if (!dataDir.empty() && std::filesystem::exists(dataDir, ignored) &&
+      !std::filesystem::is_directory(dataDir, ignored)) {
+    std::cerr << "knockline: --data-dir " << dataDir << " is not a folder\n";
     return kUsage;
   }
   const std::filesystem::path folder =

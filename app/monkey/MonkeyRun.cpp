@@ -24,6 +24,8 @@
 #include "engine/core/StaticServices.h"
 #include "engine/ui/Button.h"
 #include "game/player/PlayerContainer.h"
+#include "game/profile/DataFolderLock.h"
+#include "game/profile/DataFolderLockError.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/ui/screens/FailScreen.h"
 #include "game/ui/screens/GameScreen.h"
@@ -126,14 +128,22 @@ int MonkeyCommand(const MonkeyOptions& options, std::ostream& out, std::ostream&
   std::string bot, screens;
   MonkeyInput::Counts counts;
   {
-    ErrorTally errors;  // from the profile's load on
+    ErrorTally errors;                     // from the profile's load on
+    std::unique_ptr<DataFolderLock> lock;  // outlives the game
     std::unique_ptr<HeadlessGame> game;
     try {
       game = std::make_unique<HeadlessGame>(HeadlessGameOptions{
-          .content = options.content, .dataDir = dataDir, .seed = options.seed});
+          .content = options.content,
+          .dataDir = dataDir,
+          .seed = options.seed,
+          // Before the profile loads: one game per data folder.
+          .installFirst = [&lock, &dataDir] { lock = std::make_unique<DataFolderLock>(dataDir); }});
     } catch (const ContentError& e) {
       err << e.what() << "\n";
       if (ownFolder) std::filesystem::remove_all(dataDir);
+      return 1;
+    } catch (const DataFolderLockError& e) {
+      err << "knockline: " << e.what() << "\n";
       return 1;
     }
     MonkeyInput monkey(game->Scene(), options.seed);

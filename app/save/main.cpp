@@ -1,6 +1,6 @@
 // knockline-save: shows, creates and edits a player's save file for support and QA, with the
 // game's own encoder and decoder. Exit codes: 0 done, 1 the file could not be read, decoded
-// or written, 2 wrong arguments.
+// or written, or a knockline plays on its data folder, 2 wrong arguments.
 
 #include <CLI/CLI.hpp>
 #include <filesystem>
@@ -15,6 +15,9 @@
 #include "app/save/FieldAssignment.h"
 #include "app/save/PlayerDataJson.h"
 #include "engine/core/Application.h"
+#include "engine/core/OwnFolder.h"
+#include "game/profile/DataFolderLock.h"
+#include "game/profile/DataFolderLockError.h"
 #include "game/profile/PlayerData.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/profile/SaveFile.h"
@@ -66,10 +69,22 @@ std::optional<PlayerData> ReadRecord(const std::filesystem::path& path) {
   return PlayerData::Deserialize(SaveFile::ReadAll(path));
 }
 
-// Returns the name an old file was kept under when `keepOldAs` asks for it, else empty.
+// The data folder of a save that lies where the game keeps it, "<data folder>/Data/<file>":
+// the folder a playing knockline locks.
+std::optional<std::filesystem::path> DataFolderOf(const std::filesystem::path& path) {
+  const std::filesystem::path folder = path.parent_path();
+  if (folder.filename() != PlayerProfile::DirName) return std::nullopt;
+  return folder.has_parent_path() ? folder.parent_path() : std::filesystem::path(".");
+}
+
+// Returns the name an old file was kept under when `keepOldAs` asks for it, else empty. The
+// game's Data folder must be a real folder, as the game has it; another folder may be a link.
 std::filesystem::path WriteRecord(const std::filesystem::path& path, const PlayerData& record,
                                   std::string_view keepOldAs = {}) {
-  if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
+  if (DataFolderOf(path))
+    engine::OwnFolder::Make(path.parent_path());
+  else if (path.has_parent_path())
+    engine::OwnFolder::MakeReachable(path.parent_path());
   return SaveFile::WriteAtomically(path, PlayerData::Serialize(record), keepOldAs);
 }
 
@@ -139,6 +154,12 @@ int main(int argc, char** argv) {
 
   const std::filesystem::path path = ResolvePath(file, dataDir);
   try {
+    // Reading needs no lock; a write while the game plays would be overwritten by its next
+    // save, or overwrite its progress.
+    std::optional<DataFolderLock> lock;
+    if (const std::optional<std::filesystem::path> folder = DataFolderOf(path);
+        folder && !dump->parsed())
+      lock.emplace(*folder);
     if (dump->parsed()) {
       std::cout << PlayerDataJson(ReadRecord(path)).dump(2) << '\n';
     } else if (create->parsed()) {
@@ -151,6 +172,9 @@ int main(int argc, char** argv) {
       for (const std::string& assignment : words) FieldAssignment::Apply(record, assignment);
       WriteRecord(path, record);
     }
+  } catch (const DataFolderLockError& e) {
+    std::cerr << "knockline-save: " << e.what() << '\n';
+    return kFailed;
   } catch (const std::exception& e) {
     std::cerr << "knockline-save: " << path.string() << ": " << e.what() << '\n';
     return kFailed;

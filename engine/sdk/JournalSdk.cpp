@@ -51,7 +51,10 @@ void JournalSdk::MissionComplete(const SdkParameters* parameters) {
   nlohmann::ordered_json args;
   args["parameters"] = parameters ? ToJson(*parameters) : nlohmann::ordered_json();
   Record("publisher", "MissionComplete", std::move(args));
+  Sync();
 }
+
+bool JournalSdk::Sync() { return _journal.Sync(); }
 
 void JournalSdk::SetDebugMode(bool debug) {
   nlohmann::ordered_json args;

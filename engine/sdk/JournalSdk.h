@@ -19,7 +19,8 @@ namespace engine {
 //   {"sdk": "publisher", "call": "MissionStarted", "args": {"missionNumber": 3,
 //    "parameters": {"missionName": "Level N3"}}, "time": 12.5}
 // The attribution developer key is never written: the journal records that one was given and a
-// short fingerprint of it (8 hex digits), enough to tell two keys apart.
+// short fingerprint of it (8 hex digits), enough to tell two keys apart. A completed mission
+// ends a level: the journal is synced to disk after it (see JsonLinesJournal for the rest).
 class JournalSdk final : public PublisherSdk, public AttributionSdk, public GameAnalyticsSdk {
  public:
   explicit JournalSdk(std::filesystem::path file,
@@ -39,6 +40,9 @@ class JournalSdk final : public PublisherSdk, public AttributionSdk, public Game
   //   {"sdk": "application", "call": "OpenURL", "args": {"url": "market://...",
   //    "opened": false}, "time": 40.2}
   void LinkRequested(std::string_view url, bool opened);
+
+  // Puts what was recorded on disk; false (and a warning) when that failed.
+  bool Sync();
 
   const JsonLinesJournal& Journal() const { return _journal; }
 

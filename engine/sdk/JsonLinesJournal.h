@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Subscription.h"
+
 namespace engine {
 
 // A file of JSON lines, one entry per line, appended to as things happen: the analytics event
@@ -17,16 +19,33 @@ namespace engine {
 //
 // A write that fails (no space, no rights, something in the way) logs one warning, is rolled
 // back if it wrote part of the line, and drops that entry; the caller goes on, and the next
-// entry tries again. The folder is made when it is missing.
+// entry tries again. The folder is made when it is missing (engine::OwnFolder). The file is
+// the game's own: a link, a folder, a device or a pipe in its place is refused, each entry
+// with the warning, and nothing is written through it.
+//
+// A file whose last line was cut off (a power cut, a full disk) would glue the next entry onto
+// the fragment: the first write of a journal cuts the file back to its last whole line, the
+// cut bytes going to "<file>.damaged" (or ".damaged.2", ..., never over earlier ones), with one
+// warning naming it.
+//
+// Lines are not synced to disk one by one (headless play runs far faster than real time): the
+// owner calls Sync at a level's end, and the journal syncs itself when the application pauses,
+// as it does when it ends. Main thread only; the journal stays where it was made.
 class JsonLinesJournal {
  public:
   static constexpr std::uintmax_t kDefaultSizeLimit = 1024 * 1024;  // bytes
 
   explicit JsonLinesJournal(std::filesystem::path file,
                             std::uintmax_t sizeLimit = kDefaultSizeLimit);
+  JsonLinesJournal(const JsonLinesJournal&) = delete;
+  JsonLinesJournal& operator=(const JsonLinesJournal&) = delete;
 
   // Writes the entry as one line; false (and a warning) when it could not be written.
   bool Append(const nlohmann::ordered_json& entry);
+
+  // Puts the entries appended since the last sync on disk (the file and its folder's entry);
+  // nothing to do when there are none. False, with a warning, when the sync failed.
+  bool Sync();
 
   const std::filesystem::path& File() const { return _file; }
   std::filesystem::path PreviousFile() const;  // "<file>.1"
@@ -40,9 +59,15 @@ class JsonLinesJournal {
 
  private:
   bool Write(const std::string& line, std::string& failure);
+  bool MendCutOffLine(int fd, std::uintmax_t& size, std::string& failure);
+  void Warn(std::string_view action, const std::string& failure,
+            std::string_view consequence) const;
 
   std::filesystem::path _file;
   std::uintmax_t _sizeLimit;
+  bool _mended = false;    // the file's end was looked at, at this journal's first write
+  bool _unsynced = false;  // entries were written since the last sync
+  Subscription _syncOnPause;
 };
 
 // The entry as one line of JSON, keys in their order, written the way people write it by hand:

@@ -35,6 +35,10 @@ void Sdk::JournalLinks() {
       [](const LinkRequest& link) { Journal().LinkRequested(link.url, link.opened); });
 }
 
+void Sdk::SyncJournal() {
+  if (JournalSdk* journal = S().journal.get()) journal->Sync();
+}
+
 PublisherSdk& Sdk::Publisher() {
   PublisherSdk* installed = S().publisher;
   return installed ? *installed : Journal();

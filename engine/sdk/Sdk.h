@@ -23,6 +23,9 @@ class Sdk {
   static void SetGameAnalytics(GameAnalyticsSdk* backend);
 
   static JournalSdk& Journal();  // the default backend of all three
+  // Syncs the journal to disk when it has been made: at a level's end that records nothing
+  // of its own there (a failed level).
+  static void SyncJournal();
 
   // Until the next reset, every link the application is asked to open (Application::
   // LinkRequested) becomes a line of the journal, whichever backends are installed: a link

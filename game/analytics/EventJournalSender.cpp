@@ -47,6 +47,7 @@ void EventJournalSender::SendLevelStart(const LevelAnalyticsData& data) {
 
 void EventJournalSender::SendLevelFinish(const LevelAnalyticsData& data) {
   Write(E_LevelFinish, data);
+  Opened().Sync();  // a level's end: what the journal holds so far survives a power cut
 }
 
 void EventJournalSender::SendRateUs(const RateUsTrackData& data) {

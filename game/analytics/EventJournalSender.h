@@ -15,7 +15,7 @@ namespace Analytics {
 // The parameters are the record's filled fields in their order ("rate_result" a number, the
 // rest text); "time" is the engine clock in seconds, so identical headless runs write identical
 // journals. A line that cannot be written is dropped with a warning (see JsonLinesJournal):
-// the send does not throw for it.
+// the send does not throw for it. The journal is synced to disk with each level's finish.
 class EventJournalSender : public EventSenderAnalytics {
  public:
   std::uintmax_t sizeLimit = engine::JsonLinesJournal::kDefaultSizeLimit;  // bytes, per file

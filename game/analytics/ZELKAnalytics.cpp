@@ -14,6 +14,8 @@ void ZELKAnalytics::Awake() {
   engine::Sdk::Publisher().SetUp();
   Hub::GameStarted.Subscribe([this] { LevelStartEvent(); }).AddTo(token);
   Hub::LevelComplete.Subscribe([this] { LevelCompleteEvent(); }).AddTo(token);
+  // A failed level reports nothing, but it ends a level: what was journalled is synced.
+  Hub::LevelFailed.Subscribe([] { engine::Sdk::SyncJournal(); }).AddTo(token);
 }
 
 void ZELKAnalytics::LevelStartEvent() {

@@ -13,7 +13,8 @@ namespace Analytics {
 
 // Reports each run of a level to the publisher's SDK as a mission: started when the run
 // starts (GameStarted), complete when the level is completed (LevelComplete). A failed level
-// is not reported; a level started again is a new mission. The SDK is set up when the
+// is not reported (its end only syncs the SDK journal to disk); a level started again is a new
+// mission. The SDK is set up when the
 // component is created, before any report. Mission number = the profile's CurrentLevel + 1;
 // the parameters hold "missionName" = "Level N" directly followed by that number ("Level N3").
 class ZELKAnalytics : public engine::Component {

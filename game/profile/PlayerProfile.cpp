@@ -8,7 +8,9 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Application.h"
+#include "engine/core/FileRefused.h"
 #include "engine/core/Log.h"
+#include "engine/core/OwnFolder.h"
 #include "engine/core/StaticServices.h"
 #include "engine/core/Subscription.h"
 #include "engine/core/Time.h"
@@ -135,23 +137,28 @@ void PlayerProfile::Init() {
 void PlayerProfile::LoadData() {
   State& s = S();
   const std::filesystem::path& path = FullPath();
-  RemoveUnfinishedSave();
-  std::error_code error;
-  const bool present = std::filesystem::exists(path, error);
-  if (!present && !error) {
-    s.data.emplace();  // first run
-    return;
-  }
+  s.data.emplace();  // a first run's record, and what a failure leaves
   try {
+    if (!engine::OwnFolder::Exists(DirPath())) return;
+    RemoveUnfinishedSave();
+    std::error_code error;
+    const bool present = std::filesystem::exists(std::filesystem::symlink_status(path, error));
     if (error) throw std::filesystem::filesystem_error("cannot look for", path, error);
+    if (!present) return;
     std::optional<PlayerData> record = PlayerData::Deserialize(SaveFile::ReadAll(path));
-    s.data = record ? std::move(*record) : PlayerData();
+    if (record) s.data = std::move(*record);
+  } catch (const engine::FileRefused& e) {
+    // Not the game's file: nothing is moved, and every save is refused while it stands there.
+    WarnLoadFailed(e);
   } catch (const std::exception& e) {
-    engine::Log::Warning("PlayerProfile:: Failed to load player data (" + std::string(e.what()) +
-                         "). Using new instance");
-    s.data.emplace();
+    WarnLoadFailed(e);
     KeepUnreadableFile();
   }
+}
+
+void PlayerProfile::WarnLoadFailed(const std::exception& failure) {
+  engine::Log::Warning("PlayerProfile:: Failed to load player data (" +
+                       std::string(failure.what()) + "). Using new instance");
 }
 
 void PlayerProfile::RemoveUnfinishedSave() {
@@ -202,7 +209,7 @@ void PlayerProfile::SaveData() {
   State& s = S();
   if (!s.loadedPreviously || SavedThisFrame()) return;
   try {
-    std::filesystem::create_directories(DirPath());
+    engine::OwnFolder::Make(DirPath());
     SaveFile::WriteAtomically(FullPath(), PlayerData::Serialize(s.data));
   } catch (const std::exception& e) {
     engine::Log::Warning("PlayerProfile:: Failed to save player data: " + std::string(e.what()));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <filesystem>
 #include <string_view>
 #include <vector>
@@ -11,7 +12,9 @@
 // The one way the game reads and changes the saved player record. The record is loaded once,
 // before the first scene, by Init (installed with InstallPlayerProfile); the file is written
 // only when the application loses focus or is paused, at most once per frame. No property
-// write saves by itself. Main thread only.
+// write saves by itself. Main thread only. Data/ and the file in it are the game's own: a link,
+// a folder or a device in their place is refused with a warning naming it, at load (the record
+// starts new and nothing there is moved) and at every save while it stands there.
 //
 // Reading or writing a property before Init has loaded the record throws std::logic_error.
 class PlayerProfile {
@@ -70,6 +73,7 @@ class PlayerProfile {
   static bool SavedThisFrame();
   static void RemoveUnfinishedSave();
   static void KeepUnreadableFile();
+  static void WarnLoadFailed(const std::exception& failure);
   static PlayerData& Data();
 
   struct State;

@@ -11,9 +11,11 @@
 #include <system_error>
 #include <utility>
 
-namespace {
+#include "engine/core/FileRefused.h"
+#include "engine/core/FreeName.h"
+#include "engine/core/OwnFolder.h"
 
-constexpr int kMaxLinkHops = 40;  // as many as the kernel follows in one path
+namespace {
 
 [[noreturn]] void Throw(int error, const std::string& message) {
   throw std::system_error(error, std::generic_category(), message);
@@ -47,34 +49,10 @@ class FileDescriptor {
   int _fd;
 };
 
-// The file a path leads to through any symbolic links; a dangling link leads to the file it
-// names, which a save then creates.
-std::filesystem::path FinalTarget(const std::filesystem::path& path) {
-  std::filesystem::path target = path;
-  for (int hops = 0; std::filesystem::is_symlink(target); ++hops) {
-    if (hops == kMaxLinkHops) Throw(ELOOP, "cannot follow the links from " + path.string());
-    target = target.parent_path() / std::filesystem::read_symlink(target);
-  }
-  return target;
-}
-
 std::filesystem::path TemporaryFor(const std::filesystem::path& target) {
   std::filesystem::path temporary = target;
   temporary += ".tmp";
   return temporary;
-}
-
-// A name that cannot even be looked at (too long, say) counts as free: using it then fails
-// and says why.
-std::filesystem::path FreeName(const std::filesystem::path& path, std::string_view suffix) {
-  std::filesystem::path name = path;
-  name += suffix;
-  std::error_code unknown;
-  for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(name, unknown)); ++n) {
-    name = path;
-    name += std::string(suffix) + "." + std::to_string(n);
-  }
-  return name;
 }
 
 std::optional<struct stat> StatusOf(const std::filesystem::path& target) {
@@ -82,6 +60,13 @@ std::optional<struct stat> StatusOf(const std::filesystem::path& target) {
   if (::lstat(target.c_str(), &status) == 0) return status;
   if (errno == ENOENT) return std::nullopt;
   ThrowErrno("cannot look at", target);
+}
+
+// A regular file or nothing at the path: refused before anything is opened there.
+std::optional<struct stat> RegularOrMissing(const std::filesystem::path& path) {
+  const std::optional<struct stat> status = StatusOf(path);
+  if (status && !S_ISREG(status->st_mode)) throw engine::FileRefused(path, status->st_mode);
+  return status;
 }
 
 // As root the new file would be root's: give it back to the old file's owner. Anyone else may
@@ -92,15 +77,16 @@ void TakeOwnerAndMode(int fd, const struct stat& old, const std::filesystem::pat
   if (::fchmod(fd, old.st_mode & 07777) != 0) ThrowErrno("cannot set the mode of", temporary);
 }
 
-// Puts the bytes on disk under the temporary name, or leaves no temporary file. Whatever an
-// interrupted save left there goes first; creating exclusively then means that a link planted
-// under that name is never written through.
+// Puts the bytes on disk under the temporary name, or leaves no temporary file. A file an
+// interrupted save left there goes first; anything else there is refused, and creating
+// exclusively means that nothing planted under that name meanwhile is written through.
 void WriteTemporary(const std::filesystem::path& temporary, std::span<const std::uint8_t> bytes,
                     const std::optional<struct stat>& old) {
+  (void)RegularOrMissing(temporary);
   (void)::unlink(temporary.c_str());  // when this fails, so does the create, and says why
   // Private until it has the old file's owner and mode, so it is never more open than the old.
-  FileDescriptor file(
-      ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, old ? 0600 : 0644));
+  FileDescriptor file(::open(
+      temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, old ? 0600 : 0644));
   if (file.Get() < 0) ThrowErrno("cannot create", temporary);
   try {
     if (old) TakeOwnerAndMode(file.Get(), *old, temporary);
@@ -129,7 +115,7 @@ struct KeptFile {
 };
 
 KeptFile KeepOld(const std::filesystem::path& target, std::string_view suffix) {
-  KeptFile kept{FreeName(target, suffix)};
+  KeptFile kept{engine::FreeName(target, suffix)};
   if (::link(target.c_str(), kept.name.c_str()) == 0) return kept;
   if (::rename(target.c_str(), kept.name.c_str()) != 0)
     Throw(errno, "cannot keep the old file as " + kept.name.string());
@@ -142,21 +128,19 @@ bool UndoKeep(const KeptFile& kept, const std::filesystem::path& target) {
   return ::unlink(kept.name.c_str()) == 0;
 }
 
-// The rename itself reaches the disk only with the folder's entry; the new file is in place
-// either way, so a failure here is not worth failing the save for.
-void SyncFolder(const std::filesystem::path& target) {
-  FileDescriptor folder(::open(target.parent_path().empty() ? "." : target.parent_path().c_str(),
-                               O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (folder.Get() >= 0) ::fsync(folder.Get());
-}
-
 }  // namespace
 
 std::vector<std::uint8_t> SaveFile::ReadAll(const std::filesystem::path& path) {
-  FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (file.Get() < 0) ThrowErrno("cannot open", path);
+  // Neither a link nor a pipe is opened (a pipe with no writer would wait for ever).
+  FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+  if (file.Get() < 0) {
+    const int error = errno;
+    engine::FileRefused::ThrowUnlessRegularOrMissing(path);
+    Throw(error, "cannot open " + path.string());
+  }
   struct stat status {};
   if (::fstat(file.Get(), &status) != 0) ThrowErrno("cannot look at", path);
+  if (!S_ISREG(status.st_mode)) throw engine::FileRefused(path, status.st_mode);
   if (status.st_size > static_cast<off_t>(kReadLimit)) ThrowTooLarge(path);
   std::vector<std::uint8_t> bytes;
   std::uint8_t chunk[4096];
@@ -167,7 +151,7 @@ std::vector<std::uint8_t> SaveFile::ReadAll(const std::filesystem::path& path) {
       ThrowErrno("cannot read", path);
     }
     if (got == 0) return bytes;
-    // A device, or a file that grew after the size was looked at.
+    // A file that grew after its size was looked at.
     if (bytes.size() + static_cast<std::size_t>(got) > kReadLimit) ThrowTooLarge(path);
     bytes.insert(bytes.end(), chunk, chunk + got);
   }
@@ -176,41 +160,40 @@ std::vector<std::uint8_t> SaveFile::ReadAll(const std::filesystem::path& path) {
 std::filesystem::path SaveFile::WriteAtomically(const std::filesystem::path& path,
                                                 std::span<const std::uint8_t> bytes,
                                                 std::string_view keepOldAs) {
-  const std::filesystem::path target = FinalTarget(path);
-  const std::optional<struct stat> old = StatusOf(target);
-  if (old && !S_ISREG(old->st_mode))
-    throw std::runtime_error(target.string() + " is not a regular file; only a save is replaced");
-  const std::filesystem::path temporary = TemporaryFor(target);
+  const std::optional<struct stat> old = RegularOrMissing(path);
+  const std::filesystem::path temporary = TemporaryFor(path);
   WriteTemporary(temporary, bytes, old);
   KeptFile kept;
   try {
-    if (old && !keepOldAs.empty()) kept = KeepOld(target, keepOldAs);
+    if (old && !keepOldAs.empty()) kept = KeepOld(path, keepOldAs);
   } catch (...) {
     (void)::unlink(temporary.c_str());
     throw;
   }
-  if (::rename(temporary.c_str(), target.c_str()) != 0) {
+  if (::rename(temporary.c_str(), path.c_str()) != 0) {
     const int error = errno;
-    std::string message = "cannot replace " + target.string() + " with " + temporary.string();
-    if (!kept.name.empty() && !UndoKeep(kept, target))
+    std::string message = "cannot replace " + path.string() + " with " + temporary.string();
+    if (!kept.name.empty() && !UndoKeep(kept, path))
       message += "; the old file is kept as " + kept.name.string();
     (void)::unlink(temporary.c_str());
     Throw(error, message);
   }
-  SyncFolder(target);
+  // The rename reaches the disk only with the folder's entry.
+  engine::OwnFolder::Sync(path.parent_path());
   return kept.name;
 }
 
 std::filesystem::path SaveFile::KeepAside(const std::filesystem::path& path,
                                           std::string_view suffix) {
-  const std::filesystem::path target = FinalTarget(path);
-  const std::filesystem::path kept = FreeName(target, suffix);
-  if (::rename(target.c_str(), kept.c_str()) != 0) ThrowErrno("cannot move aside", target);
+  if (!RegularOrMissing(path)) Throw(ENOENT, "cannot move aside " + path.string());
+  const std::filesystem::path kept = engine::FreeName(path, suffix);
+  if (::rename(path.c_str(), kept.c_str()) != 0) ThrowErrno("cannot move aside", path);
   return kept;
 }
 
 bool SaveFile::RemoveLeftoverTemporary(const std::filesystem::path& path) {
-  const std::filesystem::path temporary = TemporaryFor(FinalTarget(path));
+  const std::filesystem::path temporary = TemporaryFor(path);
+  if (!RegularOrMissing(temporary)) return false;
   if (::unlink(temporary.c_str()) == 0) return true;
   if (errno == ENOENT) return false;
   ThrowErrno("cannot remove the leftover", temporary);

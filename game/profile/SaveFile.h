@@ -8,17 +8,19 @@
 #include <vector>
 
 // File operations behind the save: capped whole-file reads, atomic replacement, and keeping
-// an old or unreadable file's bytes. A path that is a symbolic link stands for the file it
-// leads to: that file is replaced, beside it, and the link stays a link. Failures throw
-// std::system_error, or std::runtime_error for a file too large to be a save or one that is
-// not a regular file, with a message naming the path.
+// an old or unreadable file's bytes. The files are the game's own and must be regular files:
+// no symbolic link at the save's path, its temporary or a kept name is followed (the folder
+// above them may be reached through links), and a link, a folder, a device or a pipe where
+// one of them goes is refused with engine::FileRefused before anything is read, written or
+// moved there. Other failures throw std::system_error, or std::runtime_error for a file too
+// large to be a save, with a message naming the path.
 class SaveFile {
  public:
   // A save is a few hundred bytes; anything this large is not one, whatever it holds.
   static constexpr std::size_t kReadLimit = 4 * 1024 * 1024;
 
-  // Refuses a file over kReadLimit before reading it (or, for one whose size is not known up
-  // front, once that many bytes have come).
+  // Refuses a file over kReadLimit before reading it (or once that many bytes have come, for
+  // one that grows while it is read).
   static std::vector<std::uint8_t> ReadAll(const std::filesystem::path& path);
 
   // Writes `bytes` to "<file>.tmp" in the file's folder and syncs it to disk; only then, with
@@ -28,8 +30,9 @@ class SaveFile {
   // file is hard-linked; only where the filesystem has no hard links is it moved, and then a
   // kill before the rename leaves it under the kept name alone). A failed save leaves every
   // file as it was. The replacement takes over the old file's mode, and its owner where the
-  // process may give it. Only a regular file is replaced. The folder must exist. Returns the
-  // name the old file was kept under, empty when none was kept.
+  // process may give it. A regular file left at the temporary name goes first; anything else
+  // there is refused. The folder must exist. Returns the name the old file was kept under,
+  // empty when none was kept.
   static std::filesystem::path WriteAtomically(const std::filesystem::path& path,
                                                std::span<const std::uint8_t> bytes,
                                                std::string_view keepOldAs = {});
@@ -40,6 +43,7 @@ class SaveFile {
                                          std::string_view suffix = ".unreadable");
 
   // Deletes the temporary file an interrupted WriteAtomically may have left; it never holds
-  // the save, so nothing should mistake it for one. Returns whether there was one.
+  // the save, so nothing should mistake it for one. Returns whether there was one; something
+  // other than a regular file there is refused and left alone.
   static bool RemoveLeftoverTemporary(const std::filesystem::path& path);
 };

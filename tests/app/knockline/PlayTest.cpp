@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -7,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "game/profile/DataFolderLock.h"
 #include "tests/app/knockline/ProgramRun.h"
 #include "tests/game/content/ContentCopy.h"
 #include "tests/support/ScratchFolder.h"
@@ -423,6 +425,55 @@ TEST_F(PlayTest, AScriptOrACutRecordingEndsAfterItsLastInput) {
     EXPECT_EQ(run.exitCode, 0) << tried.file << " " << tried.more << ": " << run.err;
     EXPECT_EQ(run.out, tried.says) << tried.file << " " << tried.more;
   }
+}
+
+// A starting game must not touch the folder another one plays on: not even the other's save
+// in flight.
+TEST_F(PlayTest, ASecondGameOnALockedDataFolderStopsBeforeTouchingIt) {
+  const std::string data = DataDir("data");
+  const DataFolderLock playing(data);  // as a knockline playing on the folder holds it
+  const std::filesystem::path inFlight = std::filesystem::path(data) / "Data/PlayerData.dat.tmp";
+  std::filesystem::create_directories(inFlight.parent_path());
+  std::ofstream(inFlight) << "half a save";
+  for (const char* play : {"--headless --autoplay 1", "--headless --monkey 10"}) {
+    const ProgramRun run = Run(std::string(play) + " --data-dir " + Quoted(data));
+    EXPECT_EQ(run.exitCode, 1) << play;
+    EXPECT_EQ(run.err, "knockline: " + data + " is in use by another knockline (pid " +
+                           std::to_string(::getpid()) + ")\n")
+        << play;
+    EXPECT_THAT(run.out, IsEmpty()) << play;
+  }
+  EXPECT_EQ(Slurp(inFlight), "half a save");
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(data) / "Analytics"));
+}
+
+TEST_F(PlayTest, ADataDirThatIsAFileIsRefusedBeforeAnythingStarts) {
+  const std::string file = DataDir("file");
+  std::ofstream(file) << "mine";
+  for (const char* play : {"--headless --autoplay 1", "--headless --monkey 10"}) {
+    const ProgramRun run = Run(std::string(play) + " --data-dir " + Quoted(file));
+    EXPECT_EQ(run.exitCode, 2) << play;
+    EXPECT_EQ(run.err, "knockline: --data-dir " + file + " is not a folder\n") << play;
+  }
+  EXPECT_EQ(Slurp(file), "mine");
+}
+
+// The game's files are its own: a save that is a link is not followed, and the game plays on.
+TEST_F(PlayTest, ASaveThatIsALinkIsNeitherReadNorReplacedNorMoved) {
+  const std::string data = DataDir("data");
+  const std::filesystem::path victim = _scratch.At("victim");
+  std::ofstream(victim) << "not a save";
+  const std::filesystem::path save = std::filesystem::path(data) / "Data/PlayerData.dat";
+  std::filesystem::create_directories(save.parent_path());
+  std::filesystem::create_symlink(victim, save);
+  const ProgramRun run = Run("--headless --autoplay 1 --data-dir " + Quoted(data));
+  EXPECT_THAT(run.err, HasSubstr(save.string() + " is a symbolic link, not a regular file"));
+  EXPECT_THAT(run.out, HasSubstr("autoplay: 1 levels"));
+  EXPECT_EQ(Slurp(victim), "not a save");
+  EXPECT_EQ(std::filesystem::read_symlink(save), victim);
+  for (const std::string& other : {victim.string() + ".unreadable", save.string() + ".unreadable",
+                                   save.string() + ".tmp", victim.string() + ".tmp"})
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(other))) << other;
 }
 
 // A terminal's Ctrl-C or a service stop ends the run as closing the window does: saved.

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "game/profile/DataFolderLock.h"
 #include "game/profile/PlayerData.h"
 #include "game/profile/SaveFile.h"
 #include "tests/support/ScratchFolder.h"
@@ -253,22 +254,51 @@ TEST_F(SaveToolTest, AsRootReplacingKeepsAnotherUsersOwnership) {
   EXPECT_EQ(status.st_gid, 23456u);
 }
 
-TEST_F(SaveToolTest, ALinkStaysALinkAndItsTargetIsReplacedBesideItself) {
+TEST_F(SaveToolTest, ALinkIsRefusedAndNeitherItNorItsTargetChanges) {
   std::filesystem::create_directory(File("real"));
   Write("real/save", PlayerData::Serialize(PlayerData()));
   std::filesystem::create_symlink("real/save", File("x"));
-
-  ASSERT_EQ(Tool({"set", File("x"), "SoftCurrency=7"}).exitCode, 0);
-  EXPECT_TRUE(std::filesystem::is_symlink(File("x")));
+  const std::string refusal = File("x") + ": " + File("x") +
+                              " is a symbolic link, not a regular file; nothing is read, "
+                              "written or moved through it";
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"dump", File("x")},
+                                               {"set", File("x"), "SoftCurrency=7"},
+                                               {"new", File("x")}}) {
+    const ToolRun run = Tool(args);
+    EXPECT_EQ(run.exitCode, 1) << args[0];
+    EXPECT_EQ(run.err, "knockline-save: " + refusal + "\n") << args[0];
+    EXPECT_TRUE(run.out.empty()) << args[0];
+  }
   EXPECT_EQ(std::filesystem::read_symlink(File("x")), "real/save");
-  EXPECT_EQ(Record("real/save").SoftCurrency, 7);
-
-  const ToolRun fresh = Tool({"new", File("x")});
-  ASSERT_EQ(fresh.exitCode, 0) << fresh.err;
-  EXPECT_THAT(fresh.err, HasSubstr("kept the old file as " + File("real/save.bak")));
-  EXPECT_TRUE(std::filesystem::is_symlink(File("x")));
   EXPECT_EQ(Record("real/save"), PlayerData());
-  EXPECT_EQ(Record("real/save.bak").SoftCurrency, 7);
+  for (const char* other : {"x.bak", "x.tmp", "real/save.bak", "real/save.tmp"})
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(File(other)))) << other;
+}
+
+TEST_F(SaveToolTest, WritesWaitForNoGameButAreRefusedWhileOnePlaysOnTheFolder) {
+  PlayerData saved;
+  saved.SoftCurrency = 5;
+  Write("data/Data/PlayerData.dat", PlayerData::Serialize(saved));
+  const DataFolderLock playing(File("data"));  // as a knockline playing on the folder holds it
+  const std::string inUse = "knockline-save: " + File("data") +
+                            " is in use by another knockline (pid " + std::to_string(::getpid()) +
+                            ")\n";
+  const std::string save = File("data/Data/PlayerData.dat");
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--data-dir", File("data"), "set", "SoftCurrency=7"},
+        {"--data-dir", File("data"), "new"},
+        {"set", save, "SoftCurrency=7"},
+        {"new", save}}) {
+    const ToolRun run = Tool(args);
+    EXPECT_EQ(run.exitCode, 1) << args[args.size() - 2];
+    EXPECT_EQ(run.err, inUse);
+  }
+  EXPECT_EQ(Record("data/Data/PlayerData.dat").SoftCurrency, 5);
+  EXPECT_FALSE(std::filesystem::exists(save + ".bak"));
+
+  const ToolRun dump = Tool({"--data-dir", File("data"), "dump"});
+  EXPECT_EQ(dump.exitCode, 0) << dump.err;
+  EXPECT_EQ(nlohmann::json::parse(dump.out)["SoftCurrency"], 5);
 }
 
 TEST_F(SaveToolTest, FileOverTheSizeCapIsRefusedAndLeftAlone) {

@@ -1,15 +1,19 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "engine/core/Application.h"
 #include "engine/sdk/JsonLinesJournal.h"
 #include "tests/engine/sdk/JournalLines.h"
 #include "tests/support/CleanStartTest.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace {
@@ -45,6 +49,10 @@ class JsonLinesJournalTest : public testsupport::CleanStartTest {
  protected:
   static Json Entry(int n) { return Json{{"n", n}}; }
   static std::vector<std::string> Lines(const fs::path& path) { return JournalLines(path); }
+  static std::string Bytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
 
   testsupport::ScratchFolder data{"knockline-journal"};
   fs::path file = data.At("Analytics/events.jsonl");
@@ -86,26 +94,46 @@ TEST_F(JsonLinesJournalTest, ALineLongerThanTheLimitStandsInAFileOfItsOwn) {
 struct Obstacle {
   const char* name;
   std::function<void(const fs::path& file)> put;  // makes the file unwritable
-  const char* reason;                             // part of the warning
+  std::string reason;                             // part of the warning
 };
 
 TEST_F(JsonLinesJournalTest, AFailedWriteWarnsOnceDropsTheEntryAndTheNextOneTriesAgain) {
+  const fs::path folder = file.parent_path();
+  const fs::path victim = data.At("victim");
+  std::ofstream(victim) << "kept\n";
+  const auto refused = [](const fs::path& path, const char* kind, const char* expected) {
+    return path.string() + " is " + kind + ", not " + expected +
+           "; nothing is read, written or moved through it";
+  };
+  const auto inFolder = [](const std::function<void(const fs::path&)>& put) {
+    return [put](const fs::path& f) {
+      fs::create_directories(f.parent_path());
+      put(f);
+    };
+  };
   const std::vector<Obstacle> obstacles = {
       {"a folder where the file goes", [](const fs::path& f) { fs::create_directories(f); },
-       "cannot open it"},
+       refused(file, "a folder", "a regular file")},
       {"a file where the folder goes",
-       [](const fs::path& f) { std::ofstream(f.parent_path()) << "x"; }, "cannot make its folder"},
-      {"no space left",
-       [](const fs::path& f) {
-         fs::create_directories(f.parent_path());
-         fs::create_symlink("/dev/full", f);
-       },
-       "No space left on device"},
+       [](const fs::path& f) { std::ofstream(f.parent_path()) << "x"; },
+       "cannot make its folder: " + refused(folder, "a regular file", "a folder")},
+      {"a link where the folder goes",
+       [](const fs::path& f) { fs::create_directory_symlink(".", f.parent_path()); },
+       "cannot make its folder: " + refused(folder, "a symbolic link", "a folder")},
+      {"a link to a file where the file goes",
+       inFolder([&victim](const fs::path& f) { fs::create_symlink(victim, f); }),
+       refused(file, "a symbolic link", "a regular file")},
+      {"a link to a device where the file goes",
+       inFolder([](const fs::path& f) { fs::create_symlink("/dev/null", f); }),
+       refused(file, "a symbolic link", "a regular file")},
+      {"a pipe where the file goes, with nobody reading it",
+       inFolder([](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0644), 0); }),
+       refused(file, "a pipe", "a regular file")},
   };
   for (const Obstacle& obstacle : obstacles) {
     SCOPED_TRACE(obstacle.name);
     LogLines().Clear();
-    fs::remove_all(file.parent_path());
+    fs::remove_all(folder);
     obstacle.put(file);
     JsonLinesJournal journal(file);
     EXPECT_FALSE(journal.Append(Entry(1)));
@@ -114,12 +142,110 @@ TEST_F(JsonLinesJournalTest, AFailedWriteWarnsOnceDropsTheEntryAndTheNextOneTrie
     EXPECT_THAT(LogLines().Entries()[0].message,
                 HasSubstr("JsonLinesJournal:: Failed to write to " + file.string()));
     EXPECT_THAT(LogLines().Entries()[0].message, HasSubstr(obstacle.reason));
+    EXPECT_THAT(Lines(victim), ElementsAre("kept"));
 
-    fs::remove_all(file.parent_path());
+    fs::remove_all(folder);
     EXPECT_TRUE(journal.Append(Entry(2)));
     EXPECT_THAT(Lines(file), ElementsAre(R"({"n": 2})")) << "the dropped entry stays dropped";
     EXPECT_EQ(LogLines().Entries().size(), 1u);
   }
+}
+
+TEST_F(JsonLinesJournalTest, ALineThatDoesNotFitWhollyIsTakenBackAsOnAFullDisk) {
+  ASSERT_TRUE(JsonLinesJournal(file).Append(Entry(1)));
+  {
+    const testsupport::FileSizeLimit full(fs::file_size(file) + 4);
+    JsonLinesJournal journal(file);
+    EXPECT_FALSE(journal.Append(Entry(2)));
+    EXPECT_THAT(LogLines().Entries().back().message, HasSubstr("only part of the line fit"));
+  }
+  EXPECT_THAT(Lines(file), ElementsAre(R"({"n": 1})"));
+  EXPECT_TRUE(JsonLinesJournal(file).Append(Entry(3)));
+  EXPECT_THAT(Lines(file), ElementsAre(R"({"n": 1})", R"({"n": 3})"));
+}
+
+// A journal cut off in its last line, as a power cut or a full disk leaves it.
+struct CutOffCase {
+  const char* name;
+  std::string before;   // the file's bytes at open
+  std::string after;    // the same once the first entry is appended
+  std::string damaged;  // what "<file>.damaged" then holds; empty: no such file
+};
+
+TEST_F(JsonLinesJournalTest, TheFirstWriteCutsAnUnfinishedLastLineOffIntoADamagedFile) {
+  const std::string line1 = "{\"n\": 1}\n", line2 = "{\"n\": 2}\n";
+  const std::string next = "{\"n\": 9}\n";
+  const std::string longFragment(10000, 'x');  // longer than one look back from the end
+  const std::vector<CutOffCase> cases = {
+      {"whole lines stay", line1 + line2, line1 + line2 + next, ""},
+      {"an empty file", "", next, ""},
+      {"a fragment after whole lines", line1 + line2 + "{\"n\": 3", line1 + line2 + next,
+       "{\"n\": 3"},
+      {"a fragment alone", "{\"ev", next, "{\"ev"},
+      {"a long fragment", line1 + longFragment, line1 + next, longFragment},
+      {"a line end inside a long line", line1 + "\n" + longFragment, line1 + "\n" + next,
+       longFragment},
+  };
+  const fs::path damaged = file.string() + ".damaged";
+  for (const CutOffCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(file.parent_path());
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << c.before;
+    LogLines().Clear();
+    JsonLinesJournal journal(file);
+    ASSERT_TRUE(journal.Append(Entry(9)));
+    ASSERT_TRUE(journal.Append(Entry(9)));
+    EXPECT_EQ(Bytes(file), c.after + next) << "only the first write looks back";
+    if (c.damaged.empty()) {
+      EXPECT_FALSE(fs::exists(damaged));
+      EXPECT_TRUE(LogLines().Entries().empty());
+      continue;
+    }
+    EXPECT_EQ(Bytes(damaged), c.damaged);
+    ASSERT_EQ(LogLines().Entries().size(), 1u);
+    EXPECT_EQ(LogLines().Entries()[0].level, engine::LogLevel::Warning);
+    EXPECT_EQ(LogLines().Entries()[0].message,
+              "JsonLinesJournal:: " + file.string() + " ended in a cut-off line; its " +
+                  std::to_string(c.damaged.size()) + " bytes were moved to " + damaged.string());
+  }
+}
+
+TEST_F(JsonLinesJournalTest, ASecondDamagedTailIsKeptBesideTheFirst) {
+  fs::create_directories(file.parent_path());
+  for (const char* fragment : {"{\"a", "{\"b"}) {
+    std::ofstream(file, std::ios::app | std::ios::binary) << fragment;
+    ASSERT_TRUE(JsonLinesJournal(file).Append(Entry(1)));
+  }
+  EXPECT_EQ(Bytes(file.string() + ".damaged"), "{\"a");
+  EXPECT_EQ(Bytes(file.string() + ".damaged.2"), "{\"b");
+  EXPECT_THAT(Lines(file), ElementsAre(R"({"n": 1})", R"({"n": 1})"));
+}
+
+TEST_F(JsonLinesJournalTest, SyncsWhatWasWrittenWhenAskedAndWhenTheApplicationPauses) {
+  JsonLinesJournal journal(file);
+  EXPECT_TRUE(journal.Sync()) << "nothing written, nothing to sync";
+  ASSERT_TRUE(journal.Append(Entry(1)));
+  EXPECT_TRUE(journal.Sync());
+
+  // Once synced, nothing is looked at again until the next entry.
+  fs::remove(file);
+  fs::create_directory(file);
+  EXPECT_TRUE(journal.Sync());
+  EXPECT_TRUE(LogLines().Entries().empty());
+
+  fs::remove(file);
+  ASSERT_TRUE(journal.Append(Entry(2)));
+  fs::remove(file);
+  fs::create_directory(file);
+  engine::Application::NotifyPause(true);
+  ASSERT_EQ(LogLines().Entries().size(), 1u);
+  EXPECT_EQ(LogLines().Entries()[0].message,
+            "JsonLinesJournal:: Failed to sync " + file.string() + " (" + file.string() +
+                " is a folder, not a regular file; nothing is read, written or moved through "
+                "it); its last entries may not survive a power cut");
+  engine::Application::NotifyPause(false);
+  EXPECT_EQ(LogLines().Entries().size(), 1u) << "resuming does not sync";
 }
 
 }  // namespace

@@ -63,4 +63,21 @@ TEST_F(EventJournalSenderTest, AnEventThatCannotBeWrittenIsDroppedAndTheGameGoes
   EXPECT_THAT(Lines()[0], HasSubstr(R"("event": "level_finish")"));
 }
 
+// A sync is seen only when it fails: with the file swapped for a folder after the level's start
+// was written, the level's end fails to write, and then to sync what it had.
+TEST_F(EventJournalSenderTest, EachLevelsEndSyncsTheJournal) {
+  const std::filesystem::path file = data.At("Analytics/events.jsonl");
+  for (Signal<>* end : {&Hub::LevelComplete, &Hub::LevelFailed}) {
+    SignalExt::Fire(Hub::LevelGenerationCompleted, LevelMetaData{0, 0, &level});
+    std::filesystem::remove(file);
+    std::filesystem::create_directory(file);
+    LogLines().Clear();
+    SignalExt::Fire(*end);
+    ASSERT_EQ(LogLines().Entries().size(), 2u);
+    EXPECT_THAT(LogLines().Entries()[1].message,
+                HasSubstr("JsonLinesJournal:: Failed to sync " + file.string()));
+    std::filesystem::remove(file);
+  }
+}
+
 }  // namespace

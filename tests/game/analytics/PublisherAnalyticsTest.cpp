@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <variant>
 #include <vector>
@@ -16,6 +17,7 @@
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
 // The three services in one, each call noted as text in the order it came.
@@ -86,6 +88,27 @@ TEST_F(PublisherAnalyticsTest, AFailedLevelIsNotReportedAndItsRestartIsANewMissi
               ElementsAre("publisher SetUp", "publisher MissionStarted 1 {missionName=Level N1;}",
                           "publisher MissionStarted 1 {missionName=Level N1;}"));
   EXPECT_EQ(*publisher.Parameters(), first);
+}
+
+// With no other backend installed: the journal.
+class JournalledPublisherTest : public AnalyticsTest {};
+
+// Each level's end syncs the journal, which is seen only when that fails (the file swapped for
+// a folder after the run's start was written).
+TEST_F(JournalledPublisherTest, EachLevelsEndSyncsTheServicesJournal) {
+  const std::filesystem::path file = data.At("Analytics/sdk.jsonl");
+  Add<Analytics::ZELKAnalytics>("Publisher Analytics");
+  for (Signal<>* end : {&Hub::LevelComplete, &Hub::LevelFailed}) {
+    SignalExt::Fire(Hub::GameStarted);
+    std::filesystem::remove(file);
+    std::filesystem::create_directory(file);
+    LogLines().Clear();
+    SignalExt::Fire(*end);
+    ASSERT_FALSE(LogLines().Entries().empty());
+    EXPECT_THAT(LogLines().Entries().back().message,
+                HasSubstr("JsonLinesJournal:: Failed to sync " + file.string()));
+    std::filesystem::remove(file);
+  }
 }
 
 TEST_F(PublisherAnalyticsTest, ACompletionBeforeAnyRunStartPassesNoParameters) {

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <stdexcept>
@@ -23,6 +24,7 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 using ::testing::ElementsAre;
+using ::testing::Field;
 
 // A clean start with a data folder of its own, and a host that runs the profile's start-up.
 class PlayerProfileTest : public testsupport::CleanStartTest {
@@ -37,6 +39,7 @@ class PlayerProfileTest : public testsupport::CleanStartTest {
   std::filesystem::path SavePath() const { return _dataDir.At("Data/PlayerData.dat"); }
   void WriteSave(const Bytes& bytes) const { _dataDir.Write("Data/PlayerData.dat", bytes); }
   Bytes ReadSave() const { return _dataDir.Read("Data/PlayerData.dat"); }
+  std::filesystem::path At(const std::string& name) const { return _dataDir.At(name); }
 
   engine::HeadlessHost& Host() { return *_host; }
 
@@ -311,11 +314,12 @@ TEST_F(PlayerProfileTest, FailedSaveWarnsKeepsTheOldFileAndRetriesNextFrame) {
   StartGame();
   PlayerProfile::SetSoftCurrency(99);
 
-  // A folder where the temporary file has to go makes the write fail part way.
+  // A folder where the temporary file has to go makes the write fail.
   const std::filesystem::path blocker = SavePath().string() + ".tmp";
   std::filesystem::create_directories(blocker / "x");
   engine::Application::NotifyPause(true);
-  EXPECT_TRUE(LogLines().Contains("PlayerProfile:: Failed to save player data: cannot create"));
+  EXPECT_TRUE(LogLines().Contains("PlayerProfile:: Failed to save player data: " +
+                                  blocker.string() + " is a folder, not a regular file"));
   EXPECT_EQ(ReadSave(), before);
 
   std::filesystem::remove_all(blocker);
@@ -364,6 +368,69 @@ TEST_F(PlayerProfileTest, FileOverTheSizeCapIsRefusedUnreadAndKept) {
                                      "save file holds; refused). Using new instance");
   EXPECT_EQ(std::filesystem::file_size(SavePath().string() + ".unreadable"),
             SaveFile::kReadLimit + 1);
+}
+
+// Something that is not the game's own where its folder or file goes.
+struct Intruder {
+  const char* name;
+  const char* at;  // under the data folder
+  std::function<void(const std::filesystem::path& at, const std::filesystem::path& victim)> put;
+  const char* kind;
+  const char* expected;
+};
+
+TEST_F(PlayerProfileTest, ALinkOrAnythingElseInPlaceOfTheGamesFilesIsRefusedAndNothingIsTouched) {
+  const auto link = [](const auto& at, const auto& victim) {
+    std::filesystem::create_directories(at.parent_path());
+    std::filesystem::create_symlink(victim, at);
+  };
+  const std::vector<Intruder> intruders = {
+      {"the save a link to another file", "Data/PlayerData.dat", link, "a symbolic link",
+       "a regular file"},
+      {"the save a folder", "Data/PlayerData.dat",
+       [](const auto& at, const auto&) { std::filesystem::create_directories(at); }, "a folder",
+       "a regular file"},
+      {"Data a link to another folder", "Data",
+       [](const auto& at, const auto& victim) {
+         std::filesystem::create_directory_symlink(victim.parent_path(), at);
+       },
+       "a symbolic link", "a folder"},
+      {"Data a file", "Data", [](const auto& at, const auto&) { std::ofstream(at) << "x"; },
+       "a regular file", "a folder"},
+  };
+  for (const Intruder& intruder : intruders) {
+    SCOPED_TRACE(intruder.name);
+    testsupport::ScratchFolder elsewhere{"knockline-profile-elsewhere"};
+    // Undecodable, so that a game following the link would move it aside.
+    const std::filesystem::path victim = elsewhere.At("PlayerData.dat");
+    elsewhere.Write("PlayerData.dat", {11, 1, 2});
+    const std::filesystem::path at = PlayerProfileTest::At(intruder.at);
+    intruder.put(at, victim);
+    LogLines().Clear();
+    StartGame();
+    const std::string refusal = at.string() + " is " + intruder.kind + ", not " +
+                                intruder.expected +
+                                "; nothing is read, written or moved through it";
+    EXPECT_THAT(LogLines().Of(engine::LogLevel::Warning),
+                ElementsAre(Field(&engine::LogEntry::message,
+                                  "PlayerProfile:: Failed to load player data (" + refusal +
+                                      "). Using new instance")));
+    EXPECT_EQ(PlayerProfile::SoftCurrency(), 0);
+
+    for (int save = 0; save < 2; ++save) {  // every save tries, and is refused, again
+      LogLines().Clear();
+      Host().Step();
+      engine::Application::NotifyPause(true);
+      EXPECT_THAT(LogLines().Of(engine::LogLevel::Warning),
+                  ElementsAre(Field(&engine::LogEntry::message,
+                                    "PlayerProfile:: Failed to save player data: " + refusal)));
+    }
+    EXPECT_EQ(elsewhere.Read("PlayerData.dat"), (Bytes{11, 1, 2}));
+    for (const char* name : {"PlayerData.dat.unreadable", "PlayerData.dat.tmp"})
+      EXPECT_FALSE(std::filesystem::exists(elsewhere.At(name))) << name;
+    EXPECT_FALSE(std::filesystem::exists(SavePath().string() + ".unreadable"));
+    std::filesystem::remove_all(PlayerProfileTest::At("Data"));
+  }
 }
 
 }  // namespace

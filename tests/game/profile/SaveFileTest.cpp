@@ -4,17 +4,18 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "engine/core/FileRefused.h"
 #include "game/profile/SaveFile.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-using ::testing::HasSubstr;
 
 class SaveFileTest : public ::testing::Test {
  protected:
@@ -28,59 +29,87 @@ class SaveFileTest : public ::testing::Test {
   testsupport::ScratchFolder _dir{"knockline-savefile"};
 };
 
-TEST_F(SaveFileTest, LinksAreFollowedToTheFileTheyNameAndStayLinks) {
-  Write("real/save", {1});
-  std::filesystem::create_symlink(At("real/save"), At("second"));  // absolute
-  std::filesystem::create_symlink("second", At("first"));          // relative, to a link
-  SaveFile::WriteAtomically(At("first"), Bytes{2, 3});
-  EXPECT_EQ(Read("real/save"), (Bytes{2, 3}));
-  EXPECT_TRUE(std::filesystem::is_symlink(At("first")));
-  EXPECT_TRUE(std::filesystem::is_symlink(At("second")));
+// What can stand where the game keeps a file of its own, each refused as what it is.
+struct Obstacle {
+  const char* name;
+  std::function<void(const std::filesystem::path&)> put;
+  const char* kind;
+};
 
-  std::filesystem::create_symlink("real/none", At("dangling"));
-  SaveFile::WriteAtomically(At("dangling"), Bytes{4});
-  EXPECT_EQ(Read("real/none"), Bytes{4});
-  EXPECT_TRUE(std::filesystem::is_symlink(At("dangling")));
-
-  std::filesystem::create_symlink("loop", At("loop"));
-  EXPECT_THROW(SaveFile::WriteAtomically(At("loop"), Bytes{5}), std::system_error);
+std::vector<Obstacle> Obstacles(const std::filesystem::path& victim) {
+  return {
+      {"a link to a file",
+       [victim](const auto& at) { std::filesystem::create_symlink(victim, at); },
+       "a symbolic link"},
+      {"a dangling link",
+       [victim](const auto& at) { std::filesystem::create_symlink(victim.string() + "-none", at); },
+       "a symbolic link"},
+      {"a link to itself",
+       [](const auto& at) { std::filesystem::create_symlink(at.filename(), at); },
+       "a symbolic link"},
+      {"a folder", [](const auto& at) { std::filesystem::create_directory(at); }, "a folder"},
+      {"a pipe", [](const auto& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0644), 0); }, "a pipe"},
+  };
 }
 
-TEST_F(SaveFileTest, KeptFilesStayBesideTheLinksTarget) {
-  Write("real/save", {1});
-  std::filesystem::create_symlink("real/save", At("link"));
-  EXPECT_EQ(SaveFile::WriteAtomically(At("link"), Bytes{2}, ".bak"), At("real/save.bak"));
-  EXPECT_EQ(Read("real/save.bak"), Bytes{1});
-  EXPECT_EQ(SaveFile::KeepAside(At("link")), At("real/save.unreadable"));
-  EXPECT_EQ(Read("real/save.unreadable"), Bytes{2});
-  EXPECT_TRUE(std::filesystem::is_symlink(At("link")));
+std::string Refusal(const std::filesystem::path& path, const char* kind) {
+  return path.string() + " is " + kind +
+         ", not a regular file; nothing is read, written or moved through it";
 }
 
-TEST_F(SaveFileTest, ALinkPlantedAtTheTemporaryNameIsNotWrittenThrough) {
+// Runs `operation` and expects it refused for what stands at `path`.
+template <class Operation>
+void ExpectRefused(const Operation& operation, const std::filesystem::path& path,
+                   const char* kind) {
+  try {
+    operation();
+    ADD_FAILURE() << "not refused";
+  } catch (const engine::FileRefused& e) {
+    EXPECT_EQ(std::string(e.what()), Refusal(path, kind));
+  }
+}
+
+TEST_F(SaveFileTest, OnlyARegularFileIsReadReplacedOrMovedAside) {
+  Write("victim", {7, 7});
+  for (const Obstacle& obstacle : Obstacles(At("victim"))) {
+    SCOPED_TRACE(obstacle.name);
+    const std::filesystem::path save = At("save");
+    obstacle.put(save);
+    ExpectRefused([&] { SaveFile::ReadAll(save); }, save, obstacle.kind);
+    ExpectRefused([&] { SaveFile::WriteAtomically(save, Bytes{1}, ".bak"); }, save, obstacle.kind);
+    ExpectRefused([&] { SaveFile::KeepAside(save); }, save, obstacle.kind);
+    EXPECT_EQ(Read("victim"), (Bytes{7, 7}));
+    for (const char* other : {"save.tmp", "save.bak", "save.unreadable", "victim-none"})
+      EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(At(other)))) << other;
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(save)));
+    std::filesystem::remove(save);
+  }
+}
+
+TEST_F(SaveFileTest, ALinkOrAnythingElsePlantedAtTheTemporaryNameIsLeftAndNotWrittenThrough) {
   Write("victim", {7, 7});
   Write("save", {1});
-  std::filesystem::create_symlink(At("victim"), At("save.tmp"));
-  SaveFile::WriteAtomically(At("save"), Bytes{2});
-  EXPECT_EQ(Read("victim"), (Bytes{7, 7}));
-  EXPECT_EQ(Read("save"), Bytes{2});
-  EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(At("save.tmp"))));
+  for (const Obstacle& obstacle : Obstacles(At("victim"))) {
+    SCOPED_TRACE(obstacle.name);
+    const std::filesystem::path temporary = At("save.tmp");
+    obstacle.put(temporary);
+    ExpectRefused([&] { SaveFile::WriteAtomically(At("save"), Bytes{2}); }, temporary,
+                  obstacle.kind);
+    ExpectRefused([&] { SaveFile::RemoveLeftoverTemporary(At("save")); }, temporary, obstacle.kind);
+    EXPECT_EQ(Read("save"), Bytes{1});
+    EXPECT_EQ(Read("victim"), (Bytes{7, 7}));
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(temporary)));
+    std::filesystem::remove(temporary);
+  }
 }
 
-TEST_F(SaveFileTest, OnlyARegularFileIsReplaced) {
-  ASSERT_EQ(::mkfifo(At("fifo").c_str(), 0644), 0);
-  std::filesystem::create_directory(At("folder"));
-  for (const char* name : {"fifo", "folder"}) {
-    try {
-      SaveFile::WriteAtomically(At(name), Bytes{1}, ".bak");
-      ADD_FAILURE() << name << " was replaced";
-    } catch (const std::runtime_error& e) {
-      EXPECT_THAT(e.what(), HasSubstr(At(name).string() + " is not a regular file"));
-    }
-    EXPECT_FALSE(std::filesystem::exists(At(std::string(name) + ".tmp"))) << name;
-    EXPECT_FALSE(std::filesystem::exists(At(std::string(name) + ".bak"))) << name;
-  }
-  EXPECT_TRUE(std::filesystem::is_fifo(At("fifo")));
-  EXPECT_TRUE(std::filesystem::is_directory(At("folder")));
+TEST_F(SaveFileTest, AFileInAFolderReachedThroughALinkIsTheGamesOwn) {
+  std::filesystem::create_directory_symlink("real", At("folder"));
+  SaveFile::WriteAtomically(At("folder/save"), Bytes{1});
+  EXPECT_EQ(SaveFile::WriteAtomically(At("folder/save"), Bytes{2}, ".bak"), At("folder/save.bak"));
+  EXPECT_EQ(Read("real/save"), Bytes{2});
+  EXPECT_EQ(SaveFile::ReadAll(At("folder/save")), Bytes{2});
+  EXPECT_EQ(Read("real/save.bak"), Bytes{1});
 }
 
 TEST_F(SaveFileTest, ReadingStopsAtTheCapWhetherTheSizeIsKnownOrNot) {
@@ -89,30 +118,25 @@ TEST_F(SaveFileTest, ReadingStopsAtTheCapWhetherTheSizeIsKnownOrNot) {
   EXPECT_EQ(SaveFile::ReadAll(At("save")).size(), SaveFile::kReadLimit);
 
   std::filesystem::resize_file(At("save"), SaveFile::kReadLimit + 1);
-  for (const std::filesystem::path& path : {At("save"), std::filesystem::path("/dev/zero")}) {
-    try {
-      SaveFile::ReadAll(path);
-      ADD_FAILURE() << path << " was read";
-    } catch (const std::runtime_error& e) {
-      EXPECT_EQ(std::string(e.what()), path.string() +
-                                           " is larger than 4 MiB (4194304 bytes), far more "
-                                           "than a save file holds; refused");
-    }
+  try {
+    SaveFile::ReadAll(At("save"));
+    ADD_FAILURE() << "read";
+  } catch (const std::runtime_error& e) {
+    EXPECT_EQ(std::string(e.what()), At("save").string() +
+                                         " is larger than 4 MiB (4194304 bytes), far more "
+                                         "than a save file holds; refused");
   }
 }
 
-TEST_F(SaveFileTest, LeftoverTemporaryIsRemovedBesideTheLinksTarget) {
+TEST_F(SaveFileTest, ADeviceIsNotReadAsASave) {
+  ExpectRefused([] { SaveFile::ReadAll("/dev/zero"); }, "/dev/zero", "a device");
+}
+
+TEST_F(SaveFileTest, LeftoverTemporaryIsRemoved) {
   EXPECT_FALSE(SaveFile::RemoveLeftoverTemporary(At("save")));
   Write("save.tmp", {1});
   EXPECT_TRUE(SaveFile::RemoveLeftoverTemporary(At("save")));
   EXPECT_FALSE(std::filesystem::exists(At("save.tmp")));
-
-  std::filesystem::create_symlink("real/save", At("link"));
-  Write("real/save.tmp", {1});
-  Write("link.tmp", {2});  // not the link's: stays
-  EXPECT_TRUE(SaveFile::RemoveLeftoverTemporary(At("link")));
-  EXPECT_FALSE(std::filesystem::exists(At("real/save.tmp")));
-  EXPECT_EQ(Read("link.tmp"), Bytes{2});
 }
 
 }  // namespace

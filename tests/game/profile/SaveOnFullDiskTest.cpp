@@ -1,7 +1,5 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 
 #include <filesystem>
 #include <memory>
@@ -11,34 +9,14 @@
 #include "engine/core/HeadlessHost.h"
 #include "game/profile/PlayerProfile.h"
 #include "tests/support/CleanStartTest.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace {
 
 using ::testing::HasSubstr;
 
-// While it exists, no file of this process may grow beyond `bytes`: a write past that point
-// fails part way, as it does on a full disk (with "File too large" where a disk says "No
-// space left on device"), instead of the signal that would end the process.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    ::getrlimit(RLIMIT_FSIZE, &_before);
-    _handler = ::signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{bytes, _before.rlim_max};
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    ::setrlimit(RLIMIT_FSIZE, &_before);
-    ::signal(SIGXFSZ, _handler);
-  }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
- private:
-  rlimit _before{};
-  sighandler_t _handler = SIG_DFL;
-};
+using testsupport::FileSizeLimit;
 
 class SaveOnFullDiskTest : public testsupport::CleanStartTest {
  protected:
