@@ -96,6 +96,7 @@ bool JsonLinesJournal::Append(const nlohmann::ordered_json& entry) {
   const std::string line = FormatJsonLine(entry) + '\n';
   std::string failure;
   if (Write(line, failure)) return true;
+  _writeFailed = true;
   Log::Warning("JsonLinesJournal:: Failed to write to " + _file.string() + " (" + failure +
                "); the entry is dropped and the next one tries again");
   return false;

@@ -27,6 +27,8 @@ class JsonLinesJournal {
 
   // Writes the entry as one line; false (and a warning) when it could not be written.
   bool Append(const nlohmann::ordered_json& entry);
+  // Whether any entry since it was made could not be written: the journal has lost some.
+  bool WriteFailed() const { return _writeFailed; }
 
   const std::filesystem::path& File() const { return _file; }
   std::filesystem::path PreviousFile() const;  // "<file>.1"
@@ -43,6 +45,7 @@ class JsonLinesJournal {
 
   std::filesystem::path _file;
   std::uintmax_t _sizeLimit;
+  bool _writeFailed = false;
 };
 
 // The entry as one line of JSON, keys in their order, written the way people write it by hand:
