@@ -28,6 +28,7 @@ struct PlayOptions {
 // (at the frame its run ended) or the process is asked to stop (SIGINT, SIGTERM: at the end of the
 // frame in progress), then quits as closing the window does, so the profile saves. Files given are
 // opened before the game starts, so a bad one stops the run with nothing written to the data
-// folder. Returns the exit code: 0 played, 1 a file could not be read or written or the content has
-// problems.
+// folder. A run whose log had warnings or errors ends with a line counting them on `err`.
+// Returns the exit code: 0 played, 1 a file could not be read or written (a save or a journal
+// entry among them), an error was logged or the content has problems.
 int PlayCommand(const PlayOptions& options, std::ostream& out, std::ostream& err);
