@@ -7,6 +7,7 @@
 #include "app/scene/GameStartupHooks.h"
 #include "engine/audio/Audio.h"
 #include "engine/haptics/Haptics.h"
+#include "game/profile/PlayerProfile.h"
 #include "game/ui/rateus/UnixClock.h"
 
 namespace {
@@ -71,6 +72,7 @@ bool WindowSession::Step() {
       _pictureDue = _play.screenshotDir / *name;
     }
   }
+  ShowSaveProblem();
   if (!_host.Step()) return false;
   ++_frames;
   if (std::optional<engine::Picture> picture = _host.TakePicture()) {
@@ -78,6 +80,13 @@ bool WindowSession::Step() {
     _pictureDue.reset();
   }
   return true;
+}
+
+void WindowSession::ShowSaveProblem() {
+  const std::string& problem = PlayerProfile::SaveProblem();
+  if (problem == _shownSaveProblem) return;
+  _shownSaveProblem = problem;
+  _painter->Overlay().SetNotice(problem.empty() ? "" : "Progress cannot be saved: " + problem);
 }
 
 void WindowSession::Write(const std::filesystem::path& path, const engine::Picture& picture) {
