@@ -165,7 +165,6 @@ int MonkeyCommand(const MonkeyOptions& options, std::ostream& out, std::ostream&
 
     game->Host().Quit();
     problems.NoteFiles(game->Scene());
-    if (problems.FilesLost()) failures.push_back("a save or a journal entry could not be written");
     const PlayerData live = LiveRecord();
     // Merges and power gates stop at maxLevel, but a knocked-off enemy joins at its own level,
     // and every enemy level has a model.
@@ -176,6 +175,7 @@ int MonkeyCommand(const MonkeyOptions& options, std::ostream& out, std::ostream&
       failures.push_back(std::move(problem));
     for (std::string& problem : SaveProblems(PlayerProfile::FullPath(), live))
       failures.push_back(std::move(problem));
+    if (problems.FilesLost()) failures.push_back("a save or a journal entry could not be written");
     game.reset();
     problems.NoteLog();
     engine::ResetStaticServices();
