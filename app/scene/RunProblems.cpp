@@ -1,5 +1,6 @@
 #include "app/scene/RunProblems.h"
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 
@@ -24,8 +25,11 @@ void RunProblems::NoteFiles(const GameScene& scene) {
 }
 
 bool RunProblems::Report(std::ostream& err) const {
-  if (_log.warnings + _log.errors > 0)
+  if (_log.warnings + _log.errors > 0) {
+    std::string first = _log.first;
+    std::replace(first.begin(), first.end(), '\n', ' ');  // one line, whatever the message
     err << Counted(_log.warnings, "warning", "warnings") << ", "
-        << Counted(_log.errors, "error", "errors") << "; the first: " << _log.first << "\n";
+        << Counted(_log.errors, "error", "errors") << "; the first: " << first << "\n";
+  }
   return _filesLost || _log.errors > 0;
 }

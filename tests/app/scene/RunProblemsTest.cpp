@@ -18,7 +18,8 @@ struct LoggedCase {
   bool fails;
 };
 
-class RunProblemsTest : public testsupport::CleanStartTest,
+class RunProblemsCountTest : public testsupport::CleanStartTest {};
+class RunProblemsTest : public RunProblemsCountTest,
                         public ::testing::WithParamInterface<LoggedCase> {};
 
 // Counted with the output switched off, as the game has it once it runs.
@@ -44,5 +45,14 @@ INSTANTIATE_TEST_SUITE_P(
                       LoggedCase{"Errors", 0, 3,
                                  "0 warnings, 3 errors; the first: Update:: error 0\n", true}),
     [](const auto& tested) { return std::string(tested.param.name); });
+
+TEST_F(RunProblemsCountTest, AFirstMessageOfSeveralLinesStaysOnOneLine) {
+  engine::Log::Warning("Loader:: two\nlines");
+  RunProblems problems;
+  problems.NoteLog();
+  std::ostringstream err;
+  problems.Report(err);
+  EXPECT_EQ(err.str(), "1 warning, 0 errors; the first: Loader:: two lines\n");
+}
 
 }  // namespace
