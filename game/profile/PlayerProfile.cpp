@@ -137,7 +137,7 @@ void PlayerProfile::Init() {
   s.subs.push_back(engine::Application::PauseChanged().Subscribe([](bool paused) {
     if (paused) SaveData();
   }));
-  // The late systems are the frame's last slot that game work can reach before the next frame.
+  // After the frame's game work; a request from an end-of-frame routine waits for the next.
   s.subs.push_back(engine::FrameLoop::AddHook(engine::FrameSlot::LateSystems, [](float) {
     if (S().saveWanted) Write();
   }));

@@ -20,7 +20,8 @@ struct UiOverlayOptions {
 };
 
 // Everything drawn over the 3D picture, as Dear ImGui draw data, without GL: the world labels
-// through the main camera, then the UI canvases, then the debug options panel when open. It owns
+// through the main camera, then the UI canvases, then the notice when there is one, then the
+// debug options panel when open. It owns
 // its ImGui context (no ini or log files written) and its fonts, and installs the fonts' metrics
 // for label layout while it lives. One per window; main thread only.
 class UiOverlay {
@@ -46,7 +47,6 @@ class UiOverlay {
   // screens' buttons, from the next frame on until it is set empty (so a persistent problem
   // is seen whatever screen shows). Long text wraps.
   void SetNotice(std::string_view text) { _notice = text; }
-  const std::string& Notice() const { return _notice; }
 
   // One frame: the UI lays out in Screen pixels; `framebufferWidth`/`Height` (pixels) scale
   // that to the target when they differ. `deltaTime` in seconds. The draw data is ImGui's,
