@@ -20,6 +20,7 @@
 #include "app/replay/InputRecorder.h"
 #include "app/replay/InputReplay.h"
 #include "app/scene/ContentError.h"
+#include "app/scene/RunProblems.h"
 #include "app/knockline/PlaySession.h"
 #include "app/script/InputScript.h"
 #include "app/script/ScriptPlayer.h"
@@ -212,10 +213,13 @@ int PlayCommand(const PlayOptions& options, std::ostream& out, std::ostream& err
   if (recordFile.is_open()) recorder.Finish(frames);
   game->Quit();
   trace.Unsubscribe();
+  RunProblems problems;
+  problems.NoteFiles(game->Scene());
   // The run's routines and services end with its game, so the process leaves nothing behind.
   const double gameSeconds = game->GameSeconds();
   const bool sessionWhole = game->Finish(out, err);
   game.reset();
+  problems.NoteLog();
   engine::ResetStaticServices();
   const double wallSeconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
@@ -230,5 +234,9 @@ int PlayCommand(const PlayOptions& options, std::ostream& out, std::ostream& err
   const bool recordWhole = WrittenWhole(options.record, "recording", recordFile, err);
   const bool levelReportWhole =
       WrittenWhole(options.levelReport, "level report", levelReportFile, err);
-  return traceWhole && recordWhole && levelReportWhole && !stuck && !scriptFailed && sessionWhole ? 0 : 1;
+  const bool problemsFailed = problems.Report(err);
+  return traceWhole && recordWhole && levelReportWhole && !stuck && !scriptFailed &&
+                 sessionWhole && !problemsFailed
+             ? 0
+             : 1;
 }

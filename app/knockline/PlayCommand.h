@@ -35,7 +35,9 @@ bool EndsHeadless(const PlayOptions& options);
 // run ended) or the process is asked to stop (SIGINT, SIGTERM: at the end of the frame in
 // progress), then quits as closing the window does, so the profile saves. Files given are
 // opened before the game starts, so a bad one stops the run with nothing written to the data
-// folder. A recording replays with its own seed, and only on the content it was made with.
-// Returns the exit code: 0 played, 1 a file could not be read or written, the content has
-// problems or is not the recording's, 2 a seed given that is not the recording's.
+// folder. A recording replays with its own seed, and only on the content it was made with. A
+// run whose log had warnings or errors ends with a line counting them on `err`.
+// Returns the exit code: 0 played, 1 a file could not be read or written (a save or a journal
+// entry among them), an error was logged, the content has problems or is not the recording's,
+// 2 a seed given that is not the recording's.
 int PlayCommand(const PlayOptions& options, std::ostream& out, std::ostream& err);

@@ -8,6 +8,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
 #include "engine/haptics/Haptics.h"
+#include "game/profile/PlayerProfile.h"
 #include "game/ui/rateus/UnixClock.h"
 
 namespace {
@@ -73,6 +74,7 @@ bool WindowSession::Step() {
       _pictureDue = _play.screenshotDir / *name;
     }
   }
+  ShowSaveProblem();
   if (!_host.Step()) return false;
   ++_frames;
   if (std::optional<engine::Picture> picture = _host.TakePicture()) {
@@ -80,6 +82,13 @@ bool WindowSession::Step() {
     _pictureDue.reset();
   }
   return true;
+}
+
+void WindowSession::ShowSaveProblem() {
+  const std::string& problem = PlayerProfile::SaveProblem();
+  if (problem == _shownSaveProblem) return;
+  _shownSaveProblem = problem;
+  _painter->Overlay().SetNotice(problem.empty() ? "" : "Progress cannot be saved: " + problem);
 }
 
 void WindowSession::Write(const std::filesystem::path& path, const engine::Picture& picture) {

@@ -36,6 +36,8 @@ class WindowSession final : public PlaySession {
 
  private:
   void Write(const std::filesystem::path& path, const engine::Picture& picture);
+  // Keeps the player told while saving fails: the profile's latest failure over the game.
+  void ShowSaveProblem();
 
   WindowPlay _play;
   GameContent _content;
@@ -50,4 +52,5 @@ class WindowSession final : public PlaySession {
   long _frames = 0;
   std::vector<std::string> _written;  // file names of the pictures written
   std::string _writeErrors;
+  std::string _shownSaveProblem;  // the one in the notice, empty while saves work
 };

@@ -1,7 +1,7 @@
 // knockline: the game. Plays in a window (headless where there is no display, when something
 // ends the run) or checks content.
-// Exit codes: 0 done, 1 a file could not be read or written or the content has problems,
-// 2 wrong arguments.
+// Exit codes: 0 done, 1 a file could not be read or written (a save or a journal entry among
+// them), an error was logged or the content has problems, 2 wrong arguments.
 
 #include <CLI/CLI.hpp>
 #include <filesystem>
@@ -16,6 +16,7 @@
 #include "app/knockline/ShippedContent.h"
 #include "app/knockline/WindowFlags.h"
 #include "app/monkey/MonkeyRun.h"
+#include "engine/core/Log.h"
 
 namespace {
 
@@ -60,6 +61,10 @@ int main(int argc, char** argv) {
                  "Play the timed input and debug actions of FILE (see app/script/InputScript.h)")
       ->excludes(autoplayOption);
   app.add_flag("--debug-ui", play.debugUi, "Show the debug scene buttons and options");
+  bool log = false;
+  app.add_flag("--log", log,
+               "Keep every log line on standard error (the game otherwise hides all but the "
+               "warnings' and errors' count once it has started)");
   app.add_option("--record", record, "Write every input the game receives to FILE, per frame");
   app.add_option("--replay", replay, "Play the input recorded in FILE (by --record) back")
       ->excludes(autoplayOption);
@@ -93,6 +98,7 @@ int main(int argc, char** argv) {
     std::cerr << "knockline: --data-dir " << dataDir << " is not a folder\n";
     return kUsage;
   }
+  engine::Log::HoldOutputOn(log);
   const std::filesystem::path folder =
       content.empty() ? ShippedContent() : std::filesystem::path(content);
   if (*balanceCommand) {

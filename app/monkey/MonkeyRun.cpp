@@ -19,6 +19,7 @@
 #include "app/monkey/ProfileChecks.h"
 #include "app/scene/ContentError.h"
 #include "app/scene/HeadlessGame.h"
+#include "app/scene/RunProblems.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/StaticServices.h"
@@ -127,6 +128,7 @@ int MonkeyCommand(const MonkeyOptions& options, std::ostream& out, std::ostream&
   std::vector<std::string> failures;
   std::string bot, screens;
   MonkeyInput::Counts counts;
+  RunProblems problems;
   {
     ErrorTally errors;                     // from the profile's load on
     std::unique_ptr<DataFolderLock> lock;  // outlives the game
@@ -172,6 +174,7 @@ int MonkeyCommand(const MonkeyOptions& options, std::ostream& out, std::ostream&
                          WhatShows(game->Scene()) + ")");
 
     game->Host().Quit();
+    problems.NoteFiles(game->Scene());
     const PlayerData live = LiveRecord();
     // Merges and power gates stop at maxLevel, but a knocked-off enemy joins at its own level,
     // and every enemy level has a model.
@@ -182,7 +185,9 @@ int MonkeyCommand(const MonkeyOptions& options, std::ostream& out, std::ostream&
       failures.push_back(std::move(problem));
     for (std::string& problem : SaveProblems(PlayerProfile::FullPath(), live))
       failures.push_back(std::move(problem));
+    if (problems.FilesLost()) failures.push_back("a save or a journal entry could not be written");
     game.reset();
+    problems.NoteLog();
     engine::ResetStaticServices();
 
     if (errors.DroppedUpdates() > 0)
@@ -199,6 +204,7 @@ int MonkeyCommand(const MonkeyOptions& options, std::ostream& out, std::ostream&
       << counts.onScreenChange << " presses on a screen change, " << counts.outside
       << " events off the screen; then " << (screens.empty() ? "no screen" : screens)
       << ", bot: " << (bot.empty() ? "-" : bot) << "; ";
+  problems.Report(err);  // the verdict has the failing ones already
   if (failures.empty()) {
     out << "ok\n";
     if (ownFolder) std::filesystem::remove_all(dataDir);

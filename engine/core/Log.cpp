@@ -30,7 +30,15 @@ struct LogState {
   StandardErrorSink standardError;
   std::vector<SinkEntry> sinks{{&standardError, false}};
   bool outputEnabled = true;
+  bool heldOn = false;
+  LogTally tally;
 };
+
+void Count(LogTally& tally, LogLevel level, std::string_view message) {
+  if (level == LogLevel::Info) return;
+  ++(level == LogLevel::Warning ? tally.warnings : tally.errors);
+  if (tally.warnings + tally.errors == 1) tally.first = message;
+}
 
 LogState& State() {
   static LogState state;
@@ -59,6 +67,7 @@ void Log::Info(std::string_view message, const Object* context) {
 
 void Log::Write(LogLevel level, std::string_view message, const Object* context) {
   LogState& s = State();
+  Count(s.tally, level, message);
   const bool on = s.outputEnabled;
   if (!on && std::none_of(s.sinks.begin(), s.sinks.end(),
                           [](const SinkEntry& e) { return e.hearsWhenOff; }))
@@ -71,7 +80,18 @@ void Log::Write(LogLevel level, std::string_view message, const Object* context)
 }
 
 bool Log::OutputEnabled() { return State().outputEnabled; }
-void Log::SetOutputEnabled(bool enabled) { State().outputEnabled = enabled; }
+void Log::SetOutputEnabled(bool enabled) {
+  LogState& s = State();
+  s.outputEnabled = enabled || s.heldOn;
+}
+
+void Log::HoldOutputOn(bool hold) {
+  LogState& s = State();
+  s.heldOn = hold;
+  if (hold) s.outputEnabled = true;
+}
+
+const LogTally& Log::Tally() { return State().tally; }
 
 void Log::AddSink(LogSink& sink, bool hearsWhenOff) {
   RemoveSink(sink);
@@ -88,7 +108,11 @@ void Log::SetStandardErrorSink(bool present) {
   if (present) s.sinks.insert(s.sinks.begin(), {&s.standardError, false});
 }
 
-void Log::Reset() { State().outputEnabled = true; }
+void Log::Reset() {
+  LogState& s = State();
+  s.outputEnabled = true;
+  s.tally = {};
+}
 
 std::vector<LogEntry> MemoryLogSink::Of(LogLevel level) const {
   std::vector<LogEntry> out;

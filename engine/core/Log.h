@@ -22,9 +22,18 @@ class LogSink {
   virtual void Write(const LogEntry& entry) = 0;
 };
 
+// Warnings and errors written since the last reset, whatever the output switch: what a run
+// reports at its end.
+struct LogTally {
+  long warnings = 0;
+  long errors = 0;
+  std::string first;  // the first warning's or error's message, empty while there is none
+};
+
 // The engine log: error, warning and info lines, each with an optional context object.
 // The output switch (the game turns it off once its scene is up) silences every sink except
 // those added with hearsWhenOff, which tests use to see what the shipped game would hide.
+// Warnings and errors are counted whether or not any sink hears them.
 class Log {
  public:
   static void Error(std::string_view message, const Object* context = nullptr);
@@ -33,7 +42,13 @@ class Log {
   static void Write(LogLevel level, std::string_view message, const Object* context = nullptr);
 
   static bool OutputEnabled();
+  // Ignored while the output is held on.
   static void SetOutputEnabled(bool enabled);
+  // Keeps the output on whatever SetOutputEnabled is asked later (the program's --log); a
+  // setting of the process, like the sinks, so a reset keeps it.
+  static void HoldOutputOn(bool hold);
+
+  static const LogTally& Tally();
 
   // Sinks are not owned; a sink removes itself before it is destroyed. Standard error is the
   // sink present from the start; SetStandardErrorSink(false) takes it away.
@@ -41,7 +56,7 @@ class Log {
   static void RemoveSink(LogSink& sink);
   static void SetStandardErrorSink(bool present);
 
-  static void Reset();  // output on; sinks stay
+  static void Reset();  // output on, tally cleared; sinks and the hold stay
 };
 
 // Keeps every line written while it exists, also with the output switched off.

@@ -126,6 +126,7 @@ bool JsonLinesJournal::Append(const nlohmann::ordered_json& entry) {
   const std::string line = FormatJsonLine(entry) + '\n';
   std::string failure;
   if (Write(line, failure)) return true;
+  _writeFailed = true;
   Warn("write to", failure, "the entry is dropped and the next one tries again");
   return false;
 }

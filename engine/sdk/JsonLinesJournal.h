@@ -42,6 +42,8 @@ class JsonLinesJournal {
 
   // Writes the entry as one line; false (and a warning) when it could not be written.
   bool Append(const nlohmann::ordered_json& entry);
+  // Whether any entry since it was made could not be written: the journal has lost some.
+  bool WriteFailed() const { return _writeFailed; }
 
   // Puts the entries appended since the last sync on disk (the file and its folder's entry);
   // nothing to do when there are none. False, with a warning, when the sync failed.
@@ -68,6 +70,7 @@ class JsonLinesJournal {
   bool _mended = false;    // the file's end was looked at, at this journal's first write
   bool _unsynced = false;  // entries were written since the last sync
   Subscription _syncOnPause;
+  bool _writeFailed = false;  // an entry was lost
 };
 
 // The entry as one line of JSON, keys in their order, written the way people write it by hand:

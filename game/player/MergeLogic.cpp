@@ -15,6 +15,7 @@
 #include "framework/update/UpdateSystemExt.h"
 #include "framework/utility/extensions/RequireField.h"
 #include "game/player/Mergeable.h"
+#include "game/profile/PlayerProfile.h"
 
 namespace {
 constexpr glm::vec3 kUp{0.f, 1.f, 0.f};
@@ -107,6 +108,7 @@ void MergeLogic::Merge(Mergeable& objectToUpdate) {
   if (Mergeable* picked = _pickedObject.Get()) picked->MergeAway();
   _pickedObject = nullptr;
   objectToUpdate.LevelUp();
+  PlayerProfile::RequestSave();
 }
 
 void MergeLogic::ReturnPickedToHisPlace() {

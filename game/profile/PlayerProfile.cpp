@@ -9,6 +9,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Application.h"
 #include "engine/core/FileRefused.h"
+#include "engine/core/FrameLoop.h"
 #include "engine/core/Log.h"
 #include "engine/core/OwnFolder.h"
 #include "engine/core/StaticServices.h"
@@ -26,8 +27,11 @@ struct PlayerProfile::State {
   std::filesystem::path dirPath;
   bool loadedPreviously = false;
   int lastSavedFrame = -1;
+  bool saveWanted = false;  // RequestSave since the latest write
+  std::string saveProblem;
+  bool anySaveFailed = false;
   std::optional<PlayerData> data;
-  std::vector<engine::Subscription> subs;  // focus and pause
+  std::vector<engine::Subscription> subs;  // focus, pause and the end-of-frame save
 };
 
 PlayerProfile::State& PlayerProfile::S() {
@@ -42,6 +46,9 @@ void PlayerProfile::Reset() {
   s.dirPath.clear();
   s.loadedPreviously = false;
   s.lastSavedFrame = -1;
+  s.saveWanted = false;
+  s.saveProblem.clear();
+  s.anySaveFailed = false;
   s.data.reset();
 }
 
@@ -132,6 +139,10 @@ void PlayerProfile::Init() {
   s.subs.push_back(engine::Application::PauseChanged().Subscribe([](bool paused) {
     if (paused) SaveData();
   }));
+  // After the frame's game work; a request from an end-of-frame routine waits for the next.
+  s.subs.push_back(engine::FrameLoop::AddHook(engine::FrameSlot::LateSystems, [](float) {
+    if (S().saveWanted) Write();
+  }));
 }
 
 void PlayerProfile::LoadData() {
@@ -208,11 +219,34 @@ bool PlayerProfile::SavedThisFrame() { return engine::Time::FrameCount() == S().
 void PlayerProfile::SaveData() {
   State& s = S();
   if (!s.loadedPreviously || SavedThisFrame()) return;
+  Write();
+  s.lastSavedFrame = engine::Time::FrameCount();
+}
+
+void PlayerProfile::RequestSave() {
+  State& s = S();
+  if (s.loadedPreviously) s.saveWanted = true;
+}
+
+// A requested save does not mark the frame as saved: a focus loss or pause after it (the
+// quit at the end of the frame, say) still writes what changed since.
+void PlayerProfile::Write() {
+  State& s = S();
+  s.saveWanted = false;  // whatever was wanted goes with this write, or fails with it
   try {
     engine::OwnFolder::Make(DirPath());
     SaveFile::WriteAtomically(FullPath(), PlayerData::Serialize(s.data));
+    if (!s.saveProblem.empty()) engine::Log::Info("PlayerProfile:: Saving works again");
+    s.saveProblem.clear();
   } catch (const std::exception& e) {
-    engine::Log::Warning("PlayerProfile:: Failed to save player data: " + std::string(e.what()));
+    const std::string reason = *e.what() ? e.what() : "an unknown failure";
+    // Saves come at every level and merge: the same failure again would only flood the log.
+    if (s.saveProblem != reason)
+      engine::Log::Warning("PlayerProfile:: Failed to save player data: " + reason);
+    s.saveProblem = reason;
+    s.anySaveFailed = true;
   }
-  s.lastSavedFrame = engine::Time::FrameCount();
 }
+
+const std::string& PlayerProfile::SaveProblem() { return S().saveProblem; }
+bool PlayerProfile::AnySaveFailed() { return S().anySaveFailed; }

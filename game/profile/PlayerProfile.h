@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <exception>
 #include <filesystem>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -11,10 +12,11 @@
 
 // The one way the game reads and changes the saved player record. The record is loaded once,
 // before the first scene, by Init (installed with InstallPlayerProfile); the file is written
-// only when the application loses focus or is paused, at most once per frame. No property
-// write saves by itself. Main thread only. Data/ and the file in it are the game's own: a link,
-// a folder or a device in their place is refused with a warning naming it, at load (the record
-// starts new and nothing there is moved) and at every save while it stands there.
+// when the application loses focus or is paused (at most once per frame for those two), and
+// at the end of a frame in which a save was requested. No property write saves by itself.
+// Main thread only. Data/ and the file in it are the game's own: a link, a folder or a device
+// in their place is refused with a warning naming it, at load (the record starts new and
+// nothing there is moved) and at every save while it stands there.
 //
 // Reading or writing a property before Init has loaded the record throws std::logic_error.
 class PlayerProfile {
@@ -58,8 +60,20 @@ class PlayerProfile {
   static const std::filesystem::path& FullPath();
 
   // Writes the record unless Init has not finished or a save was already attempted in this
-  // frame. A failure is logged as a warning; the record stays and the next save tries again.
+  // frame. A failure is logged as a warning (once while the same reason repeats); the record
+  // stays and the next save tries again.
   static void SaveData();
+
+  // Asks for the record to be written at the end of this frame, once however often it is
+  // asked: the moments whose loss a crash must not cost (a level's reward, a merge, a setting).
+  // A save made earlier in the frame does not count; one made later in it does. Nothing before
+  // Init has finished.
+  static void RequestSave();
+
+  // Empty while saves work; else why the latest one failed (the failure's message).
+  static const std::string& SaveProblem();
+  // Whether any save of this run failed, also one that a later save made good.
+  static bool AnySaveFailed();
 
  private:
   friend void InstallPlayerProfile();
@@ -71,6 +85,7 @@ class PlayerProfile {
   static void UpdateAudioState();
   static void UpdateVibroState();
   static bool SavedThisFrame();
+  static void Write();
   static void RemoveUnfinishedSave();
   static void KeepUnreadableFile();
   static void WarnLoadFailed(const std::exception& failure);

@@ -16,6 +16,7 @@ namespace {
 constexpr float kMinDeltaTime = 1e-4f;  // ImGui refuses a frame of no time
 constexpr glm::vec4 kSplashTop{0.36f, 0.62f, 1.f, 1.f};
 constexpr glm::vec4 kSplashBottom{0.55f, 0.35f, 0.95f, 1.f};
+constexpr glm::vec4 kNoticeBackground{0.62f, 0.1f, 0.1f, 0.88f};
 
 void Style() {
   ImGuiStyle& style = ImGui::GetStyle();
@@ -88,9 +89,27 @@ ImDrawData& UiOverlay::Draw(int framebufferWidth, int framebufferHeight, float d
   if (const Camera* camera = Camera::Main())
     WorldLabelDrawer::Draw(background, *camera, *_fonts, height);
   _drawer.Draw(background, *_fonts, height);
+  if (!_notice.empty()) DrawNotice(background);
   _panel.Draw();
   ImGui::Render();
   return *ImGui::GetDrawData();
+}
+
+void UiOverlay::DrawNotice(ImDrawList& list) const {
+  const ImVec2 size = ImGui::GetIO().DisplaySize;
+  const float pixelSize = std::min(size.x * 0.034f, size.y * 0.019f);
+  const float margin = size.x * 0.04f;
+  const float padding = pixelSize * 0.6f;
+  const float wrap = size.x - 2.f * (margin + padding);
+  ImFont* font = _fonts->Bold();
+  const char* begin = _notice.data();
+  const char* end = begin + _notice.size();
+  const ImVec2 extent = font->CalcTextSizeA(pixelSize, FLT_MAX, wrap, begin, end);
+  const ImVec2 boxMax(size.x - margin, size.y - margin);
+  const ImVec2 boxMin(margin, boxMax.y - extent.y - 2.f * padding);
+  list.AddRectFilled(boxMin, boxMax, imguimath::Pack(kNoticeBackground), padding);
+  list.AddText(font, pixelSize, ImVec2(boxMin.x + padding, boxMin.y + padding),
+               imguimath::Pack({1.f, 1.f, 1.f, 1.f}), begin, end, wrap);
 }
 
 ImDrawData& UiOverlay::DrawSplash(int framebufferWidth, int framebufferHeight, float deltaTime,

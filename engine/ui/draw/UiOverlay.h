@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "engine/ui/draw/DebugPanelWindow.h"
@@ -8,6 +9,7 @@
 #include "engine/ui/draw/UiFonts.h"
 
 struct ImDrawData;
+struct ImDrawList;
 struct ImGuiContext;
 
 namespace engine {
@@ -18,7 +20,8 @@ struct UiOverlayOptions {
 };
 
 // Everything drawn over the 3D picture, as Dear ImGui draw data, without GL: the world labels
-// through the main camera, then the UI canvases, then the debug options panel when open. It owns
+// through the main camera, then the UI canvases, then the notice when there is one, then the
+// debug options panel when open. It owns
 // its ImGui context (no ini or log files written) and its fonts, and installs the fonts' metrics
 // for label layout while it lives. One per window; main thread only.
 class UiOverlay {
@@ -40,6 +43,11 @@ class UiOverlay {
   ImGuiContext* Context() const { return _context; }
   const UiDrawer& Drawer() const { return _drawer; }
 
+  // A line for the player that stays over the game, at the foot of the screen below the
+  // screens' buttons, from the next frame on until it is set empty (so a persistent problem
+  // is seen whatever screen shows). Long text wraps.
+  void SetNotice(std::string_view text) { _notice = text; }
+
   // One frame: the UI lays out in Screen pixels; `framebufferWidth`/`Height` (pixels) scale
   // that to the target when they differ. `deltaTime` in seconds. The draw data is ImGui's,
   // valid until the next Draw.
@@ -52,11 +60,13 @@ class UiOverlay {
  private:
   // Starts an ImGui frame sized for the screen; returns the screen's height in pixels.
   float BeginFrame(int framebufferWidth, int framebufferHeight, float deltaTime);
+  void DrawNotice(ImDrawList& list) const;
 
   ImGuiContext* _context = nullptr;
   std::unique_ptr<UiFonts> _fonts;
   UiDrawer _drawer;
   DebugPanelWindow _panel;
+  std::string _notice;
 };
 
 }  // namespace engine

@@ -22,6 +22,7 @@ class GlWindowPainter final : public WindowPainter {
   void ToggleDebugPanel() override;
 
   gl::Renderer& Renderer() { return _renderer; }
+  UiOverlay& Overlay() { return _overlay.Overlay(); }
 
  private:
   gl::Renderer _renderer;

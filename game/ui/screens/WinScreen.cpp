@@ -54,6 +54,7 @@ void WinScreen::Awake() {
 
 void WinScreen::ShowAllocateRewards() {
   PlayerProfile::SetSoftCurrency(PlayerProfile::SoftCurrency() + _completionReward);
+  PlayerProfile::RequestSave();  // the level and its reward survive a crash from here on
   Invoke("TurnOnScreen", delayBeforeTurningOn, [this] { TurnOnScreen(); });
 }
 

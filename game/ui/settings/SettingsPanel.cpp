@@ -39,10 +39,16 @@ void SettingsPanel::Awake() {
 
   _settingsBtn->OnClick().Subscribe([this] { Toggle(); }).AddTo(token);
   _vibroBtn->OnClick()
-      .Subscribe([] { PlayerProfile::SetVibroDisabled(!PlayerProfile::VibroDisabled()); })
+      .Subscribe([] {
+        PlayerProfile::SetVibroDisabled(!PlayerProfile::VibroDisabled());
+        PlayerProfile::RequestSave();
+      })
       .AddTo(token);
   _soundBtn->OnClick()
-      .Subscribe([] { PlayerProfile::SetSoundDisabled(!PlayerProfile::SoundDisabled()); })
+      .Subscribe([] {
+        PlayerProfile::SetSoundDisabled(!PlayerProfile::SoundDisabled());
+        PlayerProfile::RequestSave();
+      })
       .AddTo(token);
 
   Hub::VibroDisabled.Subscribe([this](bool disabled) { _vibroBtn->SetState(!disabled); })

@@ -43,6 +43,23 @@ Decoded Decode(const std::filesystem::path& path) {
   return d;
 }
 
+// The share of the pixels in the picture's lowest `band` (a share of its height) that are the
+// deep red of the notice that saving fails.
+double NoticeRedShareAtTheFoot(const std::filesystem::path& path, double band) {
+  int width = 0, height = 0, channels = 0;
+  unsigned char* pixels = stbi_load(path.c_str(), &width, &height, &channels, 3);
+  if (!pixels) return 0;
+  const int top = height - static_cast<int>(height * band);
+  std::size_t red = 0;
+  for (int y = top; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      const unsigned char* p = pixels + 3 * (std::size_t(y) * width + x);
+      if (p[0] > 120 && p[1] < 60 && p[2] < 60) ++red;
+    }
+  stbi_image_free(pixels);
+  return double(red) / (double(width) * (height - top));
+}
+
 // A picture a person would see something in: many colours, no single one over most of it.
 void ExpectAPicture(const std::filesystem::path& path, int width, int height) {
   SCOPED_TRACE(path.string());
@@ -92,6 +109,20 @@ TEST_F(WindowPlayTest, TheBotPlaysALevelInTheWindowAndEachScreenIsPictured) {
   EXPECT_THAT(run.out, HasSubstr("pictures in " + pictures + ": lobby.png run.png win.png"));
   for (const char* name : {"lobby.png", "run.png", "win.png"})
     ExpectAPicture(std::filesystem::path(pictures) / name, 360, 640);
+}
+
+// The first lobby shows before any save; the level's reward is the first, and it fails, so
+// the win screen carries the notice at its foot.
+TEST_F(WindowPlayTest, WhileSavingFailsTheWindowSaysSoAtTheFoot) {
+  std::filesystem::create_directories(_scratch.At("data"));
+  std::ofstream(_scratch.At("data") / "Data") << "in the way";
+  const std::filesystem::path pictures = _scratch.At("pictures");
+  const ProgramRun run =
+      RunInWindow("--autoplay 1 --seed 7 --virtual-clock --window 360x640 --screenshot-dir " +
+                  Quoted(pictures.string()));
+  EXPECT_EQ(run.exitCode, 1) << run.out << run.err;
+  EXPECT_EQ(NoticeRedShareAtTheFoot(pictures / "lobby.png", 0.12), 0.0);
+  EXPECT_GT(NoticeRedShareAtTheFoot(pictures / "win.png", 0.12), 0.3);
 }
 
 TEST_F(WindowPlayTest, AScreenshotHasTheWindowsSizeAndEndsTheRun) {

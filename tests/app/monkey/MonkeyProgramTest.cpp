@@ -77,6 +77,18 @@ TEST_F(MonkeyVerdictTest, AFailedCheckIsNamedAndTheFolderKept) {
   EXPECT_THAT(run.err, HasSubstr("the monkey's data folder is kept: " + data));
 }
 
+// The save works but the analytics journal cannot be written: the game came through, its
+// record did not.
+TEST_F(MonkeyVerdictTest, ALostJournalFailsTheVerdict) {
+  const std::string data = DataDir("no-journal");
+  std::filesystem::create_directories(data);
+  std::ofstream(std::filesystem::path(data) / "Analytics") << "not a folder";
+  const ProgramRun run = Run("--headless --monkey 300 --seed 3 --data-dir " + Quoted(data));
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_THAT(run.out, EndsWith("FAILED: a save or a journal entry could not be written\n"));
+  EXPECT_THAT(run.err, HasSubstr("the first: JsonLinesJournal:: Failed to write to"));
+}
+
 TEST_F(MonkeyVerdictTest, WrongFlagsAreUsageErrors) {
   for (const char* flags : {"--monkey 0", "--monkey many", "--monkey 10 --autoplay 2",
                             "--monkey 10 --frames 5", "--monkey 10 --replay x"}) {

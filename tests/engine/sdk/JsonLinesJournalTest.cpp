@@ -248,4 +248,18 @@ TEST_F(JsonLinesJournalTest, SyncsWhatWasWrittenWhenAskedAndWhenTheApplicationPa
   EXPECT_EQ(LogLines().Entries().size(), 1u) << "resuming does not sync";
 }
 
+// A run must be able to tell at its end that its journal is missing entries, even though the
+// writes after the lost one went through.
+TEST_F(JsonLinesJournalTest, TellsThatAnEntryWasLostAfterLaterEntriesWereWritten) {
+  JsonLinesJournal journal(file);
+  EXPECT_TRUE(journal.Append(Entry(1)));
+  EXPECT_FALSE(journal.WriteFailed());
+  fs::remove(file);
+  fs::create_directories(file);  // a folder in the way
+  EXPECT_FALSE(journal.Append(Entry(2)));
+  fs::remove(file);
+  EXPECT_TRUE(journal.Append(Entry(3)));
+  EXPECT_TRUE(journal.WriteFailed());
+}
+
 }  // namespace

@@ -331,6 +331,67 @@ TEST_F(PlayerProfileTest, FailedSaveWarnsKeepsTheOldFileAndRetriesNextFrame) {
   EXPECT_FALSE(std::filesystem::exists(blocker));
 }
 
+// A save requested in a frame is written at the frame's end, once, whatever else saved in it:
+// one asked for after a focus loss's save still happens, and the quit after it still writes.
+TEST_F(PlayerProfileTest, ARequestedSaveIsWrittenAtTheEndOfItsFrameOnce) {
+  StartGame();
+  PlayerProfile::SetSoftCurrency(10);
+  PlayerProfile::RequestSave();
+  PlayerProfile::RequestSave();
+  EXPECT_FALSE(std::filesystem::exists(SavePath())) << "not before the frame ends";
+  Host().Step();
+  EXPECT_EQ(SavedRecord(ReadSave()).SoftCurrency, 10);
+
+  std::filesystem::remove(SavePath());
+  Host().Step();
+  EXPECT_FALSE(std::filesystem::exists(SavePath())) << "a request is written once";
+
+  engine::Application::NotifyFocus(false);  // this frame's save...
+  PlayerProfile::SetSoftCurrency(20);
+  PlayerProfile::RequestSave();  // ...came before this change
+  Host().Step();
+  EXPECT_EQ(SavedRecord(ReadSave()).SoftCurrency, 20);
+
+  PlayerProfile::SetSoftCurrency(30);
+  Host().Quit();  // at the frame count of the requested save: written all the same
+  EXPECT_EQ(SavedRecord(ReadSave()).SoftCurrency, 30);
+}
+
+TEST_F(PlayerProfileTest, ARequestBeforeInitWritesNothing) {
+  CreateHostOnly();
+  InstallPlayerProfile();
+  PlayerProfile::RequestSave();
+  Host().Start(nullptr);
+  Host().Step();
+  EXPECT_FALSE(std::filesystem::exists(SavePath()));
+}
+
+// What the window's notice and the run's exit code read: the failure while it lasts, and that
+// there was one after it is over. The same failure again is not logged again.
+TEST_F(PlayerProfileTest, TheSaveProblemLastsUntilASaveWorksAndIsLoggedOnceWhileItRepeats) {
+  StartGame();
+  EXPECT_EQ(PlayerProfile::SaveProblem(), "");
+  EXPECT_FALSE(PlayerProfile::AnySaveFailed());
+
+  const std::filesystem::path blocker = SavePath().string() + ".tmp";
+  std::filesystem::create_directories(blocker / "x");
+  for (int frame = 0; frame < 3; ++frame) {
+    PlayerProfile::RequestSave();
+    Host().Step();
+  }
+  EXPECT_THAT(PlayerProfile::SaveProblem(), ::testing::HasSubstr(blocker.string()));
+  EXPECT_TRUE(PlayerProfile::AnySaveFailed());
+  EXPECT_EQ(LogLines().Count(engine::LogLevel::Warning), 1u);
+
+  std::filesystem::remove_all(blocker);
+  PlayerProfile::RequestSave();
+  Host().Step();
+  EXPECT_EQ(PlayerProfile::SaveProblem(), "");
+  EXPECT_TRUE(PlayerProfile::AnySaveFailed());
+  EXPECT_TRUE(std::filesystem::exists(SavePath()));
+  EXPECT_TRUE(LogLines().Contains("PlayerProfile:: Saving works again"));
+}
+
 TEST_F(PlayerProfileTest, MissingDataFolderIsCreatedOnSave) {
   StartGame();
   EXPECT_EQ(PlayerProfile::FullPath(), SavePath());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -108,6 +109,33 @@ TEST_F(UiOverlayTest, MissingFontFilesFallBackToImGuisFontWithAWarning) {
             std::string::npos);
   // The splash draws its plate and title.
   EXPECT_GT(fallback.DrawSplash(kWidth, kHeight, 0.016f, "Knockline").TotalVtxCount, 4);
+}
+
+// The notice stays at the foot of the screen, under the screens' buttons (the lowest ends at
+// 85% of the height), and a long reason wraps rather than runs off the side.
+TEST_F(UiOverlayTest, TheNoticeWrapsAtTheFootOfTheScreenUntilItIsCleared) {
+  const auto vertices = [&] { return Background(DrawFrame()).VtxBuffer.Size; };
+  PlaceImage({10.f, 10.f}, {40.f, 40.f}, {0.f, 0.f, 1.f, 1.f});  // something under it
+  const int without = vertices();
+  overlay->SetNotice(
+      "Progress cannot be saved: cannot write /home/someone/.local/share/knockline/Data/"
+      "PlayerData.dat.tmp: No space left on device");
+  DrawFrame();  // the text's glyphs are ready from the second frame on
+  const ImDrawList& list = Background(DrawFrame());
+  ASSERT_GT(list.VtxBuffer.Size, without);
+  float minY = kHeight, maxY = 0.f;
+  for (int i = without; i < list.VtxBuffer.Size; ++i) {
+    const ImVec2 at = list.VtxBuffer[i].pos;
+    EXPECT_GE(at.x, 0.f);
+    EXPECT_LE(at.x, kWidth);
+    minY = std::min(minY, at.y), maxY = std::max(maxY, at.y);
+  }
+  EXPECT_GT(minY, kHeight * 0.85f);
+  EXPECT_LT(maxY, kHeight);
+  EXPECT_GT(maxY - minY, 2.f * kHeight * 0.019f) << "more than one line";
+
+  overlay->SetNotice("");
+  EXPECT_EQ(vertices(), without);
 }
 
 }  // namespace
