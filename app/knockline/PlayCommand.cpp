@@ -215,6 +215,7 @@ int PlayCommand(const PlayOptions& options, std::ostream& out, std::ostream& err
   trace.Unsubscribe();
   RunProblems problems;
   problems.NoteFiles(game->Scene());
+  const bool inWindow = game->InWindow();
   // The run's routines and services end with its game, so the process leaves nothing behind.
   const double gameSeconds = game->GameSeconds();
   const bool sessionWhole = game->Finish(out, err);
@@ -234,7 +235,7 @@ int PlayCommand(const PlayOptions& options, std::ostream& out, std::ostream& err
   const bool recordWhole = WrittenWhole(options.record, "recording", recordFile, err);
   const bool levelReportWhole =
       WrittenWhole(options.levelReport, "level report", levelReportFile, err);
-  const bool problemsFailed = problems.Report(err);
+  const bool problemsFailed = problems.Report(err, /*onlyIfFailed=*/inWindow);
   return traceWhole && recordWhole && levelReportWhole && !stuck && !scriptFailed &&
                  sessionWhole && !problemsFailed
              ? 0

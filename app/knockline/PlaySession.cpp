@@ -22,6 +22,7 @@ class HeadlessSession final : public PlaySession {
   // Counted as frames of the fixed step, as the limits and the summary always have.
   double GameSeconds() const override { return _frames * _frameSeconds; }
   double FrameSeconds() const override { return _frameSeconds; }
+  bool InWindow() const override { return false; }
   bool Finish(std::ostream&, std::ostream&) override { return true; }
 
  private:

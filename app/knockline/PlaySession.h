@@ -29,6 +29,7 @@ class PlaySession {
   virtual void Quit() = 0;  // as closing the window does; once
   virtual double GameSeconds() const = 0;
   virtual double FrameSeconds() const = 0;  // a frame's game time, or its usual one on real time
+  virtual bool InWindow() const = 0;
   // After the run: what it has to say (frame times), and whether its files were written.
   virtual bool Finish(std::ostream& out, std::ostream& err) = 0;
 };

@@ -32,6 +32,7 @@ class WindowSession final : public PlaySession {
   double FrameSeconds() const override {
     return _play.window.fixedFrameSeconds.value_or(1.f / 60.f);
   }
+  bool InWindow() const override { return true; }
   bool Finish(std::ostream& out, std::ostream& err) override;
 
  private:

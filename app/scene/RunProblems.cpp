@@ -24,12 +24,13 @@ void RunProblems::NoteFiles(const GameScene& scene) {
                engine::Sdk::Journal().Journal().WriteFailed();
 }
 
-bool RunProblems::Report(std::ostream& err) const {
-  if (_log.warnings + _log.errors > 0) {
+bool RunProblems::Report(std::ostream& err, bool onlyIfFailed) const {
+  const bool failed = _filesLost || _log.errors > 0;
+  if (_log.warnings + _log.errors > 0 && (failed || !onlyIfFailed)) {
     std::string first = _log.first;
     std::replace(first.begin(), first.end(), '\n', ' ');  // one line, whatever the message
     err << Counted(_log.warnings, "warning", "warnings") << ", "
         << Counted(_log.errors, "error", "errors") << "; the first: " << first << "\n";
   }
-  return _filesLost || _log.errors > 0;
+  return failed;
 }

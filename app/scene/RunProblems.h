@@ -19,9 +19,10 @@ class RunProblems {
   bool FilesLost() const { return _filesLost; }
 
   // "N warnings, M errors; the first: TEXT" on `err` when the log had any (a count of one in
-  // the singular). True when the run failed: a save or journal entry was not written, or an
-  // error was logged; warnings alone do not fail it.
-  bool Report(std::ostream& err) const;
+  // the singular), or, with `onlyIfFailed` (a window, whose own notices already showed its
+  // warnings), only when the run failed. True when the run failed: a save or journal entry
+  // was not written, or an error was logged; warnings alone do not fail it.
+  bool Report(std::ostream& err, bool onlyIfFailed = false) const;
 
  private:
   bool _filesLost = false;

@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "engine/core/FileRefused.h"
+#include "engine/core/Log.h"
 #include "engine/core/OwnFolder.h"
 #include "game/profile/DataFolderLockError.h"
 
@@ -35,7 +36,7 @@ std::string HolderOf(int fd) {
 DataFolderLock::DataFolderLock(const std::filesystem::path& folder) try : _fd(Lock(folder)) {
   // The pid is only for the next one's message: a full disk does not stop the game for it.
   const std::string pid = std::to_string(::getpid()) + "\n";
-  if (::ftruncate(_fd, 0) == 0) {
+  if (_fd >= 0 && ::ftruncate(_fd, 0) == 0) {
     const ssize_t written = ::pwrite(_fd, pid.data(), pid.size(), 0);
     (void)written;
   }
@@ -48,10 +49,19 @@ DataFolderLock::DataFolderLock(const std::filesystem::path& folder) try : _fd(Lo
 int DataFolderLock::Lock(const std::filesystem::path& folder) {
   engine::OwnFolder::MakeReachable(folder);
   const std::filesystem::path path = folder / FileName;
-  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+  int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+  const int error = fd < 0 ? errno : 0;
+  const bool unwritable = error == EACCES || error == EROFS;
+  if (unwritable)  // flock needs no write access: a lock file already there still serves
+    fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
-    const int error = errno;
     engine::FileRefused::ThrowUnlessRegularOrMissing(path);
+    if (unwritable) {
+      engine::Log::Warning("DataFolderLock:: cannot make the lock " + path.string() + " (" +
+                           std::generic_category().message(error) +
+                           "); playing unlocked, as nothing can be saved there either");
+      return -1;
+    }
     ThrowErrno(error, "cannot open the lock", path);
   }
   try {
@@ -71,4 +81,6 @@ int DataFolderLock::Lock(const std::filesystem::path& folder) {
   return fd;
 }
 
-DataFolderLock::~DataFolderLock() { ::close(_fd); }
+DataFolderLock::~DataFolderLock() {
+  if (_fd >= 0) ::close(_fd);
+}

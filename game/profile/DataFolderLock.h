@@ -18,7 +18,10 @@ class DataFolderLock {
 
   // Makes the data folder when it is missing (it may be a link to a folder), then takes the
   // lock. Throws DataFolderLockError when another process holds it, when something other
-  // than a regular file stands at the lock's path, or when the file cannot be made.
+  // than a regular file stands at the lock's path, or when the file cannot be made. A folder
+  // this process may not write in (read-only, or another user's) is locked through a lock file
+  // already there, or else not at all, with a warning: nothing can be saved there by this
+  // process anyway, so it cannot overwrite another's progress.
   explicit DataFolderLock(const std::filesystem::path& folder);
   ~DataFolderLock();  // releases the lock
   DataFolderLock(const DataFolderLock&) = delete;
@@ -27,5 +30,5 @@ class DataFolderLock {
  private:
   static int Lock(const std::filesystem::path& folder);  // the locked file's descriptor
 
-  int _fd = -1;
+  int _fd = -1;  // -1: a folder this process cannot write in, left unlocked
 };

@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
                         kAsNobody, "Permission denied"},
         UnsavableFolder{"DataIsAFile",
                         [](const fs::path& data) { std::ofstream(data / "Data") << "x"; }, "",
-                        "Not a directory"},
+                        "is a regular file, not a folder"},
         UnsavableFolder{"AFolderAtTheTemporaryFile",
                         [](const fs::path& data) {
                           fs::create_directories(data / "Data" / "PlayerData.dat.tmp" / "x");

@@ -33,6 +33,10 @@ TEST_P(RunProblemsTest, CountsWhatWasLoggedAndFailsOnAnError) {
   std::ostringstream err;
   EXPECT_EQ(problems.Report(err), c.fails);
   EXPECT_EQ(err.str(), c.line);
+  // A window tells only a failed run: its warnings were its own notices.
+  std::ostringstream windowErr;
+  EXPECT_EQ(problems.Report(windowErr, /*onlyIfFailed=*/true), c.fails);
+  EXPECT_EQ(windowErr.str(), c.fails ? c.line : "");
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -25,6 +25,7 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 using ::testing::ElementsAre;
 using ::testing::Field;
+using ::testing::IsEmpty;
 
 // A clean start with a data folder of its own, and a host that runs the profile's start-up.
 class PlayerProfileTest : public testsupport::CleanStartTest {
@@ -478,13 +479,18 @@ TEST_F(PlayerProfileTest, ALinkOrAnythingElseInPlaceOfTheGamesFilesIsRefusedAndN
                                       "). Using new instance")));
     EXPECT_EQ(PlayerProfile::SoftCurrency(), 0);
 
-    for (int save = 0; save < 2; ++save) {  // every save tries, and is refused, again
+    // Every save tries, and is refused, again; the same refusal is logged once.
+    for (int save = 0; save < 2; ++save) {
       LogLines().Clear();
       Host().Step();
       engine::Application::NotifyPause(true);
-      EXPECT_THAT(LogLines().Of(engine::LogLevel::Warning),
-                  ElementsAre(Field(&engine::LogEntry::message,
-                                    "PlayerProfile:: Failed to save player data: " + refusal)));
+      if (save == 0)
+        EXPECT_THAT(LogLines().Of(engine::LogLevel::Warning),
+                    ElementsAre(Field(&engine::LogEntry::message,
+                                      "PlayerProfile:: Failed to save player data: " + refusal)));
+      else
+        EXPECT_THAT(LogLines().Of(engine::LogLevel::Warning), IsEmpty());
+      EXPECT_EQ(PlayerProfile::SaveProblem(), refusal);
     }
     EXPECT_EQ(elsewhere.Read("PlayerData.dat"), (Bytes{11, 1, 2}));
     for (const char* name : {"PlayerData.dat.unreadable", "PlayerData.dat.tmp"})
