@@ -73,7 +73,7 @@ void PlayerProfile::SetTotalSessionsPlayed(int sessions) { Data().TotalSessionsP
 
 std::vector<int>& PlayerProfile::Bodies() {
   auto& bodies = Data().Bodies;
-  if (!bodies) bodies.emplace(3, 0);
+  if (!bodies) bodies = PlayerData::NewSquad();
   return *bodies;
 }
 void PlayerProfile::SetBodies(std::vector<int> bodies) { Data().Bodies = std::move(bodies); }
@@ -119,6 +119,9 @@ const std::filesystem::path& PlayerProfile::FullPath() {
 void PlayerProfile::Init() {
   State& s = S();
   LoadData();
+  // A record that decodes may still hold what the game cannot play with (an edited save).
+  for (const std::string& change : Data().KeepInBounds())
+    engine::Log::Warning("PlayerProfile:: " + change);
   PostProcessLoadedData();
   HandleVersioning();
   s.loadedPreviously = true;
