@@ -54,7 +54,8 @@ void WinScreen::Awake() {
 }
 
 void WinScreen::ShowAllocateRewards() {
-  PlayerProfile::SetSoftCurrency(PlayerProfile::SoftCurrency() + _completionReward);
+  PlayerProfile::SetSoftCurrency(
+      PlayerDataBounds::SoftCurrency.Add(PlayerProfile::SoftCurrency(), _completionReward));
   Invoke("TurnOnScreen", delayBeforeTurningOn, [this] { TurnOnScreen(); });
 }
 
