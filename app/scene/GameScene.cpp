@@ -1,5 +1,6 @@
 #include "app/scene/GameScene.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -109,6 +110,7 @@ GameScene ComposeGameScene(engine::Scene& scene, const GameContent& content,
   container.maxSpeed = squad.maxSpeed;
   container.feverModeDuration = squad.feverModeDuration;
   container.maxLevel = squad.maxLevel;
+  container.topBodyLevel = static_cast<std::int32_t>(squad.models.size()) - 1;
   container.playerBody = &templates.Body();
   made.squad = &container;
 
