@@ -1,5 +1,6 @@
 #include "app/scene/GameScene.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -110,7 +111,8 @@ GameScene ComposeGameScene(engine::Scene& scene, const GameContent& content,
   container.maxSpeed = squad.maxSpeed;
   container.feverModeDuration = squad.feverModeDuration;
   container.maxLevel = squad.maxLevel;
-  container.topBodyLevel = static_cast<std::int32_t>(squad.models.size()) - 1;
+  container.topBodyLevel =
+      static_cast<std::int32_t>(std::max(squad.models.size(), content.enemyModels.size())) - 1;
   container.playerBody = &templates.Body();
   made.squad = &container;
 

@@ -27,8 +27,9 @@ class PlayerContainer : public engine::Component {
   float maxSpeed = 3.f;
   float feverModeDuration = 5.f;  // seconds
   std::int32_t maxLevel = 6;
-  // The highest level a saved body may hold: the top body model's level (the models cover
-  // every level a body can reach, knocked-off enemies' included). Unlimited unless set.
+  // The highest level a saved body may hold: the top model's level, of the bodies or of the
+  // enemies, who join the squad at their own level (a body past the last body model shows
+  // that model). Unlimited unless set.
   std::int32_t topBodyLevel = std::numeric_limits<std::int32_t>::max();
 
   const engine::Template* playerBody = nullptr;  // the body template bodies are pooled from
