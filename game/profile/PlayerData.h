@@ -64,8 +64,8 @@ class PlayerData {
 //   counters: a billion loads or completed levels, room below int32's end for every + 1.
 //   time: Unix seconds from 1970 to the end of 9999; now - LastCancelTime cannot overflow.
 // Version is not bounded: the profile sets it after every load. The squad (Bodies) is bounded
-// by the content: 1 to the lobby's places bodies, each of a level that has a model; the squad
-// spawner repairs it (PlayerContainer).
+// by the content, so the squad spawner keeps it (PlayerContainer): at least one body, each of a
+// level that has a model, and no more than the lobby has places (the weakest leave).
 namespace PlayerDataBounds {
 inline constexpr std::int64_t kMostLevel = 1'000'000;
 inline constexpr std::int64_t kMostCount = 1'000'000'000;
