@@ -1,9 +1,11 @@
 // Plays the whole game on arbitrary saves: the bytes become the data folder's save, the game is
-// composed from the shipped content on the headless host and the bot plays 600 frames (ten
-// seconds: the first lobby, its merges and most of a run). Whatever the save holds, the game
-// must load it (or start anew), never meet undefined behaviour (the fuzz builds stop at the
-// first), show a lobby with a body to run and keep its record within PlayerDataBounds;
-// anything else, an exception that escapes included, is a finding.
+// composed from the shipped content on the headless host and the bot plays 900 frames (15
+// seconds: the first lobby, its merges, the run, the reward paid and counted into the wallet,
+// and the next level's load, which the bot reaches some 800 frames in on the first stage).
+// Whatever the save holds, the game must load it (or start anew), never meet undefined
+// behaviour (the fuzz builds stop at the first), show a lobby with a body to run and keep its
+// record within PlayerDataBounds; anything else, an exception that escapes included, is a
+// finding.
 
 #include <unistd.h>
 
@@ -28,7 +30,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kFrames = 600;
+constexpr int kFrames = 900;
 constexpr std::uint32_t kSeed = 7;
 
 const fs::path& DataFolder() {
