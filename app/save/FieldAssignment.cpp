@@ -16,16 +16,24 @@ namespace {
                               std::string(expected));
 }
 
+// Any value of the member's type: for members the game does not bound.
+template <class Int>
+constexpr SavedBound kAnyValue{"", std::numeric_limits<Int>::min(),
+                               std::numeric_limits<Int>::max()};
+
+// A saved body's level; the top one has a model in the content, which the game checks.
+constexpr SavedBound kBodyLevel{"Bodies", 0, std::numeric_limits<std::int32_t>::max()};
+
 template <class Int>
 Int ParseInt(std::string_view field, std::string_view value,
-             Int minimum = std::numeric_limits<Int>::min()) {
+             const SavedBound& bound = kAnyValue<Int>) {
   Int parsed = 0;
   const char* end = value.data() + value.size();
   const auto [stop, error] = std::from_chars(value.data(), end, parsed);
-  if (value.empty() || error != std::errc() || stop != end || parsed < minimum)
+  if (value.empty() || error != std::errc() || stop != end || !bound.Holds(parsed))
     Refuse(field, value,
-           "a whole number from " + std::to_string(minimum) + " to " +
-               std::to_string(std::numeric_limits<Int>::max()));
+           "a whole number from " + std::to_string(bound.least) + " to " +
+               std::to_string(bound.most) + (bound.field.empty() ? "" : ", the game's bound"));
   return parsed;
 }
 
@@ -38,11 +46,13 @@ bool ParseBool(std::string_view field, std::string_view value) {
 std::optional<std::vector<std::int32_t>> ParseBodies(std::string_view field,
                                                      std::string_view value) {
   if (value == "none") return std::nullopt;
+  if (value.empty())
+    Refuse(field, value, "at least one level (a squad of no body cannot play), or none");
   std::vector<std::int32_t> levels;
   std::string_view rest = value;
   while (!rest.empty()) {
     const std::size_t comma = rest.find(',');
-    levels.push_back(ParseInt<std::int32_t>(field, rest.substr(0, comma)));
+    levels.push_back(ParseInt<std::int32_t>(field, rest.substr(0, comma), kBodyLevel));
     if (comma == std::string_view::npos) break;
     rest.remove_prefix(comma + 1);
     if (rest.empty()) Refuse(field, value, "a level after every comma");
@@ -60,13 +70,21 @@ struct Field {
 constexpr Field kFields[] = {
     {"Version", [](PlayerData& d, auto f, auto v) { d.Version = ParseInt<std::int32_t>(f, v); }},
     {"CurrentLevel",
-     [](PlayerData& d, auto f, auto v) { d.CurrentLevel = ParseInt<std::int32_t>(f, v, -1); }},
+     [](PlayerData& d, auto f, auto v) {
+       d.CurrentLevel = ParseInt<std::int32_t>(f, v, PlayerDataBounds::CurrentLevel);
+     }},
     {"ProgressLevel",
-     [](PlayerData& d, auto f, auto v) { d.ProgressLevel = ParseInt<std::int32_t>(f, v, 0); }},
+     [](PlayerData& d, auto f, auto v) {
+       d.ProgressLevel = ParseInt<std::int32_t>(f, v, PlayerDataBounds::ProgressLevel);
+     }},
     {"PreviousLevelPlayed",
-     [](PlayerData& d, auto f, auto v) { d.PreviousLevelPlayed = ParseInt<std::int32_t>(f, v); }},
+     [](PlayerData& d, auto f, auto v) {
+       d.PreviousLevelPlayed = ParseInt<std::int32_t>(f, v, PlayerDataBounds::PreviousLevelPlayed);
+     }},
     {"SoftCurrency",
-     [](PlayerData& d, auto f, auto v) { d.SoftCurrency = ParseInt<std::int64_t>(f, v, 0); }},
+     [](PlayerData& d, auto f, auto v) {
+       d.SoftCurrency = ParseInt<std::int64_t>(f, v, PlayerDataBounds::SoftCurrency);
+     }},
     {"VibroDisabled", [](PlayerData& d, auto f, auto v) { d.VibroDisabled = ParseBool(f, v); }},
     {"SoundDisabled", [](PlayerData& d, auto f, auto v) { d.SoundDisabled = ParseBool(f, v); }},
     {"RateUsData.RateUsDeniedCompletely",
@@ -77,18 +95,21 @@ constexpr Field kFields[] = {
      [](PlayerData& d, auto f, auto v) { d.RateUsData.RateUsSecondCancel = ParseBool(f, v); }},
     {"RateUsData.RateUsLevels",
      [](PlayerData& d, auto f, auto v) {
-       d.RateUsData.RateUsLevels = ParseInt<std::int32_t>(f, v);
+       d.RateUsData.RateUsLevels = ParseInt<std::int32_t>(f, v, PlayerDataBounds::RateUsLevels);
      }},
     {"RateUsData.RateUsSessionsPlayed",
      [](PlayerData& d, auto f, auto v) {
-       d.RateUsData.RateUsSessionsPlayed = ParseInt<std::int32_t>(f, v);
+       d.RateUsData.RateUsSessionsPlayed =
+           ParseInt<std::int32_t>(f, v, PlayerDataBounds::RateUsSessionsPlayed);
      }},
     {"RateUsData.LastCancelTime",
      [](PlayerData& d, auto f, auto v) {
-       d.RateUsData.LastCancelTime = ParseInt<std::int64_t>(f, v);
+       d.RateUsData.LastCancelTime = ParseInt<std::int64_t>(f, v, PlayerDataBounds::LastCancelTime);
      }},
     {"TotalSessionsPlayed",
-     [](PlayerData& d, auto f, auto v) { d.TotalSessionsPlayed = ParseInt<std::int32_t>(f, v); }},
+     [](PlayerData& d, auto f, auto v) {
+       d.TotalSessionsPlayed = ParseInt<std::int32_t>(f, v, PlayerDataBounds::TotalSessionsPlayed);
+     }},
     {"Bodies", [](PlayerData& d, auto f, auto v) { d.Bodies = ParseBodies(f, v); }},
 };
 

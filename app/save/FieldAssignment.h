@@ -6,9 +6,9 @@
 
 // One "Field=value" argument of `knockline-save set`. Fields are named as in the dump, nested
 // ones with a dot ("RateUsData.RateUsLevels"). Integers are decimal; booleans true, false, 1
-// or 0; Bodies is a comma-separated list of levels ("3,2,2"), empty for an empty list, or
-// "none" for no list. Values the game itself never stores (a negative SoftCurrency or
-// ProgressLevel, a CurrentLevel below -1) are refused.
+// or 0; Bodies is a comma-separated list of levels ("3,2,2") or "none" for no list. Values
+// outside the game's bounds (PlayerDataBounds; a squad of at least one body, no level below
+// 0) are refused, naming the bound.
 class FieldAssignment {
  public:
   // True when the text has the shape Name=value with a name of letters and dots, which no

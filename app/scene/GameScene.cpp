@@ -1,5 +1,7 @@
 #include "app/scene/GameScene.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -110,6 +112,8 @@ GameScene ComposeGameScene(engine::Scene& scene, const GameContent& content,
   container.maxSpeed = squad.maxSpeed;
   container.feverModeDuration = squad.feverModeDuration;
   container.maxLevel = squad.maxLevel;
+  container.topBodyLevel =
+      static_cast<std::int32_t>(std::max(squad.models.size(), content.enemyModels.size())) - 1;
   container.playerBody = &templates.Body();
   made.squad = &container;
 

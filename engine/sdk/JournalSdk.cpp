@@ -8,8 +8,10 @@ namespace {
 
 nlohmann::ordered_json ToJson(const SdkParameters& parameters) {
   nlohmann::ordered_json json = nlohmann::ordered_json::object();
-  for (const auto& [name, value] : parameters)
-    std::visit([&json, &name](const auto& v) { json[name] = v; }, value);
+  // Not a structured binding: clang before 16 cannot capture one.
+  for (const auto& parameter : parameters)
+    std::visit([&json, &name = parameter.first](const auto& v) { json[name] = v; },
+               parameter.second);
   return json;
 }
 

@@ -54,9 +54,11 @@ void AnalyticsTracker::Awake() {
 
 void AnalyticsTracker::CountSession() {
   // Every load counts: replays and reloads after a failure too.
-  PlayerProfile::SetTotalSessionsPlayed(PlayerProfile::TotalSessionsPlayed() + 1);
+  PlayerProfile::SetTotalSessionsPlayed(
+      PlayerDataBounds::TotalSessionsPlayed.Add(PlayerProfile::TotalSessionsPlayed(), 1));
   RateUsData rateUs = PlayerProfile::RateUsData();
-  ++rateUs.RateUsSessionsPlayed;
+  rateUs.RateUsSessionsPlayed =
+      PlayerDataBounds::RateUsSessionsPlayed.Add(rateUs.RateUsSessionsPlayed, 1);
   PlayerProfile::SetRateUsData(rateUs);
 }
 

@@ -47,7 +47,8 @@ void DebugOptions::RemoveHundredSoftCurrency() { ChangeSoftCurrency(-100); }
 void DebugOptions::RemoveThousandSoftCurrency() { ChangeSoftCurrency(-1000); }
 
 void DebugOptions::ChangeSoftCurrency(std::int64_t change) {
-  PlayerProfile::SetSoftCurrency(PlayerProfile::SoftCurrency() + change);
+  PlayerProfile::SetSoftCurrency(
+      PlayerDataBounds::SoftCurrency.Add(PlayerProfile::SoftCurrency(), change));
   SignalExt::Fire(Hub::ForceRefreshSoftCurrency);
 }
 

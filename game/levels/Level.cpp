@@ -56,7 +56,8 @@ void Level::HideAllButStrongest() const {
 }
 
 void Level::CompleteThisLevel() {
-  PlayerProfile::SetCurrentLevel(PlayerProfile::CurrentLevel() + 1);
+  PlayerProfile::SetCurrentLevel(
+      PlayerDataBounds::CurrentLevel.Add(PlayerProfile::CurrentLevel(), 1));
   SignalExt::Fire(Hub::LevelComplete);
 }
 

@@ -118,6 +118,7 @@ void LevelSpawner::OnLevelProgressChanged(float progress) {
   _isLevelComplete = true;
   PlayerProfile::SetPreviousLevelPlayed(PlayerProfile::CurrentLevel());
   PlayerProfile::SetCurrentLevel(-1);
-  PlayerProfile::SetProgressLevel(PlayerProfile::ProgressLevel() + 1);
+  PlayerProfile::SetProgressLevel(
+      PlayerDataBounds::ProgressLevel.Add(PlayerProfile::ProgressLevel(), 1));
   SignalExt::Fire(Hub::LevelComplete);
 }

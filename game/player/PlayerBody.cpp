@@ -151,7 +151,8 @@ void PlayerBody::OnEnemyCollision(const std::vector<IKnockable*>& enemies) {
 void PlayerBody::StopRun() {
   _hasFallen = true;
   SignalExt::Fire(Fall);
-  PlayerProfile::SetCurrentLevel(PlayerProfile::CurrentLevel() + 1);
+  PlayerProfile::SetCurrentLevel(
+      PlayerDataBounds::CurrentLevel.Add(PlayerProfile::CurrentLevel(), 1));
   SignalExt::Fire(Hub::LevelComplete);
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/DestroyNotifier.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "framework/pooling/PoolingExt.h"
@@ -28,6 +29,7 @@ void PlayerContainer::SetBodiesToPlaces() {
   _spawnedBodies.clear();
   _levelsToSpawn = &PlayerProfile::Bodies();
   std::vector<int>& levels = *_levelsToSpawn;
+  RepairUnplayableSquad(levels);
   RequirePlaces(std::min(levels.size(), placesForBodies.size()));
   for (std::size_t i = 0; i < levels.size(); ++i) {
     if (i >= placesForBodies.size()) {
@@ -59,4 +61,29 @@ void PlayerContainer::RequirePlaces(std::size_t count) const {
       throw std::logic_error(engine::ComponentName(*this) + "placesForBodies[" +
                              std::to_string(i) +
                              "] is gone: the stage must hand over its places when it is built");
+}
+
+namespace {
+
+// A save may hold a million levels; the warning names the first few.
+std::string Listed(const std::vector<int>& levels) {
+  constexpr std::size_t kNamed = 8;
+  std::string text;
+  for (std::size_t i = 0; i < std::min(levels.size(), kNamed); ++i)
+    text += (i == 0 ? "" : ", ") + std::to_string(levels[i]);
+  if (levels.size() > kNamed) text += ", ... " + std::to_string(levels.size()) + " in all";
+  return "[" + text + "]";
+}
+
+}  // namespace
+
+// Only an edited or foreign save holds such a squad; without a body the run can never start.
+void PlayerContainer::RepairUnplayableSquad(std::vector<int>& levels) const {
+  const auto playable = [this](int level) { return level >= 0 && level <= topBodyLevel; };
+  if (!levels.empty() && std::all_of(levels.begin(), levels.end(), playable)) return;
+  const std::vector<int> squad = PlayerData::NewSquad();
+  engine::Log::Warning(Utility::EngineExt::ComponentName(*this) + "Saved Bodies " + Listed(levels) +
+                       " cannot be played (1 or more bodies of levels 0 to " +
+                       std::to_string(topBodyLevel) + "); using " + Listed(squad));
+  levels = squad;
 }

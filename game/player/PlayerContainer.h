@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -26,6 +27,10 @@ class PlayerContainer : public engine::Component {
   float maxSpeed = 3.f;
   float feverModeDuration = 5.f;  // seconds
   std::int32_t maxLevel = 6;
+  // The highest level a saved body may hold: the top model's level, of the bodies or of the
+  // enemies, who join the squad at their own level (a body past the last body model shows
+  // that model). Unlimited unless set.
+  std::int32_t topBodyLevel = std::numeric_limits<std::int32_t>::max();
 
   const engine::Template* playerBody = nullptr;  // the body template bodies are pooled from
   // The current stage's places, in place order. Each stage hands its own over when it is
@@ -36,7 +41,9 @@ class PlayerContainer : public engine::Component {
 
   // Places one body per saved level, in the saved order (the level run sorts it strongest
   // first); saved levels beyond the last place are removed from the profile for good. Then
-  // publishes the tuning and Hub::SendSpawnedBodies.
+  // publishes the tuning and Hub::SendSpawnedBodies. A saved squad with no body, or with a
+  // level below 0 or above topBodyLevel, cannot be played: it becomes a new profile's squad,
+  // with a warning.
   void SetBodiesToPlaces();
 
   const std::vector<PlayerBody*>& SpawnedBodies() const { return _spawnedBodies; }
@@ -48,6 +55,7 @@ class PlayerContainer : public engine::Component {
  private:
   void PublishTuning();
   void RequirePlaces(std::size_t count) const;
+  void RepairUnplayableSquad(std::vector<int>& levels) const;
 
   std::vector<int>* _levelsToSpawn = nullptr;  // the profile's own list after a spawn
   std::vector<PlayerBody*> _spawnedBodies;     // the last spawn, in place order

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/profile/ByteReader.h"
 #include "game/profile/ByteWriter.h"
@@ -78,6 +79,17 @@ constexpr std::array<Member, PlayerData::kMemberCount> kMembers = {
     Member{"PlayerData member 9 (Bodies)", WriteBodies, ReadBodies},
 };
 
+// Clamps one member to its bound; what it changed, for the load's warnings.
+template <class Int>
+void KeepInBound(Int& value, const SavedBound& bound, std::vector<std::string>& changes) {
+  if (bound.Holds(value)) return;
+  const std::int64_t kept = bound.Clamp(value);
+  changes.push_back("Saved " + std::string(bound.field) + " " + std::to_string(value) + " is " +
+                    (value < kept ? "below" : "above") + " its bound " + std::to_string(kept) +
+                    "; using " + std::to_string(kept));
+  value = static_cast<Int>(kept);
+}
+
 }  // namespace
 
 std::vector<std::uint8_t> PlayerData::Serialize(const std::optional<PlayerData>& record) {
@@ -103,4 +115,18 @@ std::optional<PlayerData> PlayerData::Deserialize(std::span<const std::uint8_t> 
   PlayerData record;
   for (std::size_t m = 0; m < count; ++m) kMembers[m].read(reader, record, kMembers[m].name);
   return record;
+}
+
+std::vector<std::string> PlayerData::KeepInBounds() {
+  namespace bounds = PlayerDataBounds;
+  std::vector<std::string> changes;
+  KeepInBound(CurrentLevel, bounds::CurrentLevel, changes);
+  KeepInBound(ProgressLevel, bounds::ProgressLevel, changes);
+  KeepInBound(PreviousLevelPlayed, bounds::PreviousLevelPlayed, changes);
+  KeepInBound(SoftCurrency, bounds::SoftCurrency, changes);
+  KeepInBound(RateUsData.RateUsLevels, bounds::RateUsLevels, changes);
+  KeepInBound(RateUsData.RateUsSessionsPlayed, bounds::RateUsSessionsPlayed, changes);
+  KeepInBound(RateUsData.LastCancelTime, bounds::LastCancelTime, changes);
+  KeepInBound(TotalSessionsPlayed, bounds::TotalSessionsPlayed, changes);
+  return changes;
 }

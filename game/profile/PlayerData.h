@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "game/profile/RateUsData.h"
+#include "game/profile/SavedBound.h"
 
 // The player's whole progress: one record, owned by the profile and stored as one file.
 //
@@ -30,6 +32,9 @@ class PlayerData {
   std::int32_t TotalSessionsPlayed = 0;
   std::optional<std::vector<std::int32_t>> Bodies;  // body levels; none until first read
 
+  // The squad of a new profile, given when the record has no list (or only an unplayable one).
+  static std::vector<std::int32_t> NewSquad() { return {0, 0, 0}; }
+
   static constexpr int kMemberCount = 10;
   static constexpr std::uint8_t kNoRecord = 255;  // count byte of a file holding no record
 
@@ -40,5 +45,37 @@ class PlayerData {
   // count that is below -1 or larger than the bytes left (checked before allocating).
   static std::optional<PlayerData> Deserialize(std::span<const std::uint8_t> bytes);
 
+  // Brings every member of PlayerDataBounds into its bound, nearest end, and keeps the rest.
+  // One text per member it changed: "Saved SoftCurrency 9223372036854775807 is above its
+  // bound 1000000000000000; using 1000000000000000". Empty for a record the game can play.
+  std::vector<std::string> KeepInBounds();
+
   friend bool operator==(const PlayerData&, const PlayerData&) = default;
 };
+
+// What the game plays with. The encoding holds any int32 or int64, but the game adds to these
+// members and shows them, so a loaded record is brought into these bounds, `knockline-save set`
+// refuses values outside them, and every sum on them goes through SavedBound::Add.
+//   levels: a million. A level takes some 20 s; that is seven months of play without a break,
+//     and every level number shown or reported (index + 1, + 2) stays far from int32's end.
+//   coins: 10^15. Rewards are tens a level, so no player gets near it; a balance this size
+//     is exact in the wallet's count-up, which runs in float and truncates to int64 (a float
+//     near 2^63 does not fit int64).
+//   counters: a billion loads or completed levels, room below int32's end for every + 1.
+//   time: Unix seconds from 1970 to the end of 9999; now - LastCancelTime cannot overflow.
+// Version is not bounded: the profile sets it after every load. The squad (Bodies) is bounded
+// by the content, so the squad spawner keeps it (PlayerContainer): at least one body, each of a
+// level that has a model, and no more than the lobby has places (the weakest leave).
+namespace PlayerDataBounds {
+inline constexpr std::int64_t kMostLevel = 1'000'000;
+inline constexpr std::int64_t kMostCount = 1'000'000'000;
+// -1: the catalogue driver picks the next level.
+inline constexpr SavedBound CurrentLevel{"CurrentLevel", -1, kMostLevel};
+inline constexpr SavedBound ProgressLevel{"ProgressLevel", 0, kMostLevel};
+inline constexpr SavedBound PreviousLevelPlayed{"PreviousLevelPlayed", -1, kMostLevel};
+inline constexpr SavedBound SoftCurrency{"SoftCurrency", 0, 1'000'000'000'000'000};
+inline constexpr SavedBound RateUsLevels{"RateUsData.RateUsLevels", 0, kMostCount};
+inline constexpr SavedBound RateUsSessionsPlayed{"RateUsData.RateUsSessionsPlayed", 0, kMostCount};
+inline constexpr SavedBound LastCancelTime{"RateUsData.LastCancelTime", 0, 253'402'300'799};
+inline constexpr SavedBound TotalSessionsPlayed{"TotalSessionsPlayed", 0, kMostCount};
+}  // namespace PlayerDataBounds

@@ -82,7 +82,7 @@ void PlayerProfile::SetTotalSessionsPlayed(int sessions) { Data().TotalSessionsP
 
 std::vector<int>& PlayerProfile::Bodies() {
   auto& bodies = Data().Bodies;
-  if (!bodies) bodies.emplace(3, 0);
+  if (!bodies) bodies = PlayerData::NewSquad();
   return *bodies;
 }
 void PlayerProfile::SetBodies(std::vector<int> bodies) { Data().Bodies = std::move(bodies); }
@@ -128,6 +128,9 @@ const std::filesystem::path& PlayerProfile::FullPath() {
 void PlayerProfile::Init() {
   State& s = S();
   LoadData();
+  // A record that decodes may still hold what the game cannot play with (an edited save).
+  for (const std::string& change : Data().KeepInBounds())
+    engine::Log::Warning("PlayerProfile:: " + change);
   PostProcessLoadedData();
   HandleVersioning();
   s.loadedPreviously = true;

@@ -51,7 +51,7 @@ void RateUsScreen::Awake() {
   Hub::LevelComplete
       .Subscribe([] {
         ::RateUsData data = PlayerProfile::RateUsData();
-        ++data.RateUsLevels;
+        data.RateUsLevels = PlayerDataBounds::RateUsLevels.Add(data.RateUsLevels, 1);
         PlayerProfile::SetRateUsData(data);
       })
       .AddTo(token);

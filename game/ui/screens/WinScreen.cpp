@@ -53,7 +53,8 @@ void WinScreen::Awake() {
 }
 
 void WinScreen::ShowAllocateRewards() {
-  PlayerProfile::SetSoftCurrency(PlayerProfile::SoftCurrency() + _completionReward);
+  PlayerProfile::SetSoftCurrency(
+      PlayerDataBounds::SoftCurrency.Add(PlayerProfile::SoftCurrency(), _completionReward));
   PlayerProfile::RequestSave();  // the level and its reward survive a crash from here on
   Invoke("TurnOnScreen", delayBeforeTurningOn, [this] { TurnOnScreen(); });
 }

@@ -143,8 +143,6 @@ TEST_F(SaveToolTest, SetChangesOnlyTheNamedFields) {
   expected.SoundDisabled = true;
   EXPECT_EQ(Record("x"), expected);
 
-  ASSERT_EQ(Tool({"set", File("x"), "Bodies="}).exitCode, 0);
-  EXPECT_EQ(Record("x").Bodies, std::vector<std::int32_t>{});
   ASSERT_EQ(Tool({"set", File("x"), "Bodies=none"}).exitCode, 0);
   EXPECT_FALSE(Record("x").Bodies.has_value());
   EXPECT_FALSE(std::filesystem::exists(File("x.tmp")));
@@ -202,6 +200,39 @@ TEST_F(SaveToolTest, WrongArgumentsGetUsageAndExit2WithoutWriting) {
     EXPECT_THAT(run.err, HasSubstr("Usage:")) << label;
   }
   EXPECT_EQ(Read("x"), before);
+}
+
+TEST_F(SaveToolTest, SetRefusesValuesOutsideTheGamesBoundsNamingTheBound) {
+  Write("x", PlayerData::Serialize(PlayerData()));
+  const Bytes before = Read("x");
+  struct Case {
+    std::string assignment;
+    std::string bound;
+  };
+  const std::vector<Case> cases = {
+      {"CurrentLevel=2147483647", "from -1 to 1000000, the game's bound"},
+      {"ProgressLevel=1000001", "from 0 to 1000000, the game's bound"},
+      {"PreviousLevelPlayed=-2", "from -1 to 1000000, the game's bound"},
+      {"SoftCurrency=9223372036854775807", "from 0 to 1000000000000000, the game's bound"},
+      {"TotalSessionsPlayed=2147483647", "from 0 to 1000000000, the game's bound"},
+      {"RateUsData.RateUsLevels=-1", "from 0 to 1000000000, the game's bound"},
+      {"RateUsData.RateUsSessionsPlayed=1000000001", "from 0 to 1000000000, the game's bound"},
+      {"RateUsData.LastCancelTime=-1", "from 0 to 253402300799, the game's bound"},
+      {"Bodies=", "at least one level"},
+      {"Bodies=-1", "from 0 to 2147483647"},
+  };
+  for (const Case& c : cases) {
+    const ToolRun run = Tool({"set", File("x"), c.assignment});
+    EXPECT_EQ(run.exitCode, 2) << c.assignment;
+    EXPECT_THAT(run.err, HasSubstr(c.assignment + ": expected ")) << c.assignment;
+    EXPECT_THAT(run.err, HasSubstr(c.bound)) << c.assignment;
+  }
+  EXPECT_EQ(Read("x"), before);
+
+  const ToolRun top = Tool({"set", File("x"), "SoftCurrency=1000000000000000", "CurrentLevel=-1",
+                            "RateUsData.LastCancelTime=253402300799", "Bodies=0"});
+  ASSERT_EQ(top.exitCode, 0) << top.err;
+  EXPECT_EQ(Record("x").SoftCurrency, 1'000'000'000'000'000);
 }
 
 TEST_F(SaveToolTest, NewOnAFullDiskLeavesTheOldFileWhereTheGameLooks) {

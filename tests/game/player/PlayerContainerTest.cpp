@@ -114,13 +114,42 @@ TEST_F(PlayerContainerTest, FewerBodiesThanPlacesLeavesPlacesEmpty) {
   EXPECT_THAT(PlayerProfile::Bodies(), ElementsAre(1, 0));
 }
 
-TEST_F(PlayerContainerTest, AnEmptySquadStillPublishesTheTuningAndAnEmptyList) {
-  PlaceSaved({});
+// No body could run; a level without a model has no look. Either is an edited save.
+TEST_F(PlayerContainerTest, AnUnplayableSquadBecomesANewProfilesSquadWithAWarning) {
+  struct Case {
+    std::vector<int> saved;
+    std::string named;
+  };
+  const Case cases[] = {
+      {{}, "Saved Bodies [] cannot be played (1 or more bodies of levels 0 to 9); using [0, 0, 0]"},
+      {{2147483647, 3}, "Saved Bodies [2147483647, 3]"},
+      {{10, 9}, "Saved Bodies [10, 9]"},
+      {{4, -1}, "Saved Bodies [4, -1]"},
+      {{1, 1, 1, 1, 1, 1, 1, 1, 1, -1}, "Saved Bodies [1, 1, 1, 1, 1, 1, 1, 1, ... 10 in all]"},
+  };
+  container->topBodyLevel = 9;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.named);
+    LogLines().Clear();
+    PlaceSaved(c.saved);
 
-  std::vector<std::string> expected = kTuning;
-  expected.push_back("SendSpawnedBodies 0");
-  EXPECT_EQ(events, expected);
-  EXPECT_EQ(PoolingExt::GenericPooler()->GetTotalObjectCount(*bodyTemplate), 0);
+    EXPECT_THAT(Levels(container->SpawnedBodies()), ElementsAre(0, 0, 0));
+    EXPECT_THAT(PlayerProfile::Bodies(), ElementsAre(0, 0, 0));
+    std::vector<std::string> expected = kTuning;
+    expected.push_back("SendSpawnedBodies 3");
+    EXPECT_EQ(events, expected);
+    const auto warnings = LogLines().Of(engine::LogLevel::Warning);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_THAT(warnings[0].message, HasSubstr("PlayerContainer:: (Squad) " + c.named));
+    SignalExt::Fire(Hub::LoadLevel);  // the bodies go back to the pool
+  }
+}
+
+TEST_F(PlayerContainerTest, TheTopModelsLevelIsPlayedAsSaved) {
+  container->topBodyLevel = 9;
+  PlaceSaved({9, 0});
+  EXPECT_THAT(Levels(container->SpawnedBodies()), ElementsAre(9, 0));
+  EXPECT_TRUE(LogLines().Of(engine::LogLevel::Warning).empty());
 }
 
 TEST_F(PlayerContainerTest, TheNextLevelReusesTheBodiesTheLastOneReturned) {

@@ -266,6 +266,72 @@ TEST_F(PlayerProfileTest, RateUsDataIsReadAndReplacedAsACopy) {
   EXPECT_EQ(PlayerProfile::RateUsData().RateUsLevels, 3);
 }
 
+TEST_F(PlayerProfileTest, ValuesTheGameCannotPlayWithAreBroughtIntoBoundsOneWarningEach) {
+  PlayerData saved;
+  saved.CurrentLevel = 2147483647;
+  saved.ProgressLevel = -2147483647 - 1;
+  saved.PreviousLevelPlayed = -7;
+  saved.SoftCurrency = 9223372036854775807;
+  saved.RateUsData.RateUsLevels = 2147483647;
+  saved.RateUsData.RateUsSessionsPlayed = -1;
+  saved.RateUsData.LastCancelTime = -9223372036854775807 - 1;
+  saved.TotalSessionsPlayed = 2147483647;
+  // In bounds, and kept as they are.
+  saved.VibroDisabled = true;
+  saved.RateUsData.RateUsFirstCancel = true;
+  saved.Bodies = std::vector<std::int32_t>{4, 2};
+  WriteSave(PlayerData::Serialize(saved));
+  StartGame();
+
+  std::vector<std::string> warnings;
+  for (const engine::LogEntry& entry : LogLines().Of(engine::LogLevel::Warning))
+    warnings.push_back(entry.message);
+  EXPECT_THAT(
+      warnings,
+      ElementsAre(
+          "PlayerProfile:: Saved CurrentLevel 2147483647 is above its bound 1000000; using "
+          "1000000",
+          "PlayerProfile:: Saved ProgressLevel -2147483648 is below its bound 0; using 0",
+          "PlayerProfile:: Saved PreviousLevelPlayed -7 is below its bound -1; using -1",
+          "PlayerProfile:: Saved SoftCurrency 9223372036854775807 is above its bound "
+          "1000000000000000; using 1000000000000000",
+          "PlayerProfile:: Saved RateUsData.RateUsLevels 2147483647 is above its bound "
+          "1000000000; using 1000000000",
+          "PlayerProfile:: Saved RateUsData.RateUsSessionsPlayed -1 is below its bound 0; using 0",
+          "PlayerProfile:: Saved RateUsData.LastCancelTime -9223372036854775808 is below its "
+          "bound 0; using 0",
+          "PlayerProfile:: Saved TotalSessionsPlayed 2147483647 is above its bound 1000000000; "
+          "using 1000000000"));
+
+  PlayerData expected = saved;
+  expected.Version = PlayerProfile::AppVersion;
+  expected.CurrentLevel = 1'000'000;
+  expected.ProgressLevel = 0;
+  expected.PreviousLevelPlayed = -1;
+  expected.SoftCurrency = 1'000'000'000'000'000;
+  expected.RateUsData.RateUsLevels = 1'000'000'000;
+  expected.RateUsData.RateUsSessionsPlayed = 0;
+  expected.RateUsData.LastCancelTime = 0;
+  expected.TotalSessionsPlayed = 1'000'000'000;
+  engine::Application::NotifyPause(true);
+  EXPECT_EQ(SavedRecord(ReadSave()), expected);
+}
+
+TEST_F(PlayerProfileTest, ValuesAtTheBoundsLoadWithoutWarning) {
+  PlayerData saved;
+  saved.CurrentLevel = -1;
+  saved.ProgressLevel = 1'000'000;
+  saved.SoftCurrency = 1'000'000'000'000'000;
+  saved.RateUsData.LastCancelTime = 253'402'300'799;  // 9999-12-31 23:59:59 UTC
+  saved.TotalSessionsPlayed = 1'000'000'000;
+  const Bytes bytes = PlayerData::Serialize(saved);
+  WriteSave(bytes);
+  StartGame();
+  EXPECT_TRUE(LogLines().Of(engine::LogLevel::Warning).empty());
+  EXPECT_EQ(PlayerProfile::SoftCurrency(), saved.SoftCurrency);
+  EXPECT_EQ(PlayerProfile::CurrentLevel(), -1);
+}
+
 TEST_F(PlayerProfileTest, FileHoldingNoRecordStartsNewWithoutWarning) {
   WriteSave({255});
   StartGame();
