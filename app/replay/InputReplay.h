@@ -10,7 +10,8 @@
 
 // A recording read back (the lines InputRecorder writes). Reading checks the whole file
 // first: a line that is not such an event, frames that go back, or a line after the end, is a
-// ReplayError naming the file and the line, and nothing is injected.
+// ReplayError naming the file and the line, and nothing is injected. So is a file that is
+// not a regular one or holds more than 64 MiB.
 class InputReplay {
  public:
   struct Entry {

@@ -235,8 +235,8 @@ void LoadStages(const fs::path& folder, ContentParts& parts, Problems& problems)
     const std::string leaf = entry.path().filename().string();
     if (leaf.starts_with(".")) continue;
     const std::optional<StageFileName> name = ParseStageFileName(leaf);
-    std::error_code ignored;  // what cannot be looked at is no stage file either
-    if (!name || !entry.is_regular_file(ignored))
+    // A stage's name on something else than a file is read, and refused, as the stage.
+    if (!name)
       ContentFile((folder / leaf).string(), problems)
           .Report("",
                   "is not a stage file: stage files are named NN-name.json, "

@@ -1,17 +1,18 @@
 #include "game/content/JsonFile.h"
 
 #include <cctype>
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "engine/core/CappedFile.h"
 #include "game/content/JsonPointer.h"
 
 namespace {
+
+// The shipped files are a few KiB each; this is far beyond any hand-written one, and keeps a
+// link to a device or a generated monster from filling the memory.
+constexpr std::size_t kMaxFileBytes = std::size_t{16} << 20;
 
 // Follows the parser through the document to find keys written twice in one object, and
 // where they stand.
@@ -112,23 +113,11 @@ std::size_t NumberAt(const std::string& text, const std::string& literal) {
 }  // namespace
 
 std::optional<nlohmann::json> ReadJsonFile(const std::filesystem::path& path, ContentFile& file) {
-  std::error_code error;
-  if (!std::filesystem::exists(path, error)) {
-    file.Report("", "the file is missing");
-    return std::nullopt;
-  }
-  if (std::filesystem::is_directory(path, error)) {
-    file.Report("", "this is a folder, not a file");
-    return std::nullopt;
-  }
-  std::ifstream in(path, std::ios::binary);
-  if (!in.is_open()) {
-    file.Report("", std::string("the file cannot be read: ") + std::strerror(errno));
-    return std::nullopt;
-  }
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) {
-    file.Report("", "the file cannot be read to its end");
+  std::string text;
+  try {
+    text = engine::ReadCappedFile(path, kMaxFileBytes, "a content file");
+  } catch (const engine::CappedFileError& e) {
+    file.Report("", e.Reason());
     return std::nullopt;
   }
   try {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -65,6 +67,21 @@ const std::vector<BrokenCase> kCases = {
     {"MissingFile",
      [](const ContentCopy& c) { c.Remove("enemies.json"); },
      {{"enemies.json", "", "the file is missing"}}},
+    // What is no file must neither hang the check (a FIFO) nor fill the memory (a device).
+    {"FilesThatAreNotRegularOrTooLarge",
+     [](const ContentCopy& c) {
+       c.Remove("services.json");
+       std::filesystem::create_symlink("/dev/zero", c.Folder() / "services.json");
+       for (const std::string& fifo : {std::string("music.json"), kBridge}) {
+         c.Remove(fifo);
+         ASSERT_EQ(::mkfifo((c.Folder() / fifo).c_str(), 0600), 0);
+       }
+       std::filesystem::resize_file(c.Folder() / "look.json", std::uintmax_t{17} << 20);
+     },
+     {{"look.json", "", "17 MiB is more than a content file may hold (16 MiB)"},
+      {"music.json", "", "not a regular file (a FIFO)"},
+      {"services.json", "", "not a regular file (a character device)"},
+      {kBridge, "", "not a regular file (a FIFO)"}}},
     {"EnemyLevelWithoutAModel",
      [](const ContentCopy& c) {
        c.Edit(kBridge, [](Json& j) { j["rows"][2]["enemies"][1]["level"] = 12; });
