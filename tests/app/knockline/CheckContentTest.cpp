@@ -62,8 +62,9 @@ TEST_F(CheckContentTest, AFloodOfProblemsIsListedInPartAndCountedWhole) {
   for (std::size_t at = 0, end; (end = run.err.find('\n', at)) != std::string::npos; at = end + 1)
     lines.push_back(run.err.substr(at, end - at));
   ASSERT_EQ(lines.size(), 302u);
-  EXPECT_EQ(lines[0], folder + "/stages/04-power-up.json: /track/k1000: unknown key (the keys "
-                               "here are: length, width)");
+  EXPECT_EQ(lines[0], folder +
+                          "/stages/04-power-up.json: /track/k1000: unknown key (the keys "
+                          "here are: length, width)");
   EXPECT_THAT(lines[299], StartsWith(folder + "/stages/04-power-up.json: /track/k1299: "));
   EXPECT_EQ(lines[300], "\u2026 and 700 more");
   EXPECT_EQ(lines[301], "knockline: " + folder + ": 1000 problems");
