@@ -12,7 +12,9 @@ bool StartsCharacter(char c) { return (static_cast<unsigned char>(c) & 0xC0) != 
 
 std::string FormatNumber(double value) {
   char text[32];
-  std::snprintf(text, sizeof text, "%.6g", value);
+  // Whole numbers whole, as a designer writes a reward of 1000000 or a level of 2147483647.
+  const bool whole = value == std::trunc(value) && std::abs(value) < 1e15;
+  std::snprintf(text, sizeof text, whole ? "%.0f" : "%.6g", value);
   return text;
 }
 

@@ -122,6 +122,8 @@ const BadValue kBadValues[] = {
      "/flags: unknown key (the keys here are: flag, count, ratio, name, at, tint, kind, frozen, "
      "list, pair, inner, inners)"},
     {R"([])", ": expected an object, found a list of 0"},
+    {R"({"list": [)" + Repeated("0, ", 64) + "0]}",
+     "/list: lists 65; a list here holds at most 64"},
     // Huge texts once went whole into the messages: they are cut, and their length said.
     {R"({"name": ")" + Repeated("\u00e9", 81) + "\"}",
      "/name: is 81 characters long; a text here holds at most 80"},
