@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "engine/core/FileDescriptor.h"
+
 namespace engine {
 
 namespace {
@@ -22,21 +24,6 @@ std::string NotRegular(mode_t mode) {
                                       : "neither file nor folder";
   return std::string("not a regular file (") + kind + ")";
 }
-
-// Closes the descriptor on every way out.
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : _fd(fd) {}
-  ~Descriptor() {
-    if (_fd >= 0) ::close(_fd);
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  int Get() const { return _fd; }
-
- private:
-  int _fd;
-};
 
 std::string Limit(std::size_t cap, std::string_view holder) {
   return std::string(holder) + " may hold (" + FormatFileSize(cap) + ")";
@@ -57,7 +44,7 @@ std::string FormatFileSize(std::size_t bytes) {
 std::string ReadCappedFile(const std::filesystem::path& file, std::size_t cap,
                            std::string_view holder) {
   // Non-blocking, so that opening a FIFO with no writer returns at once instead of waiting.
-  const Descriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  const FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   if (fd.Get() < 0) {
     const int error = errno;
     struct stat status {};
