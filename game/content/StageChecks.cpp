@@ -99,10 +99,13 @@ class StageChecker {
                    "a row needs at least two enemies, holding hands");
     for (std::size_t e = 0; e < row.enemies.size(); ++e) {
       CheckAcross(JsonPointer(pointer, "enemies", e, "x"), row.enemies[e].x, 0.f);
+      // Named after the first only: a crowd on one spot is a problem per enemy, not per pair.
       for (std::size_t other = 0; other < e; ++other)
-        if (row.enemies[other].x == row.enemies[e].x)
+        if (row.enemies[other].x == row.enemies[e].x) {
           _file.Report(JsonPointer(pointer, "enemies", e, "x"),
                        "stands on enemy " + std::to_string(other) + "'s spot");
+          break;
+        }
     }
     CheckJoints(row, pointer);
   }
@@ -121,8 +124,10 @@ class StageChecker {
       if (a == b) _file.Report(place, "an enemy cannot hold its own hand");
       for (std::size_t other = 0; other < j; ++other) {
         const auto [c, d] = row.joints[other];
-        if ((a == c && b == d) || (a == d && b == c))
+        if ((a == c && b == d) || (a == d && b == c)) {
           _file.Report(place, "the same two enemies as joint " + std::to_string(other));
+          break;
+        }
       }
       held[std::size_t(a)] = held[std::size_t(b)] = true;
     }

@@ -84,6 +84,16 @@ const std::vector<BrokenCase> kCases = {
       {"music.json", "", "not a regular file (a FIFO)"},
       {"services.json", "", "not a regular file (a character device)"},
       {kBridge, "", "not a regular file (a FIFO)"}}},
+    // A crowd on one spot is a problem per enemy, named after the first one there, not one
+    // per pair: pairs grow with the square of the crowd.
+    {"EnemiesOnOneSpot",
+     [](const ContentCopy& c) {
+       c.Edit(kBridge, [](Json& j) {
+         for (int e : {1, 2}) j["rows"][0]["enemies"][e]["x"] = j["rows"][0]["enemies"][0]["x"];
+       });
+     },
+     {{kBridge, "/rows/0/enemies/1/x", "stands on enemy 0's spot"},
+      {kBridge, "/rows/0/enemies/2/x", "stands on enemy 0's spot"}}},
     {"EnemyLevelWithoutAModel",
      [](const ContentCopy& c) {
        c.Edit(kBridge, [](Json& j) { j["rows"][2]["enemies"][1]["level"] = 12; });
