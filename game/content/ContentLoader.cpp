@@ -75,10 +75,10 @@ void LoadCatalogue(ContentParts& parts, Problems& problems) {
     std::vector<bool> isExcluded(levels.size(), false);
     for (const int i : excluded)
       if (std::size_t(i) < levels.size()) isExcluded[std::size_t(i)] = true;
-    const auto open = std::size_t(std::count(isExcluded.begin(), isExcluded.end(), false));
+    const auto pickable = std::size_t(std::count(isExcluded.begin(), isExcluded.end(), false));
     for (std::size_t previous = 0; previous < levels.size(); ++previous) {
       const bool previousLeftOut = catalogue->excludePreviousLevelFromRoll && !isExcluded[previous];
-      if (open > (previousLeftOut ? 1u : 0u)) continue;
+      if (pickable > (previousLeftOut ? 1u : 0u)) continue;
       file.Report("/excludeFromRandomIndexes",
                   "leaves no level to pick at random after level " + std::to_string(previous));
       break;
