@@ -94,6 +94,14 @@ const std::vector<BrokenCase> kCases = {
      },
      {{kBridge, "/rows/0/enemies/1/x", "stands on enemy 0's spot"},
       {kBridge, "/rows/0/enemies/2/x", "stands on enemy 0's spot"}}},
+    // A track size out of its range is one problem, not one more for everything on the track.
+    {"TrackLongerThanARunCanGo",
+     [](const ContentCopy& c) {
+       c.Edit("stages/02-side-step.json", [](Json& j) { j["track"]["length"] = 1e30; });
+     },
+     {{"stages/02-side-step.json", "/track/length",
+       "must be from 10 to 5000 (a run at the start speed takes minutes to the end), not "
+       "1e+30"}}},
     {"EnemyLevelWithoutAModel",
      [](const ContentCopy& c) {
        c.Edit(kBridge, [](Json& j) { j["rows"][2]["enemies"][1]["level"] = 12; });
