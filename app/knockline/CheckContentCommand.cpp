@@ -7,7 +7,7 @@
 int CheckContentCommand(const std::filesystem::path& folder, std::ostream& out, std::ostream& err) {
   const ContentLoadResult loaded = LoadContent(folder);
   if (!loaded) {
-    for (const ContentProblem& problem : loaded.Problems()) err << problem.Text() << '\n';
+    err << ProblemLines(loaded.Problems()) << '\n';
     const std::size_t count = loaded.Problems().size();
     err << "knockline: " << folder.string() << ": " << count
         << (count == 1 ? " problem\n" : " problems\n");

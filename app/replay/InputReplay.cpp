@@ -2,16 +2,21 @@
 
 #include <cmath>
 #include <cstdint>
-#include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 
 #include "app/replay/InputEventNames.h"
+#include "engine/core/CappedFile.h"
 
 namespace {
 
 using Json = nlohmann::json;
+
+// A recording takes about 60 bytes an event: this is a million events and more, hours of
+// play, and keeps a device or a runaway file from being read at all.
+constexpr std::size_t kMaxRecordingBytes = std::size_t{64} << 20;
 
 // The frame a line names, or the reason it names none.
 std::string ReadFrame(const Json& line, long& frame) {
@@ -76,8 +81,12 @@ std::string ReadEvent(const Json& line, InputReplay::Entry& entry) {
 }  // namespace
 
 InputReplay InputReplay::Read(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw ReplayError(file.string() + ": cannot be read");
+  std::istringstream in;
+  try {
+    in.str(engine::ReadCappedFile(file, kMaxRecordingBytes, "a recording"));
+  } catch (const engine::CappedFileError& e) {
+    throw ReplayError(e.what());
+  }
   InputReplay replay;
   std::string text;
   for (int number = 1; std::getline(in, text); ++number) {

@@ -13,7 +13,7 @@
 // A recording read back (the lines InputRecorder writes). Reading checks the whole file
 // first: a line that is not such an event, frames that go back, a start line that is not the
 // first, or a line after the end, is a ReplayError naming the file and the line, and nothing
-// is injected.
+// is injected. So is a file that is not a regular one or holds more than 64 MiB.
 class InputReplay {
  public:
   struct Entry {

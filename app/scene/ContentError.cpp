@@ -11,8 +11,7 @@ std::string Message(const std::filesystem::path& folder,
   std::string text = "content folder '" + folder.string() +
                      "' cannot start the game: " + std::to_string(problems.size()) +
                      (problems.size() == 1 ? " problem" : " problems");
-  for (const ContentProblem& problem : problems) text += "\n" + problem.Text();
-  return text;
+  return text + "\n" + ProblemLines(problems);
 }
 
 }  // namespace

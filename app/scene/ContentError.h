@@ -7,8 +7,8 @@
 #include "game/content/ContentProblem.h"
 #include "game/content/GameContent.h"
 
-// A content folder that cannot start the game: its message names the folder and then every
-// problem on a line of its own ("FILE: PLACE: reason").
+// A content folder that cannot start the game: its message names the folder and then its
+// problems on a line each ("FILE: PLACE: reason"), the first few hundred and how many more.
 class ContentError : public std::runtime_error {
  public:
   ContentError(const std::filesystem::path& folder, std::vector<ContentProblem> problems);

@@ -2,13 +2,18 @@
 
 #include <array>
 #include <cmath>
-#include <fstream>
 #include <sstream>
 #include <utility>
+
+#include "engine/core/CappedFile.h"
 
 namespace {
 
 using Kind = ScriptAction::Kind;
+
+// Hours of hand-written or generated actions; a bound so that a device or a runaway file is
+// refused before it is read.
+constexpr std::size_t kMaxScriptBytes = std::size_t{64} << 20;
 
 constexpr std::array<std::pair<const char*, Kind>, 8> kVerbs{{{"down", Kind::Down},
                                                               {"move", Kind::Move},
@@ -84,8 +89,12 @@ std::string WithoutComment(std::string text) {
 }  // namespace
 
 std::vector<ScriptAction> ReadInputScript(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  if (!in) throw ScriptError(file.string() + ": cannot be read");
+  std::istringstream in;
+  try {
+    in.str(engine::ReadCappedFile(file, kMaxScriptBytes, "a script"));
+  } catch (const engine::CappedFileError& e) {
+    throw ScriptError(e.what());
+  }
   std::vector<ScriptAction> actions;
   std::string text;
   for (int number = 1; std::getline(in, text); ++number) {

@@ -23,7 +23,8 @@
 // when the one before it is still under way (a press waiting for its button, a held
 // joystick), as soon as that one is done. Canvas positions are in the 1080 x 1920 reference
 // canvas, origin bottom-left, stretched to the screen. A line that does not read is a
-// ScriptError naming the file, the line and what is wrong; nothing of the script runs.
+// ScriptError naming the file, the line and what is wrong; nothing of the script runs. So is
+// a file that is not a regular one or holds more than 64 MiB.
 struct ScriptAction {
   enum class Kind { Down, Move, Up, Tap, Press, Joystick, Debug, Quit };
   Kind kind = Kind::Tap;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <map>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -71,14 +72,13 @@ void LoadCatalogue(ContentParts& parts, Problems& problems) {
                       Levels(levels.size()) + ")");
   // A random pick leaves out the listed levels and, if asked, the one just played.
   if (catalogue->afterCompletion == CatalogueLooping::Random && !levels.empty()) {
-    const auto isExcluded = [&](int i) {
-      return std::find(excluded.begin(), excluded.end(), i) != excluded.end();
-    };
-    for (int previous = 0; previous < int(levels.size()); ++previous) {
-      int candidates = 0;
-      for (int i = 0; i < int(levels.size()); ++i)
-        candidates += !isExcluded(i) && !(catalogue->excludePreviousLevelFromRoll && i == previous);
-      if (candidates > 0) continue;
+    std::vector<bool> isExcluded(levels.size(), false);
+    for (const int i : excluded)
+      if (std::size_t(i) < levels.size()) isExcluded[std::size_t(i)] = true;
+    const auto pickable = std::size_t(std::count(isExcluded.begin(), isExcluded.end(), false));
+    for (std::size_t previous = 0; previous < levels.size(); ++previous) {
+      const bool previousLeftOut = catalogue->excludePreviousLevelFromRoll && !isExcluded[previous];
+      if (pickable > (previousLeftOut ? 1u : 0u)) continue;
       file.Report("/excludeFromRandomIndexes",
                   "leaves no level to pick at random after level " + std::to_string(previous));
       break;
@@ -235,8 +235,8 @@ void LoadStages(const fs::path& folder, ContentParts& parts, Problems& problems)
     const std::string leaf = entry.path().filename().string();
     if (leaf.starts_with(".")) continue;
     const std::optional<StageFileName> name = ParseStageFileName(leaf);
-    std::error_code ignored;  // what cannot be looked at is no stage file either
-    if (!name || !entry.is_regular_file(ignored))
+    // A stage's name on something else than a file is read, and refused, as the stage.
+    if (!name)
       ContentFile((folder / leaf).string(), problems)
           .Report("",
                   "is not a stage file: stage files are named NN-name.json, "
@@ -252,6 +252,7 @@ void LoadStages(const fs::path& folder, ContentParts& parts, Problems& problems)
     folderFile.Report("", "holds no stage file (stage files are named NN-name.json)");
 
   parts.stagesNumbered = !entries.empty();
+  std::map<std::string, std::size_t> firstNamed;  // each name's first entry
   int expected = 0;
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const Entry& entry = entries[i];
@@ -271,11 +272,10 @@ void LoadStages(const fs::path& folder, ContentParts& parts, Problems& problems)
       parts.stagesNumbered = false;
     }
     expected = std::max(expected, entry.name.number + 1);
-    for (std::size_t other = 0; other < i; ++other)
-      if (entries[other].name.name == entry.name.name)
-        ContentFile(entry.file, problems)
-            .Report("", "has the name of " + entries[other].file +
-                            ": stage names are the levels' names and must differ");
+    if (const auto [first, added] = firstNamed.try_emplace(entry.name.name, i); !added)
+      ContentFile(entry.file, problems)
+          .Report("", "has the name of " + entries[first->second].file +
+                          ": stage names are the levels' names and must differ");
     StageSource& source = parts.stages.emplace_back();
     source.file = entry.file;
     source.stage.name = entry.name.name;

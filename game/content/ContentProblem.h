@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 // One thing wrong with the content: the file as the loader was given it (for example
 // "content/stages/03-bridge.json"), the place in it (a JSON pointer such as
@@ -16,3 +18,10 @@ struct ContentProblem {
 
   friend bool operator==(const ContentProblem&, const ContentProblem&) = default;
 };
+
+// Problems listed for a person to read stop after this many; the rest are only counted.
+constexpr std::size_t kListedProblems = 300;
+
+// The problems' texts, a line each (no newline after the last), and after kListedProblems of
+// them "… and N more".
+std::string ProblemLines(const std::vector<ContentProblem>& problems);

@@ -117,11 +117,13 @@ class SquadOnStage {
     for (std::size_t i = 0; i < places.size(); ++i)
       for (std::size_t j = 0; j < i; ++j) {
         const float apart = std::hypot(places[i].x - places[j].x, places[i].z - places[j].z);
-        if (apart < _widest)
+        if (apart < _widest) {
           _file.Report(JsonPointer("/lobby/places", i),
                        "stands " + FormatMeasured(apart) + " from place " + std::to_string(j) +
                            "; places need " + FormatMeasured(_widest) +
                            " between them, the breadth of the widest body");
+          break;  // the first is enough: a crowd is a problem per place, not per pair
+        }
       }
   }
 

@@ -9,10 +9,10 @@ template <>
 struct Fields<EffectLookDef> {
   static void Describe(FieldReader& r, EffectLookDef& d) {
     r.Optional("colors", d.colors);
-    r.Optional("count", d.count, Above(0));
-    r.Optional("size", d.size, Above(0));
-    r.Optional("speed", d.speed, AtLeast(0));
-    r.Optional("lifetime", d.lifetime, Above(0));
+    r.Optional("count", d.count, Between(1, 1000));
+    r.Optional("size", d.size, AboveAndAtMost(0, 10));
+    r.Optional("speed", d.speed, Between(0, 100));
+    r.Optional("lifetime", d.lifetime, AboveAndAtMost(0, 10));
   }
 };
 
@@ -20,8 +20,8 @@ template <>
 struct Fields<TrailLookDef> {
   static void Describe(FieldReader& r, TrailLookDef& d) {
     r.Optional("color", d.color);
-    r.Optional("width", d.width, Above(0));
-    r.Optional("time", d.time, Above(0));
+    r.Optional("width", d.width, AboveAndAtMost(0, 10));
+    r.Optional("time", d.time, AboveAndAtMost(0, 10));
   }
 };
 

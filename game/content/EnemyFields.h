@@ -35,8 +35,8 @@ struct Fields<EnemiesFile> {
     r.Required("animator", d.animator);
     r.Required("figure", d.figure);
     r.Required("bones", d.bones);
-    r.Optional("delayBeforeFall", d.delayBeforeFall, AtLeast(0));
-    r.Optional("powerOfFall", d.powerOfFall);
+    r.Optional("delayBeforeFall", d.delayBeforeFall, Between(0, 10));
+    r.Optional("powerOfFall", d.powerOfFall, Between(-10'000, 10'000));
     r.Required("models", d.models);
   }
 };

@@ -8,13 +8,16 @@
 
 // The content fields of the engine's own description structs, named as the engine names them.
 
+// Animator parameters count and compare small things: speeds, flags, steps.
+inline const Range kParameterValue = Between(-1'000'000, 1'000'000);
+
 template <>
 struct Fields<engine::AnimatorParameterDesc> {
   static void Describe(FieldReader& r, engine::AnimatorParameterDesc& d) {
     r.Required("name", d.name);
     r.Required("type", d.type);
-    r.Optional("defaultFloat", d.defaultFloat);
-    r.Optional("defaultInt", d.defaultInt);
+    r.Optional("defaultFloat", d.defaultFloat, kParameterValue);
+    r.Optional("defaultInt", d.defaultInt, kParameterValue);
     r.Optional("defaultBool", d.defaultBool);
   }
 };
@@ -24,7 +27,7 @@ struct Fields<engine::AnimatorConditionDesc> {
   static void Describe(FieldReader& r, engine::AnimatorConditionDesc& d) {
     r.Required("parameter", d.parameter);
     r.Required("mode", d.mode);
-    r.Optional("threshold", d.threshold);
+    r.Optional("threshold", d.threshold, kParameterValue);
   }
 };
 
@@ -34,9 +37,9 @@ struct Fields<engine::AnimatorTransitionDesc> {
     r.Optional("from", d.from);
     r.Required("to", d.to);
     r.Optional("conditions", d.conditions);
-    r.Optional("duration", d.duration, AtLeast(0));
+    r.Optional("duration", d.duration, Between(0, 10));
     r.Optional("hasExitTime", d.hasExitTime);
-    r.Optional("exitTime", d.exitTime, AtLeast(0));
+    r.Optional("exitTime", d.exitTime, Between(0, 100));
   }
 };
 
@@ -45,9 +48,9 @@ struct Fields<engine::AnimatorStateDesc> {
   static void Describe(FieldReader& r, engine::AnimatorStateDesc& d) {
     r.Required("name", d.name);
     r.Optional("motion", d.motion);
-    r.Optional("length", d.length, Above(0));
+    r.Optional("length", d.length, AboveAndAtMost(0, 60));
     r.Optional("loop", d.loop);
-    r.Optional("speed", d.speed, AtLeast(0));
+    r.Optional("speed", d.speed, Between(0, 100));
     r.Optional("speedParameter", d.speedParameter);
   }
 };
@@ -76,9 +79,9 @@ struct Fields<engine::AnimatorControllerDesc> {
 template <>
 struct Fields<engine::RigidbodySettings> {
   static void Describe(FieldReader& r, engine::RigidbodySettings& d) {
-    r.Required("mass", d.mass, Above(0));
-    r.Optional("drag", d.drag, AtLeast(0));
-    r.Optional("angularDrag", d.angularDrag, AtLeast(0));
+    r.Required("mass", d.mass, AboveAndAtMost(0, 1000).Because("kilograms"));
+    r.Optional("drag", d.drag, Between(0, 100));
+    r.Optional("angularDrag", d.angularDrag, Between(0, 100));
     r.Optional("useGravity", d.useGravity);
     r.Optional("constraints", d.constraints);
   }
@@ -87,7 +90,8 @@ struct Fields<engine::RigidbodySettings> {
 template <>
 struct Fields<engine::FloatingJoystick::Settings> {
   static void Describe(FieldReader& r, engine::FloatingJoystick::Settings& d) {
-    r.Optional("radius", d.radius, Above(0));
+    r.Optional("radius", d.radius,
+               AboveAndAtMost(0, 1000).Because("pixels of the 1080-wide canvas"));
     r.Optional("deadZone", d.deadZone, AtLeastAndBelow(0, 1));
   }
 };

@@ -16,7 +16,7 @@ std::string Shown(const nlohmann::json& json) {
     case nlohmann::json::value_t::boolean:
       return json.get<bool>() ? "true" : "false";
     case nlohmann::json::value_t::string:
-      return "the string " + json.dump();
+      return "the string " + QuoteText(json.get_ref<const std::string&>());
     case nlohmann::json::value_t::array:
       return "a list of " + std::to_string(json.size());
     case nlohmann::json::value_t::object:
@@ -82,7 +82,14 @@ bool ReadScalar(const JsonValue& value, float& target) {
 
 bool ReadScalar(const JsonValue& value, std::string& target) {
   if (!value.json.is_string()) return Wrong(value, "a string");
-  target = value.json.get<std::string>();
+  const auto& text = value.json.get_ref<const std::string&>();
+  // Not quoted: the text may be a secret, and its length says enough.
+  if (const std::size_t length = CountCharacters(text); length > kShownCharacters) {
+    value.Report("is " + std::to_string(length) + " characters long; a text here holds at most " +
+                 std::to_string(kShownCharacters));
+    return false;
+  }
+  target = text;
   return true;
 }
 

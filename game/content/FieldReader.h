@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <glm/glm.hpp>
@@ -22,9 +23,14 @@
 //     static void Describe(FieldReader& r, GateDef& d) {
 //       r.Required("kind", d.kind);
 //       r.Required("z", d.z, Above(0));
-//       r.Optional("size", d.size, Above(0));
+//       r.Optional("size", d.size, AboveAndAtMost(0, 50));
 //     }
 //   };
+//
+// The Describe functions are where content's bounds are stated: every number gets the range in
+// which the game stays playable (a designer's extremes, generous), every list its length, and
+// every text holds at most kShownCharacters. Numbers placed against other content (a gate on
+// its track, an enemy's level against the models) are checked against that content instead.
 //
 // Reading checks each value's type (and range), reports what is wrong at the value's JSON
 // pointer, and leaves the target at its default then; a key that no Describe names is an
@@ -122,10 +128,16 @@ auto FindName(const JsonValue& value, const Names& names)
 
 }  // namespace content_detail
 
+// Lists hold at most this many elements unless their field says otherwise: more than a
+// designer places by hand, and the bound keeps every check over a list short.
+constexpr std::size_t kMaxListElements = 64;
+
 // Reads one value of any supported type into the target; the range applies to numbers, to
-// each axis of a vector and to each element of a list.
+// each axis of a vector and to each element of a list. A list longer than `maxElements` is
+// reported, and its first `maxElements` are read.
 template <class T>
-void Read(const JsonValue& value, T& target, const Range& range = {});
+void Read(const JsonValue& value, T& target, const Range& range = {},
+          std::size_t maxElements = kMaxListElements);
 
 // Reads the keys of one JSON object into a def's fields.
 class FieldReader {
@@ -135,14 +147,17 @@ class FieldReader {
 
   // A key that may be left out: the target keeps its default then.
   template <class T>
-  void Optional(std::string_view key, T& target, const Range& range = {}) {
+  void Optional(std::string_view key, T& target, const Range& range = {},
+                std::size_t maxElements = kMaxListElements) {
     _known.emplace_back(key);
-    if (const nlohmann::json* found = Find(key)) Read(Member(key, *found), target, range);
+    if (const nlohmann::json* found = Find(key))
+      Read(Member(key, *found), target, range, maxElements);
   }
   // A key that must be there.
   template <class T>
-  void Required(std::string_view key, T& target, const Range& range = {}) {
-    Optional(key, target, range);
+  void Required(std::string_view key, T& target, const Range& range = {},
+                std::size_t maxElements = kMaxListElements) {
+    Optional(key, target, range, maxElements);
     if (_object.json.is_object() && !Find(key))
       _object.file.Report(JsonPointer(_object.pointer, key), "missing; this key is required");
   }
@@ -161,7 +176,7 @@ class FieldReader {
 };
 
 template <class T>
-void Read(const JsonValue& value, T& target, const Range& range) {
+void Read(const JsonValue& value, T& target, const Range& range, std::size_t maxElements) {
   using namespace content_detail;
   if constexpr (Described<T>) {
     FieldReader reader(value);
@@ -178,7 +193,10 @@ void Read(const JsonValue& value, T& target, const Range& range) {
     if (const auto known = FindName(value, EnumNames<T>::kNames)) target = *known;
   } else if constexpr (IsVector<T>::value) {
     if (!value.json.is_array()) return value.ReportType("a list");
-    T list(value.json.size());
+    if (value.json.size() > maxElements)
+      value.Report("lists " + std::to_string(value.json.size()) + "; a list here holds at most " +
+                   std::to_string(maxElements));
+    T list(std::min(value.json.size(), maxElements));
     for (std::size_t i = 0; i < list.size(); ++i) Read(value.Element(i), list[i], range);
     target = std::move(list);
   } else if constexpr (IsArray<T>::value) {

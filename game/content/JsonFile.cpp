@@ -1,48 +1,49 @@
 #include "game/content/JsonFile.h"
 
 #include <cctype>
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "engine/core/CappedFile.h"
 #include "game/content/JsonPointer.h"
 
 namespace {
 
-// Follows the parser through the document to find keys written twice in one object, and
-// where they stand.
+// The shipped files are a few KiB each; this is far beyond any hand-written one, and keeps a
+// link to a device or a generated monster from filling the memory.
+constexpr std::size_t kMaxFileBytes = std::size_t{16} << 20;
+
+// Reads the document once more, without building it, to find keys written twice in one
+// object and where they stand. (The parser's own callback would do it too, but it walks the
+// whole enclosing list at the end of every object: quadratic in a long list of objects.)
 class DuplicateKeyFinder {
  public:
+  using Json = nlohmann::json;
+
   explicit DuplicateKeyFinder(ContentFile& file) : _file(file) {}
 
-  bool operator()(int, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
-    using Event = nlohmann::json::parse_event_t;
-    switch (event) {
-      case Event::object_start:
-      case Event::array_start:
-        CountElement();
-        _open.push_back({event == Event::array_start});
-        break;
-      case Event::object_end:
-      case Event::array_end:
-        _open.pop_back();
-        break;
-      case Event::key: {
-        Container& object = _open.back();
-        object.key = parsed.get<std::string>();
-        if (!object.keys.insert(object.key).second)
-          _file.Report(Pointer(), "this key is written twice in the object; only one can count");
-        break;
-      }
-      case Event::value:
-        CountElement();
-        break;
-    }
+  bool null() { return Value(); }
+  bool boolean(bool) { return Value(); }
+  bool number_integer(Json::number_integer_t) { return Value(); }
+  bool number_unsigned(Json::number_unsigned_t) { return Value(); }
+  bool number_float(Json::number_float_t, const Json::string_t&) { return Value(); }
+  bool string(Json::string_t&) { return Value(); }
+  bool binary(Json::binary_t&) { return Value(); }
+  bool start_object(std::size_t) { return Open(false); }
+  bool start_array(std::size_t) { return Open(true); }
+  bool end_object() { return Close(); }
+  bool end_array() { return Close(); }
+  bool key(Json::string_t& key) {
+    Container& object = _open.back();
+    object.key = key;
+    if (!object.keys.insert(object.key).second)
+      _file.Report(Pointer(), "this key is written twice in the object; only one can count");
     return true;
+  }
+  // The syntax error is the full parse's to report; stop here.
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) {
+    return false;
   }
 
  private:
@@ -53,8 +54,18 @@ class DuplicateKeyFinder {
     std::set<std::string> keys;
   };
 
-  void CountElement() {
+  bool Value() {
     if (!_open.empty() && _open.back().isArray) ++_open.back().index;
+    return true;
+  }
+  bool Open(bool isArray) {
+    Value();
+    _open.push_back({isArray});
+    return true;
+  }
+  bool Close() {
+    _open.pop_back();
+    return true;
   }
   std::string Pointer() const {
     std::string pointer;
@@ -112,27 +123,17 @@ std::size_t NumberAt(const std::string& text, const std::string& literal) {
 }  // namespace
 
 std::optional<nlohmann::json> ReadJsonFile(const std::filesystem::path& path, ContentFile& file) {
-  std::error_code error;
-  if (!std::filesystem::exists(path, error)) {
-    file.Report("", "the file is missing");
-    return std::nullopt;
-  }
-  if (std::filesystem::is_directory(path, error)) {
-    file.Report("", "this is a folder, not a file");
-    return std::nullopt;
-  }
-  std::ifstream in(path, std::ios::binary);
-  if (!in.is_open()) {
-    file.Report("", std::string("the file cannot be read: ") + std::strerror(errno));
-    return std::nullopt;
-  }
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) {
-    file.Report("", "the file cannot be read to its end");
-    return std::nullopt;
-  }
+  std::string text;
   try {
-    return nlohmann::json::parse(text, DuplicateKeyFinder(file));
+    text = engine::ReadCappedFile(path, kMaxFileBytes, "a content file");
+  } catch (const engine::CappedFileError& e) {
+    file.Report("", e.Reason());
+    return std::nullopt;
+  }
+  DuplicateKeyFinder finder(file);
+  nlohmann::json::sax_parse(text, &finder);
+  try {
+    return nlohmann::json::parse(text);
   } catch (const nlohmann::json::parse_error& e) {
     file.Report(LineAndColumn(text, e.byte), SyntaxReason(e.what()));
     return std::nullopt;

@@ -1,6 +1,11 @@
 #include "game/content/JsonPointer.h"
 
+#include "game/content/ContentText.h"
+
 std::string JsonPointerKey(std::string_view key) {
+  // No key the game knows is long; a huge stray one is shown by its start.
+  const bool cut = ShownBytes(key) < key.size();
+  key = key.substr(0, ShownBytes(key));
   std::string escaped;
   for (char c : key) {
     if (c == '~')
@@ -10,5 +15,5 @@ std::string JsonPointerKey(std::string_view key) {
     else
       escaped += c;
   }
-  return escaped;
+  return cut ? escaped + "\u2026" : escaped;
 }

@@ -5,15 +5,18 @@
 #include "game/content/FieldReader.h"
 #include "game/content/LookDef.h"
 
+// Figures and colliders are drawn one unit tall: a part ten units off is already far away.
+inline const Range kFigureExtent = Between(-10, 10);
+
 template <>
 struct Fields<FigurePartDef> {
   static void Describe(FieldReader& r, FigurePartDef& d) {
     r.Required("name", d.name);
     r.Optional("parent", d.parent);
     r.Required("mesh", d.mesh);
-    r.Optional("pivot", d.pivot);
-    r.Required("size", d.size, Above(0));
-    r.Optional("center", d.center);
+    r.Optional("pivot", d.pivot, kFigureExtent);
+    r.Required("size", d.size, AboveAndAtMost(0, 10));
+    r.Optional("center", d.center, kFigureExtent);
     r.Optional("accent", d.accent);
   }
 };
@@ -24,8 +27,8 @@ struct Fields<LookDef> {
   static void Describe(FieldReader& r, LookDef& d) {
     r.Required("color", d.color);
     r.Optional("accentColor", d.accentColor);
-    r.Optional("height", d.height, Above(0));
-    r.Optional("width", d.width, Above(0));
+    r.Optional("height", d.height, AboveAndAtMost(0, 20));
+    r.Optional("width", d.width, AboveAndAtMost(0, 10));
   }
 };
 
@@ -33,7 +36,7 @@ template <>
 struct Fields<ColliderDef> {
   static void Describe(FieldReader& r, ColliderDef& d) {
     r.Required("shape", d.shape);
-    r.Required("size", d.size, Above(0));
-    r.Optional("center", d.center);
+    r.Required("size", d.size, AboveAndAtMost(0, 10));
+    r.Optional("center", d.center, kFigureExtent);
   }
 };

@@ -78,9 +78,11 @@ void CheckBones(const std::vector<BoneDef>& bones, const Figure& figure, const s
     if (!FindPart(figure, figure.size(), bones[i].part))
       file.Report(part, "\"" + bones[i].part + "\" is no part of the figure");
     for (std::size_t j = 0; j < i; ++j)
-      if (bones[j].part == bones[i].part)
+      if (bones[j].part == bones[i].part) {
         file.Report(part, "\"" + bones[i].part + "\" carries a bone already (bone " +
                               std::to_string(j) + ")");
+        break;
+      }
     CheckCollider(bones[i].collider, JsonPointer(pointer, i, "collider"), file);
   }
 }

@@ -52,14 +52,14 @@ struct Fields<MusicPartDef> {
     r.Optional("waveform", d.waveform);
     r.Optional("octave", d.octave, Between(-3, 3));
     r.Required("pattern", d.pattern, Between(0, 4));
-    r.Optional("length", d.length, Above(0));
+    r.Optional("length", d.length, AboveAndAtMost(0, 64));
     r.Optional("velocity", d.velocity, Between(0, 1));
-    r.Optional("gain", d.gain, AtLeast(0));
-    r.Optional("attack", d.attack, AtLeast(0));
-    r.Optional("decay", d.decay, AtLeast(0));
+    r.Optional("gain", d.gain, Between(0, 4));
+    r.Optional("attack", d.attack, Between(0, 10));
+    r.Optional("decay", d.decay, Between(0, 10));
     r.Optional("sustain", d.sustain, Between(0, 1));
-    r.Optional("release", d.release, AtLeast(0));
-    r.Optional("lowPass", d.lowPass, AtLeast(0));
+    r.Optional("release", d.release, Between(0, 10));
+    r.Optional("lowPass", d.lowPass, Between(0, 20'000).Because("hertz, the top of hearing"));
   }
 };
 
@@ -88,7 +88,7 @@ struct Fields<MusicSceneDef> {
 template <>
 struct Fields<MusicDef> {
   static void Describe(FieldReader& r, MusicDef& d) {
-    r.Optional("TrackFadeoutTime", d.TrackFadeoutTime, Above(0));
+    r.Optional("TrackFadeoutTime", d.TrackFadeoutTime, AboveAndAtMost(0, 30));
     r.Optional("MusicSceneList", d.MusicSceneList);
     r.Required("tracks", d.tracks);
   }

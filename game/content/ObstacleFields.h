@@ -10,15 +10,15 @@ struct Fields<GateLookDef> {
     r.Required("color", d.color);
     r.Optional("labelColor", d.labelColor);
     r.Required("label", d.label);
-    r.Optional("labelSize", d.labelSize, Above(0));
+    r.Optional("labelSize", d.labelSize, AboveAndAtMost(0, 10));
   }
 };
 
 template <>
 struct Fields<JointLookDef> {
   static void Describe(FieldReader& r, JointLookDef& d) {
-    r.Optional("height", d.height, Above(0));
-    r.Optional("depth", d.depth, Above(0));
+    r.Optional("height", d.height, AboveAndAtMost(0, 20));
+    r.Optional("depth", d.depth, AboveAndAtMost(0, 10));
     r.Optional("breakEffect", d.breakEffect);
   }
 };

@@ -30,3 +30,4 @@ Range AtLeastAndBelow(double min, double maxExcluded) { return {min, maxExcluded
 Range AboveAndBelow(double minExcluded, double maxExcluded) {
   return {minExcluded, maxExcluded, false, false};
 }
+Range AboveAndAtMost(double minExcluded, double max) { return {minExcluded, max, false, true}; }

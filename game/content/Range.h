@@ -29,3 +29,4 @@ Range AtLeast(double min);
 Range Between(double min, double max);  // both ends included
 Range AtLeastAndBelow(double min, double maxExcluded);
 Range AboveAndBelow(double minExcluded, double maxExcluded);
+Range AboveAndAtMost(double minExcluded, double max);

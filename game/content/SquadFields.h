@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/content/ColliderDef.h"
+#include "game/content/ContentRanges.h"
 #include "game/content/EffectFields.h"
 #include "game/content/EngineFields.h"
 #include "game/content/FieldReader.h"
@@ -19,24 +20,28 @@ struct SquadFile {
   std::vector<LookDef> models;
 };
 
+// Speeds are factors of 10 units a second; past 10 a body crosses a joint's depth within one
+// physics step.
+inline const Range kSpeed = AboveAndAtMost(0, 10);
+
 template <>
 struct Fields<RunCameraDef> {
   static void Describe(FieldReader& r, RunCameraDef& d) {
-    r.Required("followOffset", d.settings.followOffset);
-    r.Optional("lookAt", d.lookAt);
-    r.Optional("fieldOfView", d.settings.fieldOfView, AboveAndBelow(0, 180));
+    r.Required("followOffset", d.settings.followOffset, kCameraReach);
+    r.Optional("lookAt", d.lookAt, kCameraReach);
+    r.Optional("fieldOfView", d.settings.fieldOfView, kFieldOfView);
   }
 };
 
 template <>
 struct Fields<SquadFile> {
   static void Describe(FieldReader& r, SquadFile& d) {
-    r.Optional("startSpeed", d.squad.startSpeed, Above(0));
-    r.Optional("speedStep", d.squad.speedStep, Above(0));
-    r.Optional("maxSpeed", d.squad.maxSpeed, Above(0));
-    r.Optional("feverModeDuration", d.squad.feverModeDuration, Above(0));
-    r.Optional("maxLevel", d.squad.maxLevel, AtLeast(0));
-    r.Optional("swipeSpeed", d.squad.swipeSpeed, AtLeast(0));
+    r.Optional("startSpeed", d.squad.startSpeed, kSpeed);
+    r.Optional("speedStep", d.squad.speedStep, kSpeed);
+    r.Optional("maxSpeed", d.squad.maxSpeed, kSpeed);
+    r.Optional("feverModeDuration", d.squad.feverModeDuration, AboveAndAtMost(0, 60));
+    r.Optional("maxLevel", d.squad.maxLevel, kLevel);
+    r.Optional("swipeSpeed", d.squad.swipeSpeed, Between(0, 100));
     r.Required("rigidbody", d.squad.rigidbody);
     r.Required("runCamera", d.squad.runCamera);
     r.Optional("joystick", d.squad.joystick);

@@ -40,9 +40,13 @@ class StageChecker {
 
  private:
   float HalfWidth() const { return _stage.track.width * 0.5f; }
+  // A track size that did not read is reported and left 0: measuring against it would only
+  // repeat that problem for everything on the track.
+  bool WidthRead() const { return _stage.track.width > 0.f; }
+  bool LengthRead() const { return _stage.track.length > 0.f; }
 
   void CheckAcross(const std::string& pointer, float x, float halfSize) const {
-    if (std::abs(x) + halfSize > HalfWidth())
+    if (WidthRead() && std::abs(x) + halfSize > HalfWidth())
       _file.Report(pointer, halfSize > 0.f ? "reaches past the track's edge (the track is " +
                                                  FormatNumber(_stage.track.width) + " wide)"
                                            : "stands off the track (the track is " +
@@ -51,7 +55,7 @@ class StageChecker {
 
   // Gates and rows: on the track and ahead of every place, where the running body meets them.
   void CheckAlong(const std::string& pointer, float z) const {
-    if (z > _stage.track.length)
+    if (LengthRead() && z > _stage.track.length)
       _file.Report(pointer,
                    "lies beyond the track's end at z = " + FormatNumber(_stage.track.length));
     else if (z <= _front)
@@ -67,7 +71,7 @@ class StageChecker {
     for (std::size_t i = 0; i < places.size(); ++i) {
       const std::string pointer = JsonPointer("/lobby/places", i);
       CheckAcross(JsonPointer(pointer, "x"), places[i].x, 0.f);
-      if (places[i].z < 0.f || places[i].z > _stage.track.length)
+      if (places[i].z < 0.f || (LengthRead() && places[i].z > _stage.track.length))
         _file.Report(JsonPointer(pointer, "z"), "stands off the track (it runs from z = 0 to " +
                                                     FormatNumber(_stage.track.length) + ")");
     }
@@ -99,10 +103,13 @@ class StageChecker {
                    "a row needs at least two enemies, holding hands");
     for (std::size_t e = 0; e < row.enemies.size(); ++e) {
       CheckAcross(JsonPointer(pointer, "enemies", e, "x"), row.enemies[e].x, 0.f);
+      // Named after the first only: a crowd on one spot is a problem per enemy, not per pair.
       for (std::size_t other = 0; other < e; ++other)
-        if (row.enemies[other].x == row.enemies[e].x)
+        if (row.enemies[other].x == row.enemies[e].x) {
           _file.Report(JsonPointer(pointer, "enemies", e, "x"),
                        "stands on enemy " + std::to_string(other) + "'s spot");
+          break;
+        }
     }
     CheckJoints(row, pointer);
   }
@@ -121,8 +128,10 @@ class StageChecker {
       if (a == b) _file.Report(place, "an enemy cannot hold its own hand");
       for (std::size_t other = 0; other < j; ++other) {
         const auto [c, d] = row.joints[other];
-        if ((a == c && b == d) || (a == d && b == c))
+        if ((a == c && b == d) || (a == d && b == c)) {
           _file.Report(place, "the same two enemies as joint " + std::to_string(other));
+          break;
+        }
       }
       held[std::size_t(a)] = held[std::size_t(b)] = true;
     }

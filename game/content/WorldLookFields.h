@@ -6,9 +6,9 @@
 template <>
 struct Fields<LightDef> {
   static void Describe(FieldReader& r, LightDef& d) {
-    r.Required("direction", d.direction);
+    r.Required("direction", d.direction, Between(-100, 100));
     r.Optional("color", d.color);
-    r.Optional("intensity", d.intensity, AtLeast(0));
+    r.Optional("intensity", d.intensity, Between(0, 10));
   }
 };
 
@@ -32,8 +32,8 @@ template <>
 struct Fields<FogDef> {
   static void Describe(FieldReader& r, FogDef& d) {
     r.Optional("color", d.color);
-    r.Optional("start", d.start, AtLeast(0));
-    r.Optional("end", d.end, Above(0));
+    r.Optional("start", d.start, Between(0, 10'000));
+    r.Optional("end", d.end, AboveAndAtMost(0, 10'000));
   }
 };
 
@@ -42,7 +42,7 @@ struct Fields<GroundDef> {
   static void Describe(FieldReader& r, GroundDef& d) {
     r.Optional("visible", d.visible);
     r.Optional("color", d.color);
-    r.Optional("height", d.height);
+    r.Optional("height", d.height, Between(-100, 0).Because("below the track, which lies at 0"));
   }
 };
 
@@ -50,8 +50,8 @@ template <>
 struct Fields<ShadowsDef> {
   static void Describe(FieldReader& r, ShadowsDef& d) {
     r.Optional("strength", d.strength, Between(0, 1));
-    r.Optional("distance", d.distance, Above(0));
-    r.Optional("softness", d.softness, AtLeast(0));
+    r.Optional("distance", d.distance, AboveAndAtMost(0, 1000));
+    r.Optional("softness", d.softness, Between(0, 10));
   }
 };
 

@@ -82,7 +82,7 @@ void PlayerContainer::RepairUnplayableSquad(std::vector<int>& levels) const {
   const auto playable = [this](int level) { return level >= 0 && level <= topBodyLevel; };
   if (!levels.empty() && std::all_of(levels.begin(), levels.end(), playable)) return;
   const std::vector<int> squad = PlayerData::NewSquad();
-  engine::Log::Warning(Utility::EngineExt::ComponentName(*this) + "Saved Bodies " + Listed(levels) +
+  engine::Log::Warning(engine::ComponentName(*this) + "Saved Bodies " + Listed(levels) +
                        " cannot be played (1 or more bodies of levels 0 to " +
                        std::to_string(topBodyLevel) + "); using " + Listed(squad));
   levels = squad;

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "tests/app/knockline/ProgramRun.h"
 #include "tests/game/content/ContentCopy.h"
@@ -46,6 +47,27 @@ TEST_F(CheckContentTest, ABrokenFolderGetsEveryProblemOnALineOfItsOwn) {
                 "- unexpected end of input; expected '[', '{', or a literal\n"
                 "knockline: " +
                 folder + ": 2 problems\n");
+}
+
+// Thousands of problems are a listing no one reads through: the first few hundred, then how
+// many more, and the count of them all.
+TEST_F(CheckContentTest, AFloodOfProblemsIsListedInPartAndCountedWhole) {
+  _copy.Edit("stages/04-power-up.json", [](nlohmann::json& j) {
+    for (int k = 0; k < 1000; ++k) j["track"]["k" + std::to_string(1000 + k)] = 1;
+  });
+  const std::string folder = _copy.Folder().string();
+  const ProgramRun run = Run("--check-content --content " + Quoted(folder));
+  EXPECT_EQ(run.exitCode, 1);
+  std::vector<std::string> lines;
+  for (std::size_t at = 0, end; (end = run.err.find('\n', at)) != std::string::npos; at = end + 1)
+    lines.push_back(run.err.substr(at, end - at));
+  ASSERT_EQ(lines.size(), 302u);
+  EXPECT_EQ(lines[0], folder +
+                          "/stages/04-power-up.json: /track/k1000: unknown key (the keys "
+                          "here are: length, width)");
+  EXPECT_THAT(lines[299], StartsWith(folder + "/stages/04-power-up.json: /track/k1299: "));
+  EXPECT_EQ(lines[300], "\u2026 and 700 more");
+  EXPECT_EQ(lines[301], "knockline: " + folder + ": 1000 problems");
 }
 
 // Installed, the program finds the content shipped beside it before the build's own.

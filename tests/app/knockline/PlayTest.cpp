@@ -1,12 +1,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <functional>
 #include <string>
+#include <tuple>
 
 #include "game/profile/DataFolderLock.h"
 #include "tests/app/knockline/ProgramRun.h"
@@ -352,6 +355,63 @@ INSTANTIATE_TEST_SUITE_P(
                      "unknown key \"z\""},
         BadRecording{"{\"event\":\"start\",\"seed\":7,\"content\":\"0123456789abcdef\"}",
                      "the start line must come first"}));
+
+// A script or a recording that is no regular file, or too large a one, once played as an
+// empty file (a folder, an endless device) or hung the program (a FIFO with no writer).
+struct UnreadableInput {
+  const char* name;
+  std::function<void(const std::filesystem::path&)> make;
+  std::string reason;  // {holder}: what the file is to the program
+};
+void PrintTo(const UnreadableInput& input, std::ostream* out) { *out << input.name; }
+
+class UnreadableInputTest
+    : public PlayTest,
+      public ::testing::WithParamInterface<std::tuple<const char*, UnreadableInput>> {
+ protected:
+  static std::string Reason(const std::string& flag, std::string reason) {
+    const std::size_t at = reason.find("{holder}");
+    if (at != std::string::npos)
+      reason.replace(at, 8, flag == "--script" ? "a script" : "a recording");
+    return reason;
+  }
+};
+
+TEST_P(UnreadableInputTest, IsRefusedByWhatItIsBeforeTheGameStarts) {
+  const auto& [flag, input] = GetParam();
+  const std::filesystem::path file = _scratch.At("input");
+  input.make(file);
+  const std::string data = DataDir("data");
+  const ProgramRun run =
+      Run(std::string(flag) + " " + Quoted(file.string()) + " --data-dir " + Quoted(data));
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.err, "knockline: " + file.string() + ": " + Reason(flag, input.reason) + "\n");
+  EXPECT_FALSE(std::filesystem::exists(data));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, UnreadableInputTest,
+    ::testing::Combine(
+        ::testing::Values("--script", "--replay"),
+        ::testing::Values(
+            UnreadableInput{"Folder", [](const auto& at) { std::filesystem::create_directory(at); },
+                            "this is a folder, not a file"},
+            UnreadableInput{
+                "LinkToAnEndlessDevice",
+                [](const auto& at) { std::filesystem::create_symlink("/dev/zero", at); },
+                "not a regular file (a character device)"},
+            UnreadableInput{"Fifo",
+                            [](const auto& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); },
+                            "not a regular file (a FIFO)"},
+            UnreadableInput{"OverTheCap",
+                            [](const auto& at) {
+                              std::ofstream{at};
+                              std::filesystem::resize_file(at, std::uintmax_t{65} << 20);
+                            },
+                            "65 MiB is more than {holder} may hold (64 MiB)"})),
+    [](const auto& param) {
+      return std::string(std::get<0>(param.param) + 2) + std::get<1>(param.param).name;
+    });
 
 // A bad file stops the run before the game starts: the data folder is not touched.
 TEST_F(PlayTest, ABadFileIsNamedAndNothingIsWritten) {

@@ -1,5 +1,9 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <cctype>
+#include <filesystem>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -65,6 +69,39 @@ const std::vector<BrokenCase> kCases = {
     {"MissingFile",
      [](const ContentCopy& c) { c.Remove("enemies.json"); },
      {{"enemies.json", "", "the file is missing"}}},
+    // What is no file must neither hang the check (a FIFO) nor fill the memory (a device).
+    {"FilesThatAreNotRegularOrTooLarge",
+     [](const ContentCopy& c) {
+       c.Remove("services.json");
+       std::filesystem::create_symlink("/dev/zero", c.Folder() / "services.json");
+       for (const std::string& fifo : {std::string("music.json"), kBridge}) {
+         c.Remove(fifo);
+         ASSERT_EQ(::mkfifo((c.Folder() / fifo).c_str(), 0600), 0);
+       }
+       std::filesystem::resize_file(c.Folder() / "look.json", std::uintmax_t{17} << 20);
+     },
+     {{"look.json", "", "17 MiB is more than a content file may hold (16 MiB)"},
+      {"music.json", "", "not a regular file (a FIFO)"},
+      {"services.json", "", "not a regular file (a character device)"},
+      {kBridge, "", "not a regular file (a FIFO)"}}},
+    // A crowd on one spot is a problem per enemy, named after the first one there, not one
+    // per pair: pairs grow with the square of the crowd.
+    {"EnemiesOnOneSpot",
+     [](const ContentCopy& c) {
+       c.Edit(kBridge, [](Json& j) {
+         for (int e : {1, 2}) j["rows"][0]["enemies"][e]["x"] = j["rows"][0]["enemies"][0]["x"];
+       });
+     },
+     {{kBridge, "/rows/0/enemies/1/x", "stands on enemy 0's spot"},
+      {kBridge, "/rows/0/enemies/2/x", "stands on enemy 0's spot"}}},
+    // A track size out of its range is one problem, not one more for everything on the track.
+    {"TrackLongerThanARunCanGo",
+     [](const ContentCopy& c) {
+       c.Edit("stages/02-side-step.json", [](Json& j) { j["track"]["length"] = 1e30; });
+     },
+     {{"stages/02-side-step.json", "/track/length",
+       "must be from 10 to 5000 (a run at the start speed takes minutes to the end), not "
+       "1e+30"}}},
     {"EnemyLevelWithoutAModel",
      [](const ContentCopy& c) {
        c.Edit(kBridge, [](Json& j) { j["rows"][2]["enemies"][1]["level"] = 12; });
@@ -121,17 +158,19 @@ const std::vector<BrokenCase> kCases = {
        "(levels 8 and 6) gives way to a body of level 7, and bodies reach level 7 (knocked-off "
        "enemies join the squad at their own level: {dir}/stages/06-fever-rush.json "
        "/rows/1/enemies/0 is of level 7)"}}},
-    // Two levels whose sum does not fit an int once overflowed the last row's check.
+    // Two levels whose sum does not fit an int once overflowed the last row's check; levels
+    // now stop at what a models list can hold, and the ones past the models are named.
     {"LastRowOfLevelsTooHighForAnyModel",
      [](const ContentCopy& c) {
        c.Edit("stages/01-warm-up.json", [](Json& j) {
          for (int e : {0, 1}) j["rows"][2]["enemies"][e]["level"] = 2147483647;
+         j["rows"][1]["enemies"][0]["level"] = 63;
        });
      },
-     {{"stages/01-warm-up.json", "/rows/2/enemies/0/level",
-       "no enemy model for level 2147483647 (models exist for levels 0 to 9)"},
-      {"stages/01-warm-up.json", "/rows/2/enemies/1/level",
-       "no enemy model for level 2147483647 (models exist for levels 0 to 9)"}}},
+     {{"stages/01-warm-up.json", "/rows/2/enemies/0/level", "must be from 0 to 63, not 2147483647"},
+      {"stages/01-warm-up.json", "/rows/2/enemies/1/level", "must be from 0 to 63, not 2147483647"},
+      {"stages/01-warm-up.json", "/rows/1/enemies/0/level",
+       "no enemy model for level 63 (models exist for levels 0 to 9)"}}},
     {"LastRowWithinFeversReach",
      [](const ContentCopy& c) {
        c.Edit("stages/06-fever-rush.json", [](Json& j) {
@@ -260,7 +299,7 @@ const std::vector<BrokenCase> kCases = {
      },
      {{"levels.json", "/afterCompletion",
        "expected one of \"Random\", \"Repeat\", \"AlwaysLast\", found the string \"Sometimes\""},
-      {"squad.json", "/speedStep", "must be above 0, not -0.3"},
+      {"squad.json", "/speedStep", "must be above 0 and at most 10, not -0.3"},
       {kBridge, "/gates/1/kind", "expected one of \"Power\", \"Speed\", found the string \"Slow\""},
       {kBridge, "/rows/0/enemies/0/level",
        "no enemy model for level 10 (models exist for levels 0 to 9)"},
@@ -290,5 +329,69 @@ TEST_P(BrokenContentTest, ReportsEveryProblemOnceWithItsFileAndPlace) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, BrokenContentTest, ::testing::ValuesIn(kCases),
                          [](const auto& param) { return param.param.name; });
+
+// Numbers the check once took as sound though no run could be played with them, and a list
+// too long for its checks: each is refused at its place, naming the range.
+struct OutOfRange {
+  std::string file;
+  std::string pointer;
+  Json value;
+  std::string reason;
+};
+void PrintTo(const OutOfRange& c, std::ostream* out) { *out << c.file << c.pointer; }
+
+class OutOfRangeTest : public ::testing::TestWithParam<OutOfRange> {};
+
+TEST_P(OutOfRangeTest, IsRefusedNamingTheRange) {
+  const ContentCopy copy(KNOCKLINE_CONTENT_DIR);
+  copy.Edit(GetParam().file,
+            [](Json& j) { j[Json::json_pointer(GetParam().pointer)] = GetParam().value; });
+  const ContentLoadResult loaded = LoadContent(copy.Folder());
+  ASSERT_FALSE(loaded);
+  std::vector<std::string> reported;
+  for (const ContentProblem& problem : loaded.Problems()) reported.push_back(problem.Text());
+  EXPECT_THAT(reported, ::testing::Contains(ContentProblem{copy.Name(GetParam().file),
+                                                           GetParam().pointer, GetParam().reason}
+                                                .Text()));
+}
+
+Json Rows(int count) {
+  Json rows = Json::array();
+  for (int r = 0; r < count; ++r)
+    rows.push_back(Json::parse(R"({"z": 100, "enemies": [{"x": -1}, {"x": 1}]})"));
+  return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, OutOfRangeTest,
+    ::testing::Values(
+        OutOfRange{"stages/02-side-step.json", "/track/length", 1e30,
+                   "must be from 10 to 5000 (a run at the start speed takes minutes to the "
+                   "end), not 1e+30"},
+        OutOfRange{"stages/02-side-step.json", "/rows", Rows(257),
+                   "lists 257; a list here holds at most 256"},
+        OutOfRange{"stages/02-side-step.json", "/lobby/camera/position/1", -1000,
+                   "must be from -100 to 100, not -1000"},
+        OutOfRange{"squad.json", "/maxSpeed", 1e6, "must be above 0 and at most 10, not 1000000"},
+        OutOfRange{"squad.json", "/rigidbody/mass", 1e30,
+                   "must be above 0 and at most 1000 (kilograms), not 1e+30"},
+        OutOfRange{"squad.json", "/effects/levelUp/count", 2000000000,
+                   "must be from 1 to 1000, not 2000000000"},
+        OutOfRange{"squad.json", "/maxLevel", 64, "must be from 0 to 63, not 64"},
+        OutOfRange{"enemies.json", "/powerOfFall", -1e9,
+                   "must be from -10000 to 10000, not -1000000000"},
+        OutOfRange{"levels.json", "/levels/0/completionReward", 2000000000,
+                   "must be from 0 to 1000000, not 2000000000"},
+        OutOfRange{"look.json", "/fog/end", 1e30, "must be above 0 and at most 10000, not 1e+30"},
+        OutOfRange{"look.json", "/ground/height", 2,
+                   "must be from -100 to 0 (below the track, which lies at 0), not 2"},
+        OutOfRange{"music.json", "/tracks/0/parts/0/release", 3600,
+                   "must be from 0 to 10, not 3600"}),
+    [](const auto& param) {
+      std::string name = param.param.file + param.param.pointer;
+      for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+      return name;
+    });
 
 }  // namespace

@@ -79,9 +79,15 @@ Reading ReadSample(const std::string& text) {
 }
 
 struct BadValue {
-  const char* json;
-  const char* problem;
+  std::string json;
+  std::string problem;
 };
+
+std::string Repeated(const std::string& text, int times) {
+  std::string repeated;
+  for (int i = 0; i < times; ++i) repeated += text;
+  return repeated;
+}
 void PrintTo(const BadValue& value, std::ostream* out) { *out << value.json; }
 
 // Every kind of value, wrongly written: one problem each, at the value's pointer.
@@ -116,6 +122,18 @@ const BadValue kBadValues[] = {
      "/flags: unknown key (the keys here are: flag, count, ratio, name, at, tint, kind, frozen, "
      "list, pair, inner, inners)"},
     {R"([])", ": expected an object, found a list of 0"},
+    {R"({"list": [)" + Repeated("0, ", 64) + "0]}",
+     "/list: lists 65; a list here holds at most 64"},
+    // Huge texts once went whole into the messages: they are cut, and their length said.
+    {R"({"name": ")" + Repeated("\u00e9", 81) + "\"}",
+     "/name: is 81 characters long; a text here holds at most 80"},
+    {R"({"ratio": ")" + Repeated("a", 100) + "\"}",
+     "/ratio: expected a number, found the string \"" + Repeated("a", 80) +
+         "\u2026\" (100 characters)"},
+    {"{\"" + Repeated("k", 81) + "\": 1}",
+     "/" + Repeated("k", 80) +
+         "\u2026: unknown key (the keys here are: flag, count, ratio, name, at, tint, kind, "
+         "frozen, list, pair, inner, inners)"},
 };
 
 class BadValueTest : public ::testing::TestWithParam<BadValue> {};
