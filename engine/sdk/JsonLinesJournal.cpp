@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "engine/core/Application.h"
+#include "engine/core/FileDescriptor.h"
 #include "engine/core/FileRefused.h"
 #include "engine/core/FreeName.h"
 #include "engine/core/Log.h"
@@ -41,26 +42,10 @@ std::string OpenFailure(const std::filesystem::path& file, const char* what) {
 // Neither follows a link nor waits on a pipe; read too, for a cut-off line at the end.
 constexpr int kOpenFlags = O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
 
-// Closes the descriptor it holds when it goes.
-class OpenFile {
- public:
-  explicit OpenFile(const std::filesystem::path& path, int flags = kOpenFlags | O_CREAT | O_APPEND)
-      : _fd(::open(path.c_str(), flags, 0644)) {}
-  ~OpenFile() { Close(); }
-  OpenFile(const OpenFile&) = delete;
-  OpenFile& operator=(const OpenFile&) = delete;
+// The journal's file for appending, made when missing.
+constexpr int kAppendFlags = kOpenFlags | O_CREAT | O_APPEND;
 
-  int Get() const { return _fd; }
-  bool Close() {
-    if (_fd < 0) return true;
-    const bool closed = ::close(_fd) == 0;
-    _fd = -1;
-    return closed;
-  }
-
- private:
-  int _fd;
-};
+int Open(const std::filesystem::path& path, int flags) { return ::open(path.c_str(), flags, 0644); }
 
 void AppendJson(const nlohmann::ordered_json& value, std::string& out) {
   constexpr auto kReplace = nlohmann::ordered_json::error_handler_t::replace;
@@ -133,7 +118,7 @@ bool JsonLinesJournal::Append(const nlohmann::ordered_json& entry) {
 
 bool JsonLinesJournal::Sync() {
   if (!_unsynced) return true;
-  OpenFile file(_file, kOpenFlags);
+  FileDescriptor file(Open(_file, kOpenFlags));
   std::string failure;
   if (file.Get() < 0)
     failure = OpenFailure(_file, "cannot open it");
@@ -170,7 +155,7 @@ bool JsonLinesJournal::MendCutOffLine(int fd, std::uintmax_t& size, std::string&
   if (whole == size) return true;
 
   const std::filesystem::path damaged = FreeName(_file, ".damaged");
-  OpenFile kept(damaged, kOpenFlags | O_CREAT | O_EXCL);
+  FileDescriptor kept(Open(damaged, kOpenFlags | O_CREAT | O_EXCL));
   if (kept.Get() < 0) {
     failure = OpenFailure(damaged, "cannot keep its cut-off last line");
     return false;
@@ -206,7 +191,7 @@ bool JsonLinesJournal::Write(const std::string& line, std::string& failure) {
     failure = std::string("cannot make its folder: ") + e.what();
     return false;
   }
-  auto file = std::make_unique<OpenFile>(_file);
+  auto file = std::make_unique<FileDescriptor>(Open(_file, kAppendFlags));
   if (file->Get() < 0) {
     failure = OpenFailure(_file, "cannot open it");
     return false;
@@ -236,7 +221,7 @@ bool JsonLinesJournal::Write(const std::string& line, std::string& failure) {
       failure = "cannot move the full file aside: " + error.message();
       return false;
     }
-    file = std::make_unique<OpenFile>(_file);
+    file = std::make_unique<FileDescriptor>(Open(_file, kAppendFlags));
     if (file->Get() < 0) {
       failure = OpenFailure(_file, "cannot open it after moving the full file aside");
       return false;

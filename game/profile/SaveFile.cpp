@@ -11,6 +11,7 @@
 #include <system_error>
 #include <utility>
 
+#include "engine/core/FileDescriptor.h"
 #include "engine/core/FileRefused.h"
 #include "engine/core/FreeName.h"
 #include "engine/core/OwnFolder.h"
@@ -32,22 +33,7 @@ namespace {
       std::to_string(SaveFile::kReadLimit) + " bytes), far more than a save file holds; refused");
 }
 
-// Closes the descriptor on every way out.
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : _fd(fd) {}
-  ~FileDescriptor() {
-    if (_fd >= 0) ::close(_fd);
-  }
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-
-  int Get() const { return _fd; }
-  int Release() { return std::exchange(_fd, -1); }
-
- private:
-  int _fd;
-};
+using engine::FileDescriptor;
 
 std::filesystem::path TemporaryFor(const std::filesystem::path& target) {
   std::filesystem::path temporary = target;
@@ -100,7 +86,7 @@ void WriteTemporary(const std::filesystem::path& temporary, std::span<const std:
       written += static_cast<std::size_t>(put);
     }
     if (::fsync(file.Get()) != 0) ThrowErrno("cannot sync", temporary);
-    if (::close(file.Release()) != 0) ThrowErrno("cannot close", temporary);
+    if (!file.Close()) ThrowErrno("cannot close", temporary);
   } catch (...) {
     (void)::unlink(temporary.c_str());
     throw;
