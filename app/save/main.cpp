@@ -26,6 +26,7 @@ namespace {
 
 constexpr int kFailed = 1;
 constexpr int kUsage = 2;
+constexpr const char* kSeeHelp = "Run with --help for every command and flag.";
 
 // Wrong arguments found after parsing, reported like the parser's own.
 class UsageError : public std::runtime_error {
@@ -122,11 +123,9 @@ int main(int argc, char** argv) {
       "(a missing file or one holding no record starts from a new record)");
   set->add_option("ARGS", words, "[FILE] Field=value ...")->required();
 
-  CLI::App* failing = &app;
   try {
     app.parse(argc, argv);
     if (set->parsed()) {
-      failing = set;
       if (!words.empty() && !FieldAssignment::LooksLikeAssignment(words.front())) {
         file = words.front();
         words.erase(words.begin());
@@ -141,14 +140,13 @@ int main(int argc, char** argv) {
         }
       }
     }
-    if (create->parsed()) failing = create;
     if (!createFolder && !dump->parsed()) RequireNamedFolder(file, dataDir);
   } catch (const CLI::ParseError& e) {
     if (e.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success)) return app.exit(e);
-    std::cerr << "knockline-save: " << ParseFailure(app, e) << "\n\n" << app.help();
+    std::cerr << "knockline-save: " << ParseFailure(app, e) << "\n" << kSeeHelp << "\n";
     return kUsage;
   } catch (const UsageError& e) {
-    std::cerr << "knockline-save: " << e.what() << "\n\n" << failing->help();
+    std::cerr << "knockline-save: " << e.what() << "\n" << kSeeHelp << "\n";
     return kUsage;
   }
 

@@ -24,6 +24,7 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 using ::testing::HasSubstr;
+using ::testing::MatchesRegex;
 using ::testing::Not;
 
 struct ToolRun {
@@ -197,7 +198,10 @@ TEST_F(SaveToolTest, WrongArgumentsGetUsageAndExit2WithoutWriting) {
     const ToolRun run = Tool(args);
     const std::string label = args.empty() ? "(none)" : args.back();
     EXPECT_EQ(run.exitCode, 2) << label;
-    EXPECT_THAT(run.err, HasSubstr("Usage:")) << label;
+    // One line saying what is wrong, and where to read more.
+    EXPECT_THAT(run.err, MatchesRegex("knockline-save: [^\n]+\nRun with --help for every "
+                                      "command and flag\\.\n"))
+        << label;
   }
   EXPECT_EQ(Read("x"), before);
 }
@@ -356,15 +360,17 @@ TEST_F(SaveToolTest, ErrorsNameTheWordOrTheFolderAtFault) {
       {{"frobnicate"}, "unknown subcommand \"frobnicate\"; the subcommands are dump, new, set"},
       {{"--data-dir", missing, "set", "SoftCurrency=1"},
        "--data-dir " + missing + ": no such folder; give --create to make it"},
-      {{"new", "--data-dir", missing}, "--data-dir " + missing + ": no such folder"},
-      {{"new", missing + "/x"}, missing + "/x: there is no folder " + missing},
-      {{"set", missing + "/x", "SoftCurrency=1"}, missing + "/x: there is no folder " + missing},
+      {{"new", "--data-dir", missing},
+       "--data-dir " + missing + ": no such folder; give --create to make it"},
+      {{"new", missing + "/x"},
+       missing + "/x: there is no folder " + missing + "; give --create to make it"},
+      {{"set", missing + "/x", "SoftCurrency=1"},
+       missing + "/x: there is no folder " + missing + "; give --create to make it"},
   };
   for (const Case& c : cases) {
     const ToolRun run = Tool(c.args);
     EXPECT_EQ(run.exitCode, 2) << c.message;
-    EXPECT_THAT(run.err, HasSubstr("knockline-save: " + c.message)) << run.err;
-    EXPECT_THAT(run.err, HasSubstr("--create")) << "the help shows the way out";
+    EXPECT_THAT(run.err, HasSubstr("knockline-save: " + c.message + "\n")) << run.err;
   }
   EXPECT_FALSE(std::filesystem::exists(missing));
 }
