@@ -3,16 +3,17 @@
 #include <exception>
 #include <optional>
 
+#include "game/profile/PlayerData.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/profile/SaveFile.h"
 
 namespace {
 
-template <class T>
-void AtLeast(std::vector<std::string>& problems, const char* name, T value, T least) {
-  if (value < least)
-    problems.push_back(std::string(name) + " is " + std::to_string(value) + " (at least " +
-                       std::to_string(least) + ")");
+// The monkey may not take the game past the bounds it plays with.
+void WithinBound(std::vector<std::string>& problems, const SavedBound& bound, std::int64_t value) {
+  if (!bound.Holds(value))
+    problems.push_back(std::string(bound.field) + " is " + std::to_string(value) + " (" +
+                       std::to_string(bound.least) + " to " + std::to_string(bound.most) + ")");
 }
 
 }  // namespace
@@ -22,14 +23,15 @@ std::vector<std::string> RecordProblems(const PlayerData& record, const ProfileL
   if (record.Version != PlayerProfile::AppVersion)
     problems.push_back("Version is " + std::to_string(record.Version) + " (the game's is " +
                        std::to_string(PlayerProfile::AppVersion) + ")");
-  AtLeast(problems, "CurrentLevel", record.CurrentLevel, -1);
-  AtLeast(problems, "ProgressLevel", record.ProgressLevel, 0);
-  AtLeast(problems, "PreviousLevelPlayed", record.PreviousLevelPlayed, -1);
-  AtLeast(problems, "SoftCurrency", record.SoftCurrency, std::int64_t{0});
-  AtLeast(problems, "TotalSessionsPlayed", record.TotalSessionsPlayed, 0);
-  AtLeast(problems, "RateUsLevels", record.RateUsData.RateUsLevels, 0);
-  AtLeast(problems, "RateUsSessionsPlayed", record.RateUsData.RateUsSessionsPlayed, 0);
-  AtLeast(problems, "LastCancelTime", record.RateUsData.LastCancelTime, std::int64_t{0});
+  namespace bounds = PlayerDataBounds;
+  WithinBound(problems, bounds::CurrentLevel, record.CurrentLevel);
+  WithinBound(problems, bounds::ProgressLevel, record.ProgressLevel);
+  WithinBound(problems, bounds::PreviousLevelPlayed, record.PreviousLevelPlayed);
+  WithinBound(problems, bounds::SoftCurrency, record.SoftCurrency);
+  WithinBound(problems, bounds::TotalSessionsPlayed, record.TotalSessionsPlayed);
+  WithinBound(problems, bounds::RateUsLevels, record.RateUsData.RateUsLevels);
+  WithinBound(problems, bounds::RateUsSessionsPlayed, record.RateUsData.RateUsSessionsPlayed);
+  WithinBound(problems, bounds::LastCancelTime, record.RateUsData.LastCancelTime);
   if (!record.Bodies) return problems;
   const std::vector<std::int32_t>& bodies = *record.Bodies;
   if (bodies.empty() || bodies.size() > limits.maxBodies)
