@@ -9,7 +9,8 @@ namespace {
 nlohmann::ordered_json ToJson(const SdkParameters& parameters) {
   nlohmann::ordered_json json = nlohmann::ordered_json::object();
   for (const auto& [name, value] : parameters)
-    std::visit([&json, &name](const auto& v) { json[name] = v; }, value);
+    // An init-capture: not every compiler captures a structured binding.
+    std::visit([&json, &key = name](const auto& v) { json[key] = v; }, value);
   return json;
 }
 
