@@ -4,6 +4,7 @@
 #include <iosfwd>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "app/scene/HeadlessGame.h"
 #include "engine/window/WindowOptions.h"
@@ -37,3 +38,9 @@ class PlaySession {
 std::unique_ptr<PlaySession> OpenPlaySession(const HeadlessGameOptions& game,
                                              const std::optional<WindowPlay>& window,
                                              std::ostream& err);
+
+// The session in a window, or nullptr with `whyNot` saying why none opened. Defined by the
+// build's window: WindowSessionOpener.cpp where there is SDL, NoWindowSessionOpener.cpp where
+// there is none (a browser).
+std::unique_ptr<PlaySession> OpenWindowSession(const HeadlessGameOptions& game,
+                                               const WindowPlay& window, std::string& whyNot);

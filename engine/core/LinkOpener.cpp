@@ -42,7 +42,8 @@ void ReportExit(const Started& opener, int status) {
   Log::Warning("Application:: the link opener " + how + " for " + opener.url);
 }
 
-void ReapFinished(float) {
+// Unused where the platform starts no programs.
+[[maybe_unused]] void ReapFinished(float) {
   std::erase_if(GetState().unreaped, [](const Started& opener) {
     int status = 0;
     const pid_t done = waitpid(opener.pid, &status, WNOHANG);
