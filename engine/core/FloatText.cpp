@@ -1,5 +1,6 @@
 #include "engine/core/FloatText.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
