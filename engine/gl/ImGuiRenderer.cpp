@@ -36,19 +36,18 @@ void main() { fragColor = vColor * texture(uTexture, vUv); }
 
 }  // namespace
 
-ImGuiRenderer::ImGuiRenderer(ImFontAtlas& fonts)
+ImGuiRenderer::ImGuiRenderer(ImGuiIO& io)
     : _program("imgui", kVertex, kFragment),
       _projectionAt(_program.Uniform("uProjection")),
       _textureAt(_program.Uniform("uTexture")) {
+  io.BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
   glGenVertexArrays(1, &_vertexArray);
   glBindVertexArray(_vertexArray);
-  _vertices.Upload(nullptr, 0);  // binds it, so the attributes below read from it
-  EnableVertexAttribute(0, 2, GL_FLOAT, sizeof(ImDrawVert), offsetof(ImDrawVert, pos));
-  EnableVertexAttribute(1, 2, GL_FLOAT, sizeof(ImDrawVert), offsetof(ImDrawVert, uv));
-  EnableVertexAttribute(2, 4, GL_UNSIGNED_BYTE, sizeof(ImDrawVert), offsetof(ImDrawVert, col),
-                        true);
+  _vertices.Upload(nullptr, 0);  // binds it, so the attributes read from it
+  PointAttributesAt(0);
   glBindVertexArray(0);
 
+  ImFontAtlas& fonts = *io.Fonts;
   unsigned char* pixels = nullptr;
   int width = 0, height = 0;
   fonts.GetTexDataAsRGBA32(&pixels, &width, &height);
@@ -66,6 +65,15 @@ ImGuiRenderer::ImGuiRenderer(ImFontAtlas& fonts)
 ImGuiRenderer::~ImGuiRenderer() {
   glDeleteTextures(1, &_fontTexture);
   glDeleteVertexArrays(1, &_vertexArray);
+}
+
+void ImGuiRenderer::PointAttributesAt(unsigned int firstVertex) {
+  const std::size_t first = firstVertex * sizeof(ImDrawVert);
+  EnableVertexAttribute(0, 2, GL_FLOAT, sizeof(ImDrawVert), first + offsetof(ImDrawVert, pos));
+  EnableVertexAttribute(1, 2, GL_FLOAT, sizeof(ImDrawVert), first + offsetof(ImDrawVert, uv));
+  EnableVertexAttribute(2, 4, GL_UNSIGNED_BYTE, sizeof(ImDrawVert),
+                        first + offsetof(ImDrawVert, col), true);
+  _firstVertex = firstVertex;
 }
 
 void ImGuiRenderer::Draw(const ImDrawData& data) {
@@ -105,9 +113,6 @@ void ImGuiRenderer::Draw(const ImDrawData& data) {
                     static_cast<std::size_t>(list.IdxBuffer.Size) * sizeof(ImDrawIdx));
     for (const ImDrawCmd& command : list.CmdBuffer) {
       assert(!command.UserCallback && "ImGuiRenderer draws no callbacks");
-      // No base vertex in GLES 3.0: without the backend flag for it, ImGui keeps every
-      // command's vertex offset at 0.
-      assert(command.VtxOffset == 0 && "ImGuiRenderer draws no vertex offsets");
       const float minX = (command.ClipRect.x - origin.x) * scale.x;
       const float minY = (command.ClipRect.y - origin.y) * scale.y;
       const float maxX = (command.ClipRect.z - origin.x) * scale.x;
@@ -119,6 +124,7 @@ void ImGuiRenderer::Draw(const ImDrawData& data) {
         bound = command.GetTexID();
         glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(reinterpret_cast<std::uintptr_t>(bound)));
       }
+      if (command.VtxOffset != _firstVertex) PointAttributesAt(command.VtxOffset);
       glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.ElemCount), kIndexType,
                      BufferOffset(command.IdxOffset * sizeof(ImDrawIdx)));
     }

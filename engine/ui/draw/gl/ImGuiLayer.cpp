@@ -5,16 +5,16 @@
 namespace engine {
 namespace {
 
-ImFontAtlas& FontsOf(UiOverlay& overlay) {
+ImGuiIO& IoOf(UiOverlay& overlay) {
   ImGui::SetCurrentContext(overlay.Context());
-  return *ImGui::GetIO().Fonts;
+  return ImGui::GetIO();
 }
 
 }  // namespace
 
 ImGuiLayer::ImGuiLayer(const ImGuiLayerOptions& options)
     : _overlay({.fonts = options.fonts, .debugPanelOpen = options.debugPanelOpen}),
-      _renderer(FontsOf(_overlay)) {}
+      _renderer(IoOf(_overlay)) {}
 
 ImGuiLayer::~ImGuiLayer() = default;
 

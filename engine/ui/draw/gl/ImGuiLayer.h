@@ -44,7 +44,7 @@ class ImGuiLayer {
 
  private:
   UiOverlay _overlay;
-  gl::ImGuiRenderer _renderer;  // after the overlay: made from its font atlas
+  gl::ImGuiRenderer _renderer;  // after the overlay: made from its ImGui io and fonts
 };
 
 }  // namespace engine
