@@ -16,6 +16,8 @@
 #include <string>
 #include <system_error>
 
+#include "engine/core/Platform.h"
+
 extern char** environ;
 
 namespace fs = std::filesystem;
@@ -60,22 +62,27 @@ pid_t Start(const SeedRunsPlan& plan, std::uint32_t seed, const fs::path& folder
   for (std::string& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
 
-  const std::string out = (folder / "out.txt").string(), err = (folder / "err.txt").string();
-  posix_spawn_file_actions_t files;
-  posix_spawn_file_actions_init(&files);
-  posix_spawn_file_actions_addopen(&files, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                   0644);
-  posix_spawn_file_actions_addopen(&files, STDERR_FILENO, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                   0644);
-  pid_t pid = 0;
-  const int failed = posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&files);
-  if (failed) {
-    problem = "cannot start " + plan.program.string() + ": " + std::strerror(failed);
+  if constexpr (!engine::Platform::kStartsPrograms) {
+    problem = "cannot start " + plan.program.string() + ": this platform starts no programs";
     return 0;
+  } else {
+    const std::string out = (folder / "out.txt").string(), err = (folder / "err.txt").string();
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, out.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&files, STDERR_FILENO, err.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    pid_t pid = 0;
+    const int failed = posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&files);
+    if (failed) {
+      problem = "cannot start " + plan.program.string() + ": " + std::strerror(failed);
+      return 0;
+    }
+    return pid;
   }
-  return pid;
 }
 
 // The level records the run wrote, and what was wrong with its end.

@@ -1,9 +1,9 @@
 #include "app/bot/LevelRecord.h"
 
-#include <charconv>
-#include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <type_traits>
+
+#include "engine/core/FloatText.h"
 
 namespace {
 
@@ -11,11 +11,7 @@ using Json = nlohmann::ordered_json;
 
 // Game seconds and fractions are floats: their shortest decimal keeps the lines short and the
 // same on every machine.
-Json Short(double v) {
-  char text[32];
-  const auto end = std::to_chars(text, text + sizeof text, static_cast<float>(v)).ptr;
-  return std::strtod(std::string(text, end).c_str(), nullptr);
-}
+Json Short(double v) { return engine::FloatText(static_cast<float>(v)).Shortened(); }
 
 template <class T>
 T Field(const Json& line, const char* key) {

@@ -1,9 +1,7 @@
 #include "app/knockline/PlaySession.h"
 
 #include <ostream>
-
-#include "app/knockline/WindowSession.h"
-#include "engine/window/WindowHost.h"
+#include <string>
 
 namespace {
 
@@ -40,19 +38,20 @@ const char* const kWhatEndsAHeadlessRun =
 std::unique_ptr<PlaySession> OpenPlaySession(const HeadlessGameOptions& game,
                                              const std::optional<WindowPlay>& window,
                                              bool headlessEnds, std::ostream& err) {
-  if (window) try {
-      return std::make_unique<WindowSession>(game, *window);
-    } catch (const engine::WindowUnavailable& e) {
-      err << "knockline: no window: " << e.what();
-      if (!window->screenshot.empty() || !window->screenshotDir.empty()) {
-        err << "; pictures need one\n";
-        return nullptr;
-      }
-      if (!headlessEnds) {
-        err << "; " << kWhatEndsAHeadlessRun << "\n";
-        return nullptr;
-      }
-      err << "; playing headless\n";
+  if (window) {
+    std::string whyNot;
+    if (std::unique_ptr<PlaySession> session = OpenWindowSession(game, *window, whyNot))
+      return session;
+    err << "knockline: no window: " << whyNot;
+    if (!window->screenshot.empty() || !window->screenshotDir.empty()) {
+      err << "; pictures need one\n";
+      return nullptr;
     }
+    if (!headlessEnds) {
+      err << "; " << kWhatEndsAHeadlessRun << "\n";
+      return nullptr;
+    }
+    err << "; playing headless\n";
+  }
   return std::make_unique<HeadlessSession>(game);
 }

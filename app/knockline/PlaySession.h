@@ -4,6 +4,7 @@
 #include <iosfwd>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "app/scene/HeadlessGame.h"
 #include "engine/window/WindowOptions.h"
@@ -44,3 +45,9 @@ std::unique_ptr<PlaySession> OpenPlaySession(const HeadlessGameOptions& game,
 
 // What ends a headless run, for one that has nothing to end it.
 extern const char* const kWhatEndsAHeadlessRun;
+
+// The session in a window, or nullptr with `whyNot` saying why none opened. Defined by the
+// build's window: WindowSessionOpener.cpp where there is SDL, NoWindowSessionOpener.cpp where
+// there is none (a browser).
+std::unique_ptr<PlaySession> OpenWindowSession(const HeadlessGameOptions& game,
+                                               const WindowPlay& window, std::string& whyNot);

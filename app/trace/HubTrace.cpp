@@ -1,11 +1,10 @@
 #include "app/trace/HubTrace.h"
 
-#include <charconv>
-#include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "engine/core/Application.h"
+#include "engine/core/FloatText.h"
 #include "engine/core/Time.h"
 #include "framework/signals/Hub.h"
 #include "game/levels/LevelData.h"
@@ -16,11 +15,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 // A float as the shortest decimal that reads back as it (0.3, not 0.30000001192092896).
-Json Value(float v) {
-  char text[32];
-  const auto end = std::to_chars(text, text + sizeof text, v).ptr;
-  return std::strtod(std::string(text, end).c_str(), nullptr);
-}
+Json Value(float v) { return engine::FloatText(v).Shortened(); }
 Json Value(int v) { return v; }
 Json Value(std::int64_t v) { return v; }
 Json Value(bool v) { return v; }

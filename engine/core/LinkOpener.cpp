@@ -9,6 +9,7 @@
 
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Log.h"
+#include "engine/core/Platform.h"
 
 extern char** environ;
 
@@ -41,7 +42,8 @@ void ReportExit(const Started& opener, int status) {
   Log::Warning("Application:: the link opener " + how + " for " + opener.url);
 }
 
-void ReapFinished(float) {
+// Unused where the platform starts no programs.
+[[maybe_unused]] void ReapFinished(float) {
   std::erase_if(GetState().unreaped, [](const Started& opener) {
     int status = 0;
     const pid_t done = waitpid(opener.pid, &status, WNOHANG);
@@ -53,20 +55,26 @@ void ReapFinished(float) {
 }  // namespace
 
 bool LinkOpener::Open(std::string_view url) {
-  const std::string argument(url);
-  char program[] = "xdg-open";
-  char* argv[] = {program, const_cast<char*>(argument.c_str()), nullptr};
-  pid_t pid = 0;
-  if (const int error = posix_spawnp(&pid, program, nullptr, nullptr, argv, environ); error != 0) {
-    Log::Warning("Application:: could not start xdg-open (" + std::string(std::strerror(error)) +
-                 ") for " + Shown(url));
+  if constexpr (!Platform::kStartsPrograms) {
+    Log::Warning("Application:: this platform cannot start xdg-open for " + Shown(url));
     return false;
+  } else {
+    const std::string argument(url);
+    char program[] = "xdg-open";
+    char* argv[] = {program, const_cast<char*>(argument.c_str()), nullptr};
+    pid_t pid = 0;
+    if (const int error = posix_spawnp(&pid, program, nullptr, nullptr, argv, environ);
+        error != 0) {
+      Log::Warning("Application:: could not start xdg-open (" + std::string(std::strerror(error)) +
+                   ") for " + Shown(url));
+      return false;
+    }
+    State& state = GetState();
+    state.unreaped.push_back({pid, Shown(url)});
+    if (!state.reaping.IsActive())
+      state.reaping = FrameLoop::AddHook(FrameSlot::Input, &ReapFinished);
+    return true;
   }
-  State& state = GetState();
-  state.unreaped.push_back({pid, Shown(url)});
-  if (!state.reaping.IsActive())
-    state.reaping = FrameLoop::AddHook(FrameSlot::Input, &ReapFinished);
-  return true;
 }
 
 }  // namespace engine

@@ -82,4 +82,18 @@ void GlStreamBuffer::Upload(const void* data, std::size_t bytes) {
   if (bytes > 0) glBufferSubData(_target, 0, GLsizeiptr(bytes), data);
 }
 
+void EnableVertexAttribute(GLuint index, GLint components, GLenum type, std::size_t stride,
+                           std::size_t offset, bool normalized) {
+  glEnableVertexAttribArray(index);
+  glVertexAttribPointer(index, components, type, normalized ? GL_TRUE : GL_FALSE, GLsizei(stride),
+                        BufferOffset(offset));
+}
+
+void SetLinearClampedSampling() {
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
 }  // namespace engine::gl

@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include <cstddef>
 #include <string>
 
 namespace engine::gl {
@@ -41,5 +42,17 @@ class GlStreamBuffer {
   GLuint _id = 0;
   std::size_t _capacity = 0;
 };
+
+// A byte offset into the bound buffer as the pointer GL takes for one (attributes, index ranges).
+inline const void* BufferOffset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+
+// Enables attribute `index` of the bound vertex array, read from the bound array buffer:
+// `components` values of `type` at byte `offset` of each `stride`-byte vertex (integers read as
+// 0 to 1 when `normalized`).
+void EnableVertexAttribute(GLuint index, GLint components, GLenum type, std::size_t stride,
+                           std::size_t offset, bool normalized = false);
+
+// Linear filtering and edges clamped, for the bound 2D texture.
+void SetLinearClampedSampling();
 
 }  // namespace engine::gl

@@ -82,8 +82,6 @@ struct SpriteUniforms {
   GLint viewProjection;
 };
 
-void* Offset(std::size_t bytes) { return reinterpret_cast<void*>(bytes); }
-
 void SetVec3(GLint location, glm::vec3 v) { glUniform3f(location, v.x, v.y, v.z); }
 
 }  // namespace
@@ -143,12 +141,8 @@ Renderer::State::State() {
     glBindBuffer(GL_ARRAY_BUFFER, mb.vertices);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(geometry.vertices.size() * sizeof(MeshVertex)),
                  geometry.vertices.data(), GL_STATIC_DRAW);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                          Offset(offsetof(MeshVertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                          Offset(offsetof(MeshVertex, normal)));
+    EnableVertexAttribute(0, 3, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, position));
+    EnableVertexAttribute(1, 3, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, normal));
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mb.indices);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,
                  GLsizeiptr(geometry.indices.size() * sizeof(std::uint16_t)),
@@ -164,25 +158,15 @@ Renderer::State::State() {
   glBindVertexArray(spriteVao);
   glBindBuffer(GL_ARRAY_BUFFER, spriteVertices.Id());
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, spriteIndices.Id());
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(SpriteVertex),
-                        Offset(offsetof(SpriteVertex, position)));
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(SpriteVertex),
-                        Offset(offsetof(SpriteVertex, uv)));
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(SpriteVertex),
-                        Offset(offsetof(SpriteVertex, color)));
+  EnableVertexAttribute(0, 3, GL_FLOAT, sizeof(SpriteVertex), offsetof(SpriteVertex, position));
+  EnableVertexAttribute(1, 2, GL_FLOAT, sizeof(SpriteVertex), offsetof(SpriteVertex, uv));
+  EnableVertexAttribute(2, 4, GL_FLOAT, sizeof(SpriteVertex), offsetof(SpriteVertex, color));
 
   glGenVertexArrays(1, &lineVao);
   glBindVertexArray(lineVao);
   glBindBuffer(GL_ARRAY_BUFFER, lineVertices.Id());
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(LineVertex),
-                        Offset(offsetof(LineVertex, position)));
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(LineVertex),
-                        Offset(offsetof(LineVertex, color)));
+  EnableVertexAttribute(0, 3, GL_FLOAT, sizeof(LineVertex), offsetof(LineVertex, position));
+  EnableVertexAttribute(1, 4, GL_FLOAT, sizeof(LineVertex), offsetof(LineVertex, color));
 
   glGenVertexArrays(1, &emptyVao);
   glBindVertexArray(0);
@@ -191,10 +175,7 @@ Renderer::State::State() {
   glBindTexture(GL_TEXTURE_2D, shadowMap);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0,
                GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  SetLinearClampedSampling();
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
   glBindTexture(GL_TEXTURE_2D, 0);
@@ -238,11 +219,11 @@ void Renderer::State::PointInstances(int first) const {
   for (GLuint column = 0; column < 4; ++column)
     glVertexAttribPointer(
         2 + column, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
-        Offset(base + offsetof(MeshInstance, model) + column * sizeof(glm::vec4)));
+        BufferOffset(base + offsetof(MeshInstance, model) + column * sizeof(glm::vec4)));
   glVertexAttribPointer(6, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
-                        Offset(base + offsetof(MeshInstance, color)));
+                        BufferOffset(base + offsetof(MeshInstance, color)));
   glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
-                        Offset(base + offsetof(MeshInstance, emission)));
+                        BufferOffset(base + offsetof(MeshInstance, emission)));
 }
 
 void Renderer::State::DrawMeshes(bool transparent, bool shadowPass) {

@@ -1,5 +1,6 @@
 #include "engine/gl/ShadowFit.h"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 

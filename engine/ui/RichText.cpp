@@ -2,6 +2,9 @@
 
 #include <array>
 #include <charconv>
+#include <optional>
+
+#include "engine/core/FloatText.h"
 
 namespace engine {
 namespace {
@@ -76,11 +79,9 @@ Tag ParseTag(std::string_view body) {
     if (ParseColor(body.substr(6), tag.color)) tag.kind = TagKind::Color;
   } else if (body.starts_with("size=")) {
     const std::string_view number = body.substr(5);
-    float size = 0.f;
-    auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), size);
-    if (error == std::errc() && end == number.data() + number.size() && size > 0.f) {
+    if (const std::optional<float> size = engine::FloatText::Parse(number); size && *size > 0.f) {
       tag.kind = TagKind::Size;
-      tag.size = size;
+      tag.size = *size;
     }
   }
   return tag;

@@ -1,7 +1,6 @@
 #include "framework/utility/text/SB.h"
 
-#include <charconv>
-
+#include "engine/core/FloatText.h"
 #include "engine/core/StaticServices.h"
 
 namespace Utility {
@@ -25,11 +24,7 @@ void SB::AppendNew(std::string_view text) {
 
 void SB::Append(std::string_view text) { StringBuilder().append(text); }
 
-void SB::Append(float text) {
-  char digits[32];
-  const auto result = std::to_chars(digits, digits + sizeof digits, text);
-  StringBuilder().append(digits, result.ptr);
-}
+void SB::Append(float text) { StringBuilder().append(engine::FloatText(text).View()); }
 
 void SB::Append(char text) { StringBuilder().push_back(text); }
 

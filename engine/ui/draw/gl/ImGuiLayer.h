@@ -1,22 +1,21 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 
+#include "engine/gl/ImGuiRenderer.h"
 #include "engine/ui/draw/UiOverlay.h"
 
 namespace engine {
 
 struct ImGuiLayerOptions {
   UiFontFiles fonts;
-  const char* glslVersion = "#version 330 core";  // "#version 300 es" on GLES 3 / WebGL 2
-  bool debugPanelOpen = false;                    // --debug-ui
+  bool debugPanelOpen = false;  // --debug-ui
 };
 
-// The overlay (world labels, UI canvases, debug options panel) drawn with Dear ImGui's OpenGL3
-// backend over whatever the framebuffer holds. Construct once with a GL 3.3 core context
-// current and destroy it with that context still current. No SDL here: the window forwards the
-// pointer and F1.
+// The overlay (world labels, UI canvases, debug options panel) drawn with the GL renderer's
+// ImGui drawer over whatever the framebuffer holds. Construct once with a GL 3.3 core or GLES 3
+// context current and destroy it with that context still current. No SDL here: the window forwards
+// the pointer and F1.
 class ImGuiLayer {
  public:
   explicit ImGuiLayer(const ImGuiLayerOptions& options = {});
@@ -45,6 +44,7 @@ class ImGuiLayer {
 
  private:
   UiOverlay _overlay;
+  gl::ImGuiRenderer _renderer;  // after the overlay: made from its ImGui io and fonts
 };
 
 }  // namespace engine
