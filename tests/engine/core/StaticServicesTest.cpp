@@ -132,6 +132,18 @@ TEST_F(StaticServicesTest, TheListingNamesEachServiceOnceInResetOrder) {
   EXPECT_EQ(listed, (std::vector<std::string_view>{"First", "Middle", "Last"}));
 }
 
+TEST_F(StaticServicesTest, AFirstUseOnManyThreadsAtOnceMakesOneStateAndOneReset) {
+  using Shared = engine::StaticService<Ordered<6, 1>>;
+  std::array<Ordered<6, 1>*, 8> seen{};
+  testsupport::RunOnThreadsAtOnce(seen.size(),
+                                  [&seen](std::size_t t) { seen[t] = &Shared::Get(); });
+  for (Ordered<6, 1>* state : seen) EXPECT_EQ(state, Shared::IfMade());
+
+  resetLog.clear();
+  engine::ResetStaticServices();
+  EXPECT_EQ(std::count(resetLog.begin(), resetLog.end(), "6 Second"), 1);
+}
+
 TEST_F(StaticServicesTest, AStateIsOnlyMadeByItsFirstUse) {
   using Unused = engine::StaticService<Ordered<5, 0>>;
   EXPECT_EQ(Unused::IfMade(), nullptr);
