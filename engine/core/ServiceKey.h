@@ -33,9 +33,14 @@ struct ServiceTable {
   }
 };
 
+// A name listed twice fails to compile: the two would claim one place.
 template <class... Names>
 consteval ServiceTable<sizeof...(Names)> MakeServiceTable(ServiceLayer layer, Names... names) {
-  return {layer, {std::string_view(names)...}};
+  const ServiceTable<sizeof...(Names)> table{layer, {std::string_view(names)...}};
+  for (std::size_t i = 0; i < table.names.size(); ++i)
+    for (std::size_t j = i + 1; j < table.names.size(); ++j)
+      if (table.names[i] == table.names[j]) throw "ServiceTable:: a service is listed twice";
+  return table;
 }
 
 }  // namespace engine

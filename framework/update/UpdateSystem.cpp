@@ -117,7 +117,7 @@ void UpdateSystem::DoSecondUpdateLogic(UpdateList<ISecondUpdatable>& list, float
 
 template <class T>
 void UpdateSystem::Forget(const T& updatable, std::string_view kind) {
-  // Not made here: a member destroyed at process exit may outlive every use of the system.
+  // A system never used holds no member; a destructor is no reason to make it.
   State* state = engine::StaticService<State>::IfMade();
   if (state != nullptr && state->ListOf(updatable).Forget(updatable))
     UpdateLog::DestroyedWhileRegistered("UpdateSystem", kind);
