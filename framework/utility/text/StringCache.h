@@ -38,8 +38,7 @@ class StringCache {
  private:
   struct Texts {
     static constexpr engine::ServiceKey kService = kFrameworkServices.Key("StringCache");
-    // Node-based on purpose: rehashing never moves a stored text, so handed-out references
-    // hold.
+    // Node-based on purpose: rehashing never moves a text, so handed-out references hold.
     std::unordered_map<std::int64_t, std::string> entries;
     void Reset() { entries.clear(); }
   };
