@@ -1,9 +1,11 @@
 #include "app/cli/NumberFlag.h"
 
 #include <charconv>
-#include <cmath>
+#include <optional>
 #include <string>
 #include <system_error>
+
+#include "engine/core/FloatText.h"
 
 namespace {
 
@@ -37,12 +39,10 @@ std::string CheckWhole(std::string& text, long long least, long long most) {
 std::string CheckSeconds(const std::string& text) {
   const std::string refused = Quote(text) + " is not a number of seconds ";
   const std::string most = std::to_string(NumberFlag::kDaySeconds);
-  double value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc() || !Consumed(text, end) || !std::isfinite(value))
-    return refused + "above 0 and at most " + most;
-  if (value <= 0) return refused + "above 0";
-  if (value > static_cast<double>(NumberFlag::kDaySeconds)) return refused + "of at most " + most;
+  const std::optional<float> value = engine::FloatText::Parse(text);  // finite, whole text
+  if (!value) return refused + "above 0 and at most " + most;
+  if (*value <= 0) return refused + "above 0";
+  if (*value > static_cast<float>(NumberFlag::kDaySeconds)) return refused + "of at most " + most;
   return {};
 }
 

@@ -5,37 +5,32 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/EngineServices.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/StaticServices.h"
+#include "engine/core/StaticService.h"
 
 namespace engine {
 namespace {
 
 using Type = AnimatorParameterType;
 
+void AdvanceAll(float deltaTime);
+
+// The animation hook is added once per process and outlives resets.
 struct Playing {
+  static constexpr ServiceKey kService = kEngineServices.Key("Animator");
   std::vector<Animator*> animators;  // enabled ones; order carries no meaning
-  Subscription hook;
+  Subscription hook = FrameLoop::AddHook(FrameSlot::Animation, &AdvanceAll);
+  void Reset() { animators.clear(); }
 };
 
-Playing& Live();
+Playing& Live() { return StaticService<Playing>::Get(); }
 
 void AdvanceAll(float deltaTime) {
   // Advancing only writes transforms, so the list cannot change during the walk.
   for (Animator* animator : Live().animators) animator->Advance(deltaTime);
-}
-
-void ClearLive() { Live().animators.clear(); }
-
-// The animation hook is added once per process and outlives resets.
-Playing& Live() {
-  static Playing playing = [] {
-    RegisterStaticReset(&ClearLive);
-    return Playing{{}, FrameLoop::AddHook(FrameSlot::Animation, &AdvanceAll)};
-  }();
-  return playing;
 }
 
 SceneObject* FindDescendant(SceneObject& root, std::string_view name) {

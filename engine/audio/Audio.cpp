@@ -1,13 +1,15 @@
 #include "engine/audio/Audio.h"
 
+#include "engine/core/EngineServices.h"
 #include "engine/core/FrameLoop.h"
-#include "engine/core/StaticServices.h"
+#include "engine/core/StaticService.h"
 
 namespace engine {
 
 struct Audio::State {
+  static constexpr ServiceKey kService = kEngineServices.Key("Audio");
+
   State() {
-    RegisterStaticReset(&Audio::Reset);
     nullDevice.Start(mixer);
     // After the engine's per-component updates, so what the game asked of its sources this
     // frame is heard this frame.
@@ -20,12 +22,13 @@ struct Audio::State {
   NullAudioDevice nullDevice;
   AudioDevice* device = &nullDevice;
   Subscription hook;
+
+  void Reset() { Audio::Reset(); }
 };
 
 Audio::State& Audio::S() {
   // Never destroyed: a device's thread may still pull the mixer while the process exits.
-  static State* state = new State;
-  return *state;
+  return StaticService<State>::Get();
 }
 
 void Audio::Reset() {

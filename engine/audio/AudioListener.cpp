@@ -3,19 +3,18 @@
 #include <algorithm>
 #include <atomic>
 
-#include "engine/core/StaticServices.h"
+#include "engine/core/EngineServices.h"
+#include "engine/core/StaticService.h"
 
 namespace engine {
 
 struct AudioListener::State {
-  State() { RegisterStaticReset(&AudioListener::Reset); }
+  static constexpr ServiceKey kService = kEngineServices.Key("AudioListener");
+  void Reset() { AudioListener::Reset(); }
   std::atomic<float> volume = 1.f;  // read by the mixer on the device's thread
 };
 
-AudioListener::State& AudioListener::S() {
-  static State state;
-  return state;
-}
+AudioListener::State& AudioListener::S() { return StaticService<State>::Get(); }
 
 void AudioListener::Reset() { S().volume.store(1.f, std::memory_order_relaxed); }
 

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/core/StaticServices.h"
+#include "engine/core/EngineServices.h"
+#include "engine/core/StaticService.h"
 
 namespace engine {
 
@@ -13,20 +14,17 @@ namespace engine {
 template <class T>
 class EnabledList {
  public:
-  static const std::vector<T*>& Items() { return Get()._items; }
-  static void Add(T* item) { Get()._items.push_back(item); }
-  static void Remove(T* item) { std::erase(Get()._items, item); }
+  static const std::vector<T*>& Items() { return Get().items; }
+  static void Add(T* item) { Get().items.push_back(item); }
+  static void Remove(T* item) { std::erase(Get().items, item); }
 
  private:
-  EnabledList() {
-    RegisterStaticReset([] { Get()._items.clear(); });
-  }
-  static EnabledList& Get() {
-    static EnabledList list;
-    return list;
-  }
-
-  std::vector<T*> _items;
+  struct Enabled {
+    static constexpr ServiceKey kService = kEngineServices.Key("EnabledList");
+    std::vector<T*> items;
+    void Reset() { items.clear(); }
+  };
+  static Enabled& Get() { return StaticService<Enabled>::Get(); }
 };
 
 }  // namespace engine

@@ -1,9 +1,9 @@
 #include "engine/core/StaticServices.h"
 
 #include <algorithm>
-#include <cstddef>
+#include <cstdint>
 #include <mutex>
-#include <vector>
+#include <tuple>
 
 #include "engine/core/Application.h"
 #include "engine/core/DelayedCalls.h"
@@ -19,13 +19,24 @@
 namespace engine {
 namespace {
 
-// Services start on whichever thread first uses them, so the list is only touched under its
-// lock.
 using ResetFunction = void (*)();
 
+struct Registered {
+  ServiceKey key;
+  ResetFunction reset;
+  std::uint64_t lastPass = 0;  // the reset pass that has run it
+};
+
+bool Before(const ServiceKey& a, const ServiceKey& b) {
+  return std::tie(a.layer, a.place) < std::tie(b.layer, b.place);
+}
+
+// Services start on whichever thread first uses them, so the list is only touched under its
+// lock. Kept in reset order; one family's types in the order they registered.
 struct ResetList {
   std::mutex lock;
-  std::vector<ResetFunction> resets;
+  std::vector<Registered> services;
+  std::uint64_t passes = 0;
 };
 
 ResetList& Resets() {
@@ -33,29 +44,48 @@ ResetList& Resets() {
   return list;
 }
 
-// The index-th registered reset, or null past the end. The lock is not held while a reset
-// runs: a reset may start another service, which then registers its own.
-ResetFunction ResetAt(std::size_t index) {
+// The first service in reset order that this pass has not run yet, marked as run; null when
+// none is left. The lock is not held while a reset runs: a reset may start another service,
+// which then registers its own.
+ResetFunction NextInPass(std::uint64_t pass) {
   ResetList& list = Resets();
   const std::lock_guard guard(list.lock);
-  return index < list.resets.size() ? list.resets[index] : nullptr;
+  for (Registered& service : list.services)
+    if (service.lastPass != pass) {
+      service.lastPass = pass;
+      return service.reset;
+    }
+  return nullptr;
+}
+
+std::uint64_t StartPass() {
+  ResetList& list = Resets();
+  const std::lock_guard guard(list.lock);
+  return ++list.passes;
 }
 
 }  // namespace
 
-void RegisterStaticReset(ResetFunction reset) {
+void RegisterStaticReset(const ServiceKey& key, ResetFunction reset) {
   ResetList& list = Resets();
   const std::lock_guard guard(list.lock);
-  auto& resets = list.resets;
-  if (std::find(resets.begin(), resets.end(), reset) == resets.end()) resets.push_back(reset);
+  auto& services = list.services;
+  if (std::any_of(services.begin(), services.end(),
+                  [reset](const Registered& service) { return service.reset == reset; }))
+    return;
+  const auto at = std::upper_bound(
+      services.begin(), services.end(), key,
+      [](const ServiceKey& k, const Registered& service) { return Before(k, service.key); });
+  services.insert(at, Registered{key, reset});
 }
 
 void ResetStaticServices() {
   // The scene goes first: destroying its objects ends their subscriptions and updates while
   // the services they reach still exist.
   Scene::Current().Clear();
-  // By index, so a service registered by one of the resets is reset in this same pass.
-  for (std::size_t i = 0; ResetFunction reset = ResetAt(i); ++i) reset();
+  // One at a time, so a service registered by one of the resets is reset in this same pass.
+  const std::uint64_t pass = StartPass();
+  while (ResetFunction reset = NextInPass(pass)) reset();
   RoutineScheduler::Instance().Reset();
   DelayedCalls::Instance().Reset();
   MicroRoutines::Reset();
@@ -65,6 +95,15 @@ void ResetStaticServices() {
   Random::Reset();
   Screen::Reset();
   Log::Reset();
+}
+
+std::vector<std::string_view> StaticServiceNames() {
+  ResetList& list = Resets();
+  const std::lock_guard guard(list.lock);
+  std::vector<std::string_view> names;
+  for (const Registered& service : list.services)
+    if (names.empty() || names.back() != service.key.name) names.push_back(service.key.name);
+  return names;
 }
 
 }  // namespace engine

@@ -3,17 +3,20 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "engine/core/StaticServices.h"
+#include "engine/core/EngineServices.h"
+#include "engine/core/StaticService.h"
 
 namespace engine {
 namespace {
 
+struct Added {
+  static constexpr ServiceKey kService = kEngineServices.Key("DebugPanel");
+  std::vector<std::shared_ptr<DebugOptionsContainer>> added;
+  void Reset() { added.clear(); }
+};
+
 std::vector<std::shared_ptr<DebugOptionsContainer>>& Registered() {
-  static auto* containers = [] {
-    RegisterStaticReset(&DebugPanel::Reset);
-    return new std::vector<std::shared_ptr<DebugOptionsContainer>>;
-  }();
-  return *containers;
+  return StaticService<Added>::Get().added;
 }
 
 bool Matches(const DebugOption& option, std::string_view path) {
@@ -82,6 +85,6 @@ void DebugPanel::Call(std::string_view path) {
   call();
 }
 
-void DebugPanel::Reset() { Registered().clear(); }
+void DebugPanel::Reset() { StaticService<Added>::Get().Reset(); }
 
 }  // namespace engine

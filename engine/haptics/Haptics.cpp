@@ -1,20 +1,19 @@
 #include "engine/haptics/Haptics.h"
 
-#include "engine/core/StaticServices.h"
+#include "engine/core/EngineServices.h"
+#include "engine/core/StaticService.h"
 
 namespace engine {
 
 struct Haptics::State {
-  State() { RegisterStaticReset(&Haptics::Reset); }
+  static constexpr ServiceKey kService = kEngineServices.Key("Haptics");
+  void Reset() { Haptics::Reset(); }
   bool enabled = true;
   RecordingHapticsBackend recorder;
   HapticsBackend* backend = &recorder;
 };
 
-Haptics::State& Haptics::S() {
-  static State state;
-  return state;
-}
+Haptics::State& Haptics::S() { return StaticService<State>::Get(); }
 
 void Haptics::Reset() {
   State& s = S();

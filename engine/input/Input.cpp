@@ -8,9 +8,10 @@
 #include <vector>
 
 #include "engine/core/Application.h"
+#include "engine/core/EngineServices.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Log.h"
-#include "engine/core/StaticServices.h"
+#include "engine/core/StaticService.h"
 #include "engine/input/FloatingJoystick.h"
 
 namespace engine {
@@ -22,6 +23,7 @@ using EventKind = InputEvent::Kind;
 constexpr int kNoFinger = -1;
 
 struct State {
+  static constexpr ServiceKey kService = kEngineServices.Key("Input");
   std::vector<Event> pending;  // injected since the last poll; keeps its capacity
   std::array<Touch, Input::kMaxTouches> touches{};
   int touchCount = 0;
@@ -36,11 +38,10 @@ struct State {
 
   State() {
     pending.reserve(64);
-    RegisterStaticReset(&Input::Reset);
     pollHook = FrameLoop::AddHook(FrameSlot::Input, [](float) { Poll(); });
   }
 
-  void Clear() {
+  void Reset() {
     pending.clear();
     touchCount = 0;
     primaryFinger = kNoFinger;
@@ -129,10 +130,7 @@ struct State {
   static void Poll();
 };
 
-State& S() {
-  static State state;
-  return state;
-}
+State& S() { return StaticService<State>::Get(); }
 
 void State::Poll() {
   State& s = S();
@@ -231,6 +229,6 @@ void Input::SetInjectionObserver(std::function<void(const InputEvent&)> observer
   S().observer = std::move(observer);
 }
 
-void Input::Reset() { S().Clear(); }
+void Input::Reset() { S().Reset(); }
 
 }  // namespace engine

@@ -3,8 +3,9 @@
 #include <array>
 #include <stdexcept>
 
+#include "engine/core/EngineServices.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/StaticServices.h"
+#include "engine/core/StaticService.h"
 
 namespace engine {
 namespace {
@@ -21,13 +22,13 @@ Names DefaultNames() {
   return names;
 }
 
-Names& State() {
-  static Names names = [] {
-    RegisterStaticReset(&Layers::Reset);
-    return DefaultNames();
-  }();
-  return names;
-}
+struct Named {
+  static constexpr ServiceKey kService = kEngineServices.Key("Layers");
+  Names names = DefaultNames();
+  void Reset() { names = DefaultNames(); }
+};
+
+Names& State() { return StaticService<Named>::Get().names; }
 
 std::string NamedLayers() {
   std::string list;
@@ -75,6 +76,6 @@ LayerMask Layers::GetMask(std::initializer_list<std::string_view> names) {
   return mask;
 }
 
-void Layers::Reset() { State() = DefaultNames(); }
+void Layers::Reset() { StaticService<Named>::Get().Reset(); }
 
 }  // namespace engine

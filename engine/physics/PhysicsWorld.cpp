@@ -5,9 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/EngineServices.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/StaticServices.h"
+#include "engine/core/StaticService.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/CollisionConfiguration.h"
@@ -75,15 +76,17 @@ struct PhysicsWorld::BulletParts {
   }
 };
 
-PhysicsWorld& PhysicsWorld::Get() {
-  // Never destroyed: scene objects torn down at exit still leave it cleanly.
-  static PhysicsWorld& world = *new PhysicsWorld();
-  return world;
-}
+struct PhysicsWorld::Service {
+  static constexpr ServiceKey kService = kEngineServices.Key("PhysicsWorld");
+  PhysicsWorld world;
+  void Reset() { world.ResetState(); }
+};
+
+// Never destroyed: scene objects torn down at exit still leave it cleanly.
+PhysicsWorld& PhysicsWorld::Get() { return StaticService<Service>::Get().world; }
 
 PhysicsWorld::PhysicsWorld() {
   ResetState();
-  RegisterStaticReset(&PhysicsWorld::Reset);
   _simulationHook =
       FrameLoop::AddHook(FrameSlot::PhysicsSimulation, [this](float dt) { Step(dt); });
   _eventsHook =

@@ -72,6 +72,7 @@ class PhysicsWorld {
 
  private:
   struct BulletParts;
+  struct Service;
 
   PhysicsWorld();
   void ResetState();

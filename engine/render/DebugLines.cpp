@@ -1,18 +1,24 @@
 #include "engine/render/DebugLines.h"
 
+#include "engine/core/EngineServices.h"
 #include "engine/core/FrameLoop.h"
-#include "engine/core/StaticServices.h"
+#include "engine/core/StaticService.h"
 #include "engine/core/Time.h"
 
 namespace engine {
 namespace {
 
+void DropExpired(float);
+
+// The expiry hook is added once per process and outlives resets; the lines do not.
 struct State {
+  static constexpr ServiceKey kService = kEngineServices.Key("DebugLines");
   std::vector<DebugLines::Line> lines;
-  Subscription expiry;
+  Subscription expiry = FrameLoop::AddHook(FrameSlot::DebugLineExpiry, &DropExpired);
+  void Reset() { lines.clear(); }
 };
 
-State& Storage();
+State& Storage() { return StaticService<State>::Get(); }
 
 void DropExpired(float) {
   const int frame = Time::FrameCount();
@@ -20,15 +26,6 @@ void DropExpired(float) {
   std::erase_if(Storage().lines, [&](const DebugLines::Line& line) {
     return line.frame < frame && line.expiresAt <= now;
   });
-}
-
-// The expiry hook is added once per process and outlives resets; the lines do not.
-State& Storage() {
-  static State state = [] {
-    RegisterStaticReset(&DebugLines::Clear);
-    return State{{}, FrameLoop::AddHook(FrameSlot::DebugLineExpiry, &DropExpired)};
-  }();
-  return state;
 }
 
 }  // namespace
@@ -39,6 +36,6 @@ void DebugLines::DrawLine(glm::vec3 from, glm::vec3 to, glm::vec4 color, float d
 }
 
 const std::vector<DebugLines::Line>& DebugLines::Lines() { return Storage().lines; }
-void DebugLines::Clear() { Storage().lines.clear(); }
+void DebugLines::Clear() { Storage().Reset(); }
 
 }  // namespace engine

@@ -1,20 +1,18 @@
 #include "engine/render/RenderLook.h"
 
-#include "engine/core/StaticServices.h"
+#include "engine/core/EngineServices.h"
+#include "engine/core/StaticService.h"
 
 namespace engine {
 namespace {
 
-void ResetLook();
+struct Look {
+  static constexpr ServiceKey kService = kEngineServices.Key("RenderLook");
+  RenderLookSettings settings;
+  void Reset() { settings = RenderLookSettings{}; }
+};
 
-RenderLookSettings& Current() {
-  static RenderLookSettings settings;
-  static const bool registered = (RegisterStaticReset(&ResetLook), true);
-  (void)registered;
-  return settings;
-}
-
-void ResetLook() { Current() = RenderLookSettings{}; }
+RenderLookSettings& Current() { return StaticService<Look>::Get().settings; }
 
 }  // namespace
 

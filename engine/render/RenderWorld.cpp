@@ -2,28 +2,22 @@
 
 #include <algorithm>
 
-#include "engine/core/StaticServices.h"
+#include "engine/core/EngineServices.h"
+#include "engine/core/StaticService.h"
 
 namespace engine {
 namespace {
 
 struct Lists {
+  static constexpr ServiceKey kService = kEngineServices.Key("RenderWorld");
   std::vector<MeshRenderer*> renderers;
   std::vector<TextLabel*> labels;
   std::vector<ParticleSystem*> particles;
   std::vector<TrailRenderer*> trails;
+  void Reset() { *this = Lists{}; }
 };
 
-void ResetLists();
-
-Lists& State() {
-  static Lists lists;
-  static const bool registered = (RegisterStaticReset(&ResetLists), true);
-  (void)registered;
-  return lists;
-}
-
-void ResetLists() { State() = Lists{}; }
+Lists& State() { return StaticService<Lists>::Get(); }
 
 template <class T>
 void SwapRemove(std::vector<T*>& list, T* item) {

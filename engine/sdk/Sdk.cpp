@@ -3,12 +3,14 @@
 #include <memory>
 
 #include "engine/core/Application.h"
-#include "engine/core/StaticServices.h"
+#include "engine/core/EngineServices.h"
+#include "engine/core/StaticService.h"
 
 namespace engine {
 
 struct Sdk::State {
-  State() { RegisterStaticReset(&Sdk::Reset); }
+  static constexpr ServiceKey kService = kEngineServices.Key("Sdk");
+  void Reset() { Sdk::Reset(); }
   std::unique_ptr<JournalSdk> journal;
   PublisherSdk* publisher = nullptr;  // null: the journal
   AttributionSdk* attribution = nullptr;
@@ -16,10 +18,7 @@ struct Sdk::State {
   Subscription links;
 };
 
-Sdk::State& Sdk::S() {
-  static State state;
-  return state;
-}
+Sdk::State& Sdk::S() { return StaticService<State>::Get(); }
 
 void Sdk::Reset() { S() = {}; }
 

@@ -5,9 +5,10 @@
 #include <deque>
 #include <vector>
 
+#include "engine/core/EngineServices.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/StaticServices.h"
+#include "engine/core/StaticService.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiGroup.h"
 #include "engine/ui/UiRect.h"
@@ -20,23 +21,21 @@ namespace {
 constexpr float kEndTolerance = 1e-5f;
 
 struct State {
+  static constexpr ServiceKey kService = kEngineServices.Key("TweenSystem");
   std::deque<TweenSlot> slots;  // a deque: callbacks may add tweens while a slot is in use
   std::vector<std::uint32_t> freeSlots;
   std::uint64_t passSerial = 0;
   bool inPass = false;
   Subscription hook;
+
+  State() {
+    freeSlots.reserve(256);
+    hook = FrameLoop::AddHook(FrameSlot::Tweens, &TweenSystem::Update);
+  }
+  void Reset() { TweenSystem::Reset(); }
 };
 
-State& GetState() {
-  static State* state = [] {
-    auto* created = new State;
-    created->freeSlots.reserve(256);
-    RegisterStaticReset(&TweenSystem::Reset);
-    created->hook = FrameLoop::AddHook(FrameSlot::Tweens, &TweenSystem::Update);
-    return created;
-  }();
-  return *state;
-}
+State& GetState() { return StaticService<State>::Get(); }
 
 glm::vec3 Read(TweenProperty property, Object& target) {
   switch (property) {

@@ -1,20 +1,20 @@
 #include "engine/ui/FontMetrics.h"
 
-#include "engine/core/StaticServices.h"
+#include "engine/core/EngineServices.h"
+#include "engine/core/StaticService.h"
 
 namespace engine {
 namespace {
 
 const FixedFontMetrics kFixed;
 
-const FontMetrics*& Installed() {
-  static const FontMetrics** installed = [] {
-    static const FontMetrics* slot = nullptr;
-    RegisterStaticReset([] { FontMetrics::Set(nullptr); });
-    return &slot;
-  }();
-  return *installed;
-}
+struct Slot {
+  static constexpr ServiceKey kService = kEngineServices.Key("FontMetrics");
+  const FontMetrics* installed = nullptr;
+  void Reset() { installed = nullptr; }
+};
+
+const FontMetrics*& Installed() { return StaticService<Slot>::Get().installed; }
 
 }  // namespace
 

@@ -4,8 +4,9 @@
 #include <span>
 #include <vector>
 
+#include "engine/core/EngineServices.h"
 #include "engine/core/FrameLoop.h"
-#include "engine/core/StaticServices.h"
+#include "engine/core/StaticService.h"
 #include "engine/core/Weak.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
@@ -17,25 +18,23 @@ namespace engine {
 namespace {
 
 struct State {
+  static constexpr ServiceKey kService = kEngineServices.Key("UiEventSystem");
   std::vector<Canvas*> canvases;  // ascending sort order, stable
   std::vector<UiDrawItem> walk;   // scratch of the latest hit-test walk, storage kept
   Weak<Button> pressed;
   Subscription hook;
-};
 
-State& GetState() {
-  static State* state = [] {
-    auto* created = new State;
-    created->canvases.reserve(16);
-    RegisterStaticReset(&UiEventSystem::Reset);
-    created->hook = FrameLoop::AddHook(FrameSlot::UiEvents, [](float) {
+  State() {
+    canvases.reserve(16);
+    hook = FrameLoop::AddHook(FrameSlot::UiEvents, [](float) {
       UiEventSystem::Process({Input::PointerDown(), Input::PointerHeld(), Input::PointerUp(),
                               Input::PointerPosition()});
     });
-    return created;
-  }();
-  return *state;
-}
+  }
+  void Reset() { UiEventSystem::Reset(); }
+};
+
+State& GetState() { return StaticService<State>::Get(); }
 
 Button* ButtonAt(std::span<const UiDrawItem> walk, glm::vec2 point) {
   const UiDrawItem* hit = UiWalk::HitTest(walk, point);

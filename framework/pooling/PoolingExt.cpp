@@ -5,25 +5,24 @@
 #include <vector>
 
 #include "engine/core/SceneObject.h"
-#include "engine/core/StaticServices.h"
+#include "engine/core/StaticService.h"
 #include "engine/core/Weak.h"
 #include "framework/pooling/PoolingPreWarmer.h"
+#include "framework/services/FrameworkServices.h"
 
 namespace {
 
 struct PoolingState {
+  static constexpr engine::ServiceKey kService = kFrameworkServices.Key("PoolingExt");
   bool shouldPreloadOverTime = false;
   engine::Weak<AutoPooler> autoPooler;
   engine::Weak<GenericPooler> genericPooler;
   engine::Weak<PoolingPreWarmer> poolPreWarmer;
+
+  void Reset() { PoolingExt::Reset(); }
 };
 
-PoolingState& State() {
-  static PoolingState state;
-  static const bool resetRegistered = (engine::RegisterStaticReset(&PoolingExt::Reset), true);
-  (void)resetRegistered;
-  return state;
-}
+PoolingState& State() { return engine::StaticService<PoolingState>::Get(); }
 
 [[noreturn]] void ThrowMissing(const char* what) {
   throw std::logic_error(std::string("PoolingExt:: No live ") + what +

@@ -1,6 +1,7 @@
 #include "framework/signals/Hub.h"
 
-#include "engine/core/StaticServices.h"
+#include "engine/core/StaticService.h"
+#include "framework/services/FrameworkServices.h"
 
 Signal<> Hub::Cleanup;
 Signal<> Hub::GameStarted;
@@ -34,10 +35,14 @@ void ClearAll(Signals&... signals) {
   (signals.Clear(), ...);
 }
 
-// The hub's signals exist from static initialisation on, so their reset is registered then.
-const struct HubResetRegistrar {
-  HubResetRegistrar() { engine::RegisterStaticReset(&Hub::Reset); }
-} s_hubResetRegistrar;
+struct HubSignals {
+  static constexpr engine::ServiceKey kService = kFrameworkServices.Key("Hub");
+  void Reset() { Hub::Reset(); }
+};
+
+// The signals are plain statics, used from static initialisation on with no first use to
+// hook, so the service is made then.
+[[maybe_unused]] const HubSignals& s_hubSignals = engine::StaticService<HubSignals>::Get();
 
 }  // namespace
 

@@ -2,11 +2,14 @@
 
 #include "engine/core/MicroRoutines.h"
 #include "engine/core/Random.h"
-#include "engine/core/StaticServices.h"
+#include "engine/core/StaticService.h"
 #include "engine/core/Time.h"
+#include "framework/services/FrameworkServices.h"
 #include "framework/update/UpdateLog.h"
 
 struct TickUpdateSystem::State {
+  static constexpr engine::ServiceKey kService = kFrameworkServices.Key("TickUpdateSystem");
+
   UpdateList<ITickUpdatable> tickables;
   engine::RoutineHandle routine;
 
@@ -17,15 +20,8 @@ struct TickUpdateSystem::State {
   }
 };
 
-// Never freed, so that tickables destroyed at process exit still find it.
-TickUpdateSystem::State* TickUpdateSystem::_state = nullptr;
-
 TickUpdateSystem::State& TickUpdateSystem::GetState() {
-  if (_state == nullptr) {
-    _state = new State();
-    engine::RegisterStaticReset([] { _state->Reset(); });
-  }
-  return *_state;
+  return engine::StaticService<State>::Get();
 }
 
 void TickUpdateSystem::StartTickUpdate(ITickUpdatable& updatable) {
@@ -64,6 +60,8 @@ engine::Routine TickUpdateSystem::DoUpdate() {
 // The interface's destructor is the list's safety net: a tickable destroyed while started
 // would otherwise leave a dangling pointer for the next pass.
 ITickUpdatable::~ITickUpdatable() {
-  if (TickUpdateSystem::_state != nullptr && TickUpdateSystem::_state->tickables.Forget(*this))
+  using State = TickUpdateSystem::State;
+  State* state = engine::StaticService<State>::IfMade();
+  if (state != nullptr && state->tickables.Forget(*this))
     UpdateLog::DestroyedWhileRegistered("TickUpdateSystem", "ITickUpdatable");
 }

@@ -25,7 +25,6 @@ class TickUpdateSystem {
 
   struct State;
   static State& GetState();  // created on first use, never freed
-  static State* _state;
 
   // Starts the pass as a frame-phase micro-routine, once per host run.
   static void Init();

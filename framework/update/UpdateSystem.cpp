@@ -3,8 +3,9 @@
 #include <string_view>
 
 #include "engine/core/MicroRoutines.h"
-#include "engine/core/StaticServices.h"
+#include "engine/core/StaticService.h"
 #include "engine/core/Time.h"
+#include "framework/services/FrameworkServices.h"
 #include "framework/update/UpdateLog.h"
 
 using UpdateLog::kFixedUpdateFailure;
@@ -12,6 +13,8 @@ using UpdateLog::kLateUpdateFailure;
 using UpdateLog::kUpdateFailure;
 
 struct UpdateSystem::State {
+  static constexpr engine::ServiceKey kService = kFrameworkServices.Key("UpdateSystem");
+
   float timeScale = 1.f;
   float timeTotal = 0.f;
   UpdateList<IUpdatable> update;
@@ -37,16 +40,7 @@ struct UpdateSystem::State {
   }
 };
 
-// Never freed, so that updatables destroyed at process exit still find it.
-UpdateSystem::State* UpdateSystem::_state = nullptr;
-
-UpdateSystem::State& UpdateSystem::GetState() {
-  if (_state == nullptr) {
-    _state = new State();
-    engine::RegisterStaticReset([] { _state->Reset(); });
-  }
-  return *_state;
-}
+UpdateSystem::State& UpdateSystem::GetState() { return engine::StaticService<State>::Get(); }
 
 float UpdateSystem::TimeScale() { return GetState().timeScale; }
 void UpdateSystem::SetTimeScale(float scale) { GetState().timeScale = scale; }
@@ -123,7 +117,9 @@ void UpdateSystem::DoSecondUpdateLogic(UpdateList<ISecondUpdatable>& list, float
 
 template <class T>
 void UpdateSystem::Forget(const T& updatable, std::string_view kind) {
-  if (_state != nullptr && _state->ListOf(updatable).Forget(updatable))
+  // A system never used holds no member; a destructor is no reason to make it.
+  State* state = engine::StaticService<State>::IfMade();
+  if (state != nullptr && state->ListOf(updatable).Forget(updatable))
     UpdateLog::DestroyedWhileRegistered("UpdateSystem", kind);
 }
 

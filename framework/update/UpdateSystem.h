@@ -44,7 +44,6 @@ class UpdateSystem {
 
   struct State;
   static State& GetState();  // created on first use, never freed
-  static State* _state;
 
   // Starts the three passes as micro-routines (frame, physics step, late). Runs once per host
   // run, after the first scene was created; registrations made earlier wait in the buffers.

@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
-#include "engine/core/StaticServices.h"
+#include "engine/core/StaticService.h"
 #include "framework/pooling/PoolingExt.h"
 #include "framework/signals/Hub.h"
 #include "framework/signals/SignalExt.h"
@@ -16,14 +16,24 @@
 #include "game/levels/Level.h"
 #include "game/levels/LevelList.h"
 #include "game/profile/PlayerProfile.h"
+#include "game/services/GameServices.h"
 
 using Utility::EngineExt;
 
 int LevelController::prevLevelNumber = 0;
 
 namespace {
-const bool s_resetRegistered =
-    (engine::RegisterStaticReset([] { LevelController::prevLevelNumber = 0; }), true);
+
+struct SharedTemplateIndex {
+  static constexpr engine::ServiceKey kService = kGameServices.Key("LevelController");
+  void Reset() { LevelController::prevLevelNumber = 0; }
+};
+
+// The index is a plain static the controllers use directly, with no first use to hook, so the
+// service is made at start-up.
+[[maybe_unused]] const SharedTemplateIndex& s_sharedTemplateIndex =
+    engine::StaticService<SharedTemplateIndex>::Get();
+
 }  // namespace
 
 void LevelController::Awake() {

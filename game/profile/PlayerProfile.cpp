@@ -12,16 +12,18 @@
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Log.h"
 #include "engine/core/OwnFolder.h"
-#include "engine/core/StaticServices.h"
+#include "engine/core/StaticService.h"
 #include "engine/core/Subscription.h"
 #include "engine/core/Time.h"
 #include "engine/haptics/Haptics.h"
 #include "framework/signals/Hub.h"
 #include "framework/signals/SignalExt.h"
 #include "game/profile/SaveFile.h"
+#include "game/services/GameServices.h"
 
 struct PlayerProfile::State {
-  State() { engine::RegisterStaticReset(&PlayerProfile::Reset); }
+  static constexpr engine::ServiceKey kService = kGameServices.Key("PlayerProfile");
+  void Reset() { PlayerProfile::Reset(); }
 
   std::filesystem::path fullPath;
   std::filesystem::path dirPath;
@@ -34,10 +36,7 @@ struct PlayerProfile::State {
   std::vector<engine::Subscription> subs;  // focus, pause and the end-of-frame save
 };
 
-PlayerProfile::State& PlayerProfile::S() {
-  static State state;
-  return state;
-}
+PlayerProfile::State& PlayerProfile::S() { return engine::StaticService<State>::Get(); }
 
 void PlayerProfile::Reset() {
   State& s = S();

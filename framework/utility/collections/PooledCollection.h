@@ -2,7 +2,8 @@
 
 #include <memory>
 
-#include "engine/core/StaticServices.h"
+#include "engine/core/StaticService.h"
+#include "framework/services/FrameworkServices.h"
 #include "framework/utility/collections/ObjectPool.h"
 #include "framework/utility/collections/PoolLease.h"
 
@@ -46,14 +47,12 @@ class PooledCollection : public Container {
     _pool.Free(static_cast<Collection*>(this));
   }
 
-  static Pool& PoolInstance() {
-    static const std::unique_ptr<Pool> pool = [] {
-      engine::RegisterStaticReset(&ResetPool);
-      return CreatePool();
-    }();
-    return *pool;
-  }
-  static void ResetPool() { PoolInstance().Clear(); }
+  struct SharedPool {
+    static constexpr engine::ServiceKey kService = kFrameworkServices.Key("PooledCollection");
+    std::unique_ptr<Pool> pool = CreatePool();
+    void Reset() { pool->Clear(); }
+  };
+  static Pool& PoolInstance() { return *engine::StaticService<SharedPool>::Get().pool; }
 
   Pool& _pool;
 };

@@ -2,8 +2,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Scene.h"
-#include "engine/core/StaticServices.h"
+#include "engine/core/StaticService.h"
 #include "engine/core/Weak.h"
+#include "framework/services/FrameworkServices.h"
 
 namespace Utility {
 
@@ -16,29 +17,25 @@ class Singleton : public engine::Component {
   // The cached live instance, else the first T the scene's search finds among active
   // objects (which is then cached), else nullptr.
   static T* Instance() {
-    if (T* cached = _instance.Get()) return cached;
+    engine::Weak<T>& cache = Cached();
+    if (T* cached = cache.Get()) return cached;
     T* found = engine::Scene::Current().template FindObjectOfType<T>();
-    if (found) Cache(found);
+    if (found) cache = found;
     return found;
   }
   static T* InstanceNoVerbose() { return Instance(); }
 
   // Whether a live instance is cached; never searches.
-  static bool ObjectExists() { return _instance.Get() != nullptr; }
+  static bool ObjectExists() { return Cached().Get() != nullptr; }
 
  private:
-  static void Cache(T* instance) {
-    if (!_resetRegistered) {
-      // Object ids are handed out afresh after a reset, so a stale cache must not outlive it.
-      engine::RegisterStaticReset(&ResetCache);
-      _resetRegistered = true;
-    }
-    _instance = instance;
-  }
-  static void ResetCache() { _instance = engine::Weak<T>(); }
-
-  static inline engine::Weak<T> _instance;
-  static inline bool _resetRegistered = false;
+  // Object ids are handed out afresh after a reset, so a stale cache must not outlive it.
+  struct Cache {
+    static constexpr engine::ServiceKey kService = kFrameworkServices.Key("Singleton");
+    engine::Weak<T> instance;
+    void Reset() { instance = engine::Weak<T>(); }
+  };
+  static engine::Weak<T>& Cached() { return engine::StaticService<Cache>::Get().instance; }
 };
 
 }  // namespace Utility

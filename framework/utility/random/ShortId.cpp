@@ -4,7 +4,8 @@
 #include <mutex>
 #include <stdexcept>
 
-#include "engine/core/StaticServices.h"
+#include "engine/core/StaticService.h"
+#include "framework/services/FrameworkServices.h"
 #include "framework/utility/random/CRandom.h"
 
 namespace Utility {
@@ -16,17 +17,14 @@ constexpr int kMinPoolSize = 20;
 std::string DefaultPool() { return std::string(ShortId::Smalls) + std::string(ShortId::Bigs); }
 
 struct State {
+  static constexpr engine::ServiceKey kService = kFrameworkServices.Key("ShortId");
   std::mutex threadLock;
   CRandom random;
   std::string pool = DefaultPool();
+  void Reset() { ShortId::Reset(); }
 };
 
-State& Shared() {
-  static State state;
-  static const bool resetRegistered = (engine::RegisterStaticReset(&ShortId::Reset), true);
-  (void)resetRegistered;
-  return state;
-}
+State& Shared() { return engine::StaticService<State>::Get(); }
 
 }  // namespace
 

@@ -9,10 +9,11 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/MicroRoutines.h"
-#include "engine/core/StaticServices.h"
+#include "engine/core/StaticService.h"
 #include "engine/core/Weak.h"
 #include "engine/render/MaterialPropertyBlock.h"
 #include "engine/render/MeshRenderer.h"
+#include "framework/services/FrameworkServices.h"
 
 namespace Utility::RenderUtils {
 namespace {
@@ -32,22 +33,15 @@ std::uint64_t Key(const MeshRenderer& renderer) {
 }
 
 struct State {
+  static constexpr engine::ServiceKey kService = kFrameworkServices.Key("MaterialBlockLookup");
   std::unordered_map<std::uint64_t, Entry> lookup;  // every renderer changed through here
   std::vector<std::uint64_t> insertQueue;           // changed since the last hand-over
   std::size_t sweepAt = 64;                         // lookup size that triggers a sweep
   engine::RoutineHandle routine;
+  void Reset() { *this = State{}; }
 };
 
-void ResetState();
-
-State& Lookup() {
-  static State state;
-  static const bool registered = (engine::RegisterStaticReset(&ResetState), true);
-  (void)registered;
-  return state;
-}
-
-void ResetState() { Lookup() = State{}; }
+State& Lookup() { return engine::StaticService<State>::Get(); }
 
 // Entries of destroyed renderers can never be reached again (ids are not reused), so they
 // are dropped now and then instead of piling up as stages come and go.

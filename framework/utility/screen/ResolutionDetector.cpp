@@ -1,21 +1,14 @@
 #include "framework/utility/screen/ResolutionDetector.h"
 
 #include "engine/core/Application.h"
-#include "engine/core/StaticServices.h"
 
 namespace Utility {
 
 void ResolutionDetector::Init() {
-  engine::RegisterStaticReset(&Reset);
-  s_safeArea = engine::Screen::SafeArea();
-  s_screenWidth = engine::Screen::Width();
-  s_screenHeight = engine::Screen::Height();
-}
-
-void ResolutionDetector::Reset() {
-  s_screenWidth = 0;
-  s_screenHeight = 0;
-  s_safeArea = {};
+  Captured& captured = S();
+  captured.safeArea = engine::Screen::SafeArea();
+  captured.screenWidth = engine::Screen::Width();
+  captured.screenHeight = engine::Screen::Height();
 }
 
 void InstallResolutionDetector() {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/core/Screen.h"
+#include "engine/core/StaticService.h"
+#include "framework/services/FrameworkServices.h"
 
 namespace Utility {
 
@@ -11,19 +13,23 @@ class ResolutionDetector {
  public:
   ResolutionDetector() = delete;
 
-  static int ScreenWidth() { return s_screenWidth; }
-  static int ScreenHeight() { return s_screenHeight; }
-  static engine::Screen::Rect SafeArea() { return s_safeArea; }
+  static int ScreenWidth() { return S().screenWidth; }
+  static int ScreenHeight() { return S().screenHeight; }
+  static engine::Screen::Rect SafeArea() { return S().safeArea; }
 
  private:
   friend void InstallResolutionDetector();
 
-  static void Init();
-  static void Reset();
+  struct Captured {
+    static constexpr engine::ServiceKey kService = kFrameworkServices.Key("ResolutionDetector");
+    int screenWidth = 0;
+    int screenHeight = 0;
+    engine::Screen::Rect safeArea{};
+    void Reset() { *this = Captured{}; }
+  };
+  static Captured& S() { return engine::StaticService<Captured>::Get(); }
 
-  static inline int s_screenWidth = 0;
-  static inline int s_screenHeight = 0;
-  static inline engine::Screen::Rect s_safeArea{};
+  static void Init();
 };
 
 // Registers the capture as an after-first-scene start-up hook; the app calls this before each

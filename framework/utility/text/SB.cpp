@@ -1,16 +1,21 @@
 #include "framework/utility/text/SB.h"
 
 #include "engine/core/FloatText.h"
-#include "engine/core/StaticServices.h"
+#include "engine/core/StaticService.h"
+#include "framework/services/FrameworkServices.h"
 
 namespace Utility {
+namespace {
 
-std::string& SB::StringBuilder() {
-  static std::string builder;
-  static const bool resetRegistered = (engine::RegisterStaticReset(&SB::Clear), true);
-  (void)resetRegistered;
-  return builder;
-}
+struct Builder {
+  static constexpr engine::ServiceKey kService = kFrameworkServices.Key("SB");
+  std::string text;
+  void Reset() { text.clear(); }
+};
+
+}  // namespace
+
+std::string& SB::StringBuilder() { return engine::StaticService<Builder>::Get().text; }
 
 void SB::AppendNew(float text) {
   Clear();

@@ -1,12 +1,8 @@
 #include "framework/utility/text/StringCache.h"
 
-#include "engine/core/StaticServices.h"
-
 namespace Utility {
 
 const std::string& StringCache::Add(std::int64_t value) {
-  static const bool resetRegistered = (engine::RegisterStaticReset(&StringCache::PurgeCache), true);
-  (void)resetRegistered;
   return Entries().emplace(value, std::to_string(value)).first->second;
 }
 

@@ -4,6 +4,9 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/core/StaticService.h"
+#include "framework/services/FrameworkServices.h"
+
 namespace Utility {
 
 // Whole numbers as decimal text, converted once: every later request of a number returns the
@@ -33,10 +36,14 @@ class StringCache {
   static std::int32_t CalculateMemory();
 
  private:
-  // Node-based on purpose: rehashing never moves a stored text, so handed-out references hold.
+  struct Texts {
+    static constexpr engine::ServiceKey kService = kFrameworkServices.Key("StringCache");
+    // Node-based on purpose: rehashing never moves a text, so handed-out references hold.
+    std::unordered_map<std::int64_t, std::string> entries;
+    void Reset() { entries.clear(); }
+  };
   static std::unordered_map<std::int64_t, std::string>& Entries() {
-    static std::unordered_map<std::int64_t, std::string> entries;
-    return entries;
+    return engine::StaticService<Texts>::Get().entries;
   }
   static const std::string& Add(std::int64_t value);
 };

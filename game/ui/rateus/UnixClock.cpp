@@ -4,18 +4,19 @@
 #include <cmath>
 #include <optional>
 
-#include "engine/core/StaticServices.h"
+#include "engine/core/StaticService.h"
 #include "engine/core/Time.h"
+#include "game/services/GameServices.h"
 
 namespace {
 
-std::optional<std::int64_t>& Epoch() {
-  static auto* epoch = [] {
-    engine::RegisterStaticReset(&UnixClock::Reset);
-    return new std::optional<std::int64_t>;
-  }();
-  return *epoch;
-}
+struct Clock {
+  static constexpr engine::ServiceKey kService = kGameServices.Key("UnixClock");
+  std::optional<std::int64_t> epoch;
+  void Reset() { epoch.reset(); }
+};
+
+std::optional<std::int64_t>& Epoch() { return engine::StaticService<Clock>::Get().epoch; }
 
 }  // namespace
 
@@ -32,4 +33,4 @@ std::int64_t UnixClock::Now() {
 
 void UnixClock::SetEpoch(std::int64_t seconds) { Epoch() = seconds; }
 
-void UnixClock::Reset() { Epoch().reset(); }
+void UnixClock::Reset() { engine::StaticService<Clock>::Get().Reset(); }

@@ -104,6 +104,8 @@ TEST_F(ShortIdTest, SameSeedSameIdsAndResetRestoresTheDefaultPool) {
 }
 
 void OtherServiceReset() {}
+constexpr auto kOtherServices =
+    engine::MakeServiceTable(engine::ServiceLayer::Framework, "OtherService");
 
 // The first use registers ShortId's reset; here it happens on several threads at once while
 // another service registers its own, and the reset must still be in place afterwards.
@@ -111,7 +113,8 @@ TEST_F(ShortIdTest, FirstUseOnManyThreadsAtOnceKeepsItsReset) {
   std::vector<std::string> ids(8);
   testsupport::RunOnThreadsAtOnce(ids.size(), [&ids](std::size_t t) {
     if (t == 0) ShortId::SetCharacters("ABCDEFGHIJKLMNOPQRST");
-    if (t % 2 == 1) engine::RegisterStaticReset(&OtherServiceReset);
+    if (t % 2 == 1)
+      engine::RegisterStaticReset(kOtherServices.Key("OtherService"), &OtherServiceReset);
     ids[t] = ShortId::Generate(true, true, 10);
   });
   for (const std::string& id : ids) EXPECT_EQ(id.size(), 10u);
