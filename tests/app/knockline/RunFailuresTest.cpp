@@ -177,8 +177,8 @@ TEST_F(RunFailuresTest, AKillLosesAtMostTheLevelBeingPlayed) {
     const ProgramRun run =
         RunIn("cd " + Quoted(_scratch.Path().string()) + "; " + script, Autoplay(data, 50));
     ASSERT_EQ(run.exitCode, 128 + 9) << "killed, not ended: " << run.err;
-    const std::optional<int> announced = LastLevelAnnounced(run.out);
-    ASSERT_TRUE(announced.has_value()) << run.out;
+    // The kill may come as the first line is being written: then nothing was announced whole.
+    const int announced = LastLevelAnnounced(run.out).value_or(0);
     // No file yet (killed before the first level's save) is a new profile's level.
     const std::string bytes = Slurp(data / "Data" / "PlayerData.dat");
     const std::optional<PlayerData> saved =
@@ -186,7 +186,7 @@ TEST_F(RunFailuresTest, AKillLosesAtMostTheLevelBeingPlayed) {
             ? PlayerData()
             : PlayerData::Deserialize(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
     ASSERT_TRUE(saved.has_value());
-    EXPECT_GE(saved->CurrentLevel, *announced - 1) << run.out;
+    EXPECT_GE(saved->CurrentLevel, announced - 1) << run.out;
   }
 }
 
