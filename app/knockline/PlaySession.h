@@ -5,7 +5,8 @@
 #include <memory>
 #include <optional>
 
-#include "app/scene/HeadlessGame.h"
+#include "app/scene/GameOptions.h"
+#include "app/scene/GameScene.h"
 #include "engine/window/WindowOptions.h"
 
 // How the game plays in a window, from the command line.
@@ -38,7 +39,7 @@ class PlaySession {
 // OpenGL 3.3) plays headless with a line on `err` saying why, unless pictures were asked for,
 // which need the window, or nothing would end the headless play (`headlessEnds` false): then
 // nullptr after that line. Content problems throw ContentError.
-std::unique_ptr<PlaySession> OpenPlaySession(const HeadlessGameOptions& game,
+std::unique_ptr<PlaySession> OpenPlaySession(const GameOptions& game,
                                              const std::optional<WindowPlay>& window,
                                              bool headlessEnds, std::ostream& err);
 

@@ -56,6 +56,7 @@ class WindowHost {
   void MeasureFrameTimes(bool measure) { _measure = measure; }
   const FrameTimes& Times() const { return _times; }
 
+  const WindowOptions& Options() const { return _options; }
   double GameSeconds() const { return _gameSeconds; }
   int Width() const;  // the drawable, pixels
   int Height() const;
