@@ -29,7 +29,6 @@ class WindowPlatform final : public engine::Host {
   bool VirtualClock() const override;
 
   engine::WindowHost& Window() { return *_window; }
-  const engine::WindowHost& Window() const { return *_window; }
   engine::GlWindowPainter& Painter() { return *_painter; }
 
  private:

@@ -31,7 +31,6 @@ class RunningGame {
   RunningGame(const RunningGame&) = delete;
   RunningGame& operator=(const RunningGame&) = delete;
 
-  engine::Host& Host() { return *_host; }
   const GameContent& Content() const { return _content; }
   const TemplateLibrary& Templates() const { return _templates; }
   const GameScene& Scene() const { return _scene; }
