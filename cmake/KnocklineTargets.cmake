@@ -2,6 +2,7 @@
 # same warnings and sanitizer settings.
 
 function(knockline_target_options target)
+  set_property(GLOBAL APPEND PROPERTY KNOCKLINE_TARGETS ${target})  # for knockline_refuse_sdl
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
                                            -Wno-missing-field-initializers)
   if(KNOCKLINE_WERROR)
@@ -131,6 +132,45 @@ function(knockline_refuse_cycles)
           endif()
         endforeach()
       endwhile()
+    endif()
+  endforeach()
+endfunction()
+
+# Keeps SDL's headers to the targets that link SDL2::SDL2 themselves: the window, the SDL sound
+# and rumble backends, and the tests that speak SDL. Every other target made with these helpers
+# finds each SDL header first in a folder of stand-ins that stop its compile naming this rule,
+# so no engine header can carry SDL into the game or the app. Call it once every target has been
+# made. A build without SDL has nothing to refuse.
+function(knockline_refuse_sdl)
+  find_package(SDL2 QUIET)
+  if(NOT TARGET SDL2::SDL2)
+    return()
+  endif()
+  get_target_property(sdl_folders SDL2::SDL2 INTERFACE_INCLUDE_DIRECTORIES)
+  set(headers "")
+  foreach(folder ${sdl_folders})
+    if(EXISTS "${folder}/SDL.h")
+      file(GLOB headers RELATIVE "${folder}" "${folder}/*.h")
+      break()
+    endif()
+  endforeach()
+  if(NOT headers)
+    message(FATAL_ERROR "knockline_refuse_sdl: none of SDL2::SDL2's include folders "
+                        "(${sdl_folders}) holds SDL.h")
+  endif()
+  # Found as <SDL2/X.h> through the system's include folder, or as <X.h> through SDL's own.
+  set(refused "${CMAKE_BINARY_DIR}/sdl-refused")
+  set(stop "#error \"SDL's headers are for the targets that link SDL2::SDL2 (engine/window and \
+the SDL sound and rumble backends); include their SDL-free headers instead\"\n")
+  foreach(header ${headers})
+    file(CONFIGURE OUTPUT "${refused}/${header}" CONTENT "${stop}")
+    file(CONFIGURE OUTPUT "${refused}/SDL2/${header}" CONTENT "${stop}")
+  endforeach()
+  get_property(targets GLOBAL PROPERTY KNOCKLINE_TARGETS)
+  foreach(target ${targets})
+    get_target_property(links ${target} LINK_LIBRARIES)
+    if(NOT "SDL2::SDL2" IN_LIST links)
+      target_include_directories(${target} BEFORE PRIVATE "${refused}")
     endif()
   endforeach()
 endfunction()

@@ -131,10 +131,10 @@ int PlayCommand(const PlayOptions& options, std::ostream& out, std::ostream& err
   std::unique_ptr<DataFolderLock> lock;  // outlives the game
   std::unique_ptr<PlaySession> game;
   try {
-    HeadlessGameOptions gameOptions{.content = options.content,
-                                    .dataDir = options.dataDir,
-                                    .seed = seed,
-                                    .debugUi = options.debugUi};
+    GameOptions gameOptions{.content = options.content,
+                            .dataDir = options.dataDir,
+                            .seed = seed,
+                            .debugUi = options.debugUi};
     // Once the content stands and the host knows its data folder, and before the profile
     // loads (which removes a leftover temporary file): one game per data folder.
     gameOptions.installFirst = [&lock, &trace, tracing = traceFile.is_open()] {

@@ -3,12 +3,14 @@
 #include <ostream>
 #include <string>
 
+#include "app/scene/HeadlessGame.h"
+
 namespace {
 
 class HeadlessSession final : public PlaySession {
  public:
-  explicit HeadlessSession(const HeadlessGameOptions& options)
-      : _game(options), _frameSeconds(options.frameSeconds) {}
+  explicit HeadlessSession(const GameOptions& options)
+      : _game(options), _frameSeconds(_game.Host().Options().frameSeconds) {}
 
   const GameScene& Scene() const override { return _game.Scene(); }
   bool Step() override {
@@ -35,7 +37,7 @@ const char* const kWhatEndsAHeadlessRun =
     "a headless run needs something to end it: --autoplay N, --frames N, --seconds S, "
     "--script FILE, --replay FILE or --monkey N";
 
-std::unique_ptr<PlaySession> OpenPlaySession(const HeadlessGameOptions& game,
+std::unique_ptr<PlaySession> OpenPlaySession(const GameOptions& game,
                                              const std::optional<WindowPlay>& window,
                                              bool headlessEnds, std::ostream& err) {
   if (window) {

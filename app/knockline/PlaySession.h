@@ -6,7 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "app/scene/HeadlessGame.h"
+#include "app/scene/GameOptions.h"
+#include "app/scene/GameScene.h"
 #include "engine/window/WindowOptions.h"
 
 // How the game plays in a window, from the command line.
@@ -39,7 +40,7 @@ class PlaySession {
 // OpenGL 3.3) plays headless with a line on `err` saying why, unless pictures were asked for,
 // which need the window, or nothing would end the headless play (`headlessEnds` false): then
 // nullptr after that line. Content problems throw ContentError.
-std::unique_ptr<PlaySession> OpenPlaySession(const HeadlessGameOptions& game,
+std::unique_ptr<PlaySession> OpenPlaySession(const GameOptions& game,
                                              const std::optional<WindowPlay>& window,
                                              bool headlessEnds, std::ostream& err);
 
@@ -49,5 +50,5 @@ extern const char* const kWhatEndsAHeadlessRun;
 // The session in a window, or nullptr with `whyNot` saying why none opened. Defined by the
 // build's window: WindowSessionOpener.cpp where there is SDL, NoWindowSessionOpener.cpp where
 // there is none (a browser).
-std::unique_ptr<PlaySession> OpenWindowSession(const HeadlessGameOptions& game,
+std::unique_ptr<PlaySession> OpenWindowSession(const GameOptions& game,
                                                const WindowPlay& window, std::string& whyNot);

@@ -1,51 +1,18 @@
 #include "app/knockline/WindowSession.h"
 
-#include <exception>
+#include <memory>
 #include <system_error>
 
-#include "app/scene/ContentError.h"
-#include "app/scene/GameStartupHooks.h"
-#include "engine/audio/Audio.h"
-#include "engine/core/Application.h"
-#include "engine/haptics/Haptics.h"
+#include "engine/window/WindowHost.h"
+#include "engine/window/paint/GlWindowPainter.h"
 #include "game/profile/PlayerProfile.h"
-#include "game/ui/rateus/UnixClock.h"
 
-namespace {
-
-engine::WindowOptions WithGame(engine::WindowOptions window, const HeadlessGameOptions& game) {
-  window.seed = game.seed;
-  window.dataDir = game.dataDir;
-  return window;
-}
-
-}  // namespace
-
-WindowSession::WindowSession(const HeadlessGameOptions& game, const WindowPlay& window)
-    : _play(window),
-      _content(LoadCheckedContent(game.content)),
-      _templates(_content),
-      _host(WithGame(window.window, game)) {
-  try {
-    _painter = std::make_unique<engine::GlWindowPainter>(
-        engine::ImGuiLayerOptions{.debugPanelOpen = game.debugUi});
-  } catch (const std::exception& e) {
-    throw engine::WindowUnavailable(std::string("the renderer cannot start: ") + e.what());
-  }
-  _host.SetPainter(_painter.get());
-  _host.MeasureFrameTimes(window.frameTimes);
-  // After the host's clean start, which would stop them again.
-  engine::Audio::SetDevice(&_audio);
-  engine::Haptics::SetBackend(&_rumble);
-  if (window.opensLinks) engine::Application::SetLinkPolicy(engine::LinkPolicy::Open);
-  // On real time the rate-us rules read the wall clock, so their day-long wait passes between
-  // sessions; only the virtual clock keeps the fixed epoch that makes pictures repeatable.
-  if (window.window.fixedFrameSeconds) UnixClock::SetEpoch(game.unixEpoch);
-  if (game.installFirst) game.installFirst();
-  InstallGameStartupHooks();
-  _host.Start([this, &game](engine::Scene& scene) {
-    _scene = ComposeGameScene(scene, _content, _templates, {.debugUi = game.debugUi});
-  });
+WindowSession::WindowSession(const GameOptions& game, const WindowPlay& window)
+    : _play(window), _game(game, [this, &window](const GameOptions& options) {
+        auto platform = std::make_unique<WindowPlatform>(window, options);
+        _platform = platform.get();
+        return platform;
+      }) {
   if (!_play.screenshotDir.empty()) {
     std::error_code error;
     std::filesystem::create_directories(_play.screenshotDir, error);
@@ -56,28 +23,26 @@ WindowSession::WindowSession(const HeadlessGameOptions& game, const WindowPlay& 
   }
 }
 
-WindowSession::~WindowSession() {
-  // The devices are members: nobody may play through them once they are gone.
-  engine::Audio::SetDevice(nullptr);
-  engine::Haptics::SetBackend(nullptr);
-  _host.SetPainter(nullptr);
-}
+void WindowSession::Quit() { _platform->Window().Quit(); }
+
+double WindowSession::GameSeconds() const { return _platform->Window().GameSeconds(); }
 
 bool WindowSession::Step() {
+  engine::WindowHost& host = _platform->Window();
   const long frame = _frames + 1;
   if (!_play.screenshot.empty() && frame == _play.screenshotFrame) {
-    _host.CapturePicture();
+    host.CapturePicture();
     _pictureDue = _play.screenshot;
   } else if (!_play.screenshotDir.empty() && !_pictureDue) {
     if (const std::optional<std::string> name = _pictures.Due(GameSeconds())) {
-      _host.CapturePicture();
+      host.CapturePicture();
       _pictureDue = _play.screenshotDir / *name;
     }
   }
   ShowSaveProblem();
-  if (!_host.Step()) return false;
+  if (!host.Step()) return false;
   ++_frames;
-  if (std::optional<engine::Picture> picture = _host.TakePicture()) {
+  if (std::optional<engine::Picture> picture = host.TakePicture()) {
     Write(*_pictureDue, *picture);
     _pictureDue.reset();
   }
@@ -88,7 +53,8 @@ void WindowSession::ShowSaveProblem() {
   const std::string& problem = PlayerProfile::SaveProblem();
   if (problem == _shownSaveProblem) return;
   _shownSaveProblem = problem;
-  _painter->Overlay().SetNotice(problem.empty() ? "" : "Progress cannot be saved: " + problem);
+  _platform->Painter().Overlay().SetNotice(
+      problem.empty() ? "" : "Progress cannot be saved: " + problem);
 }
 
 void WindowSession::Write(const std::filesystem::path& path, const engine::Picture& picture) {
@@ -100,7 +66,7 @@ void WindowSession::Write(const std::filesystem::path& path, const engine::Pictu
 }
 
 bool WindowSession::Finish(std::ostream& out, std::ostream& err) {
-  if (_play.frameTimes) out << _host.Times().Summary() << "\n";
+  if (_play.frameTimes) out << _platform->Window().Times().Summary() << "\n";
   if (!_play.screenshotDir.empty()) {
     out << "pictures in " << _play.screenshotDir.string() << ":";
     for (const std::string& name : _written) out << " " << name;

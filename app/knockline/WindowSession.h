@@ -1,6 +1,6 @@
 #pragma once
 
-#include <memory>
+#include <filesystem>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -8,27 +8,24 @@
 
 #include "app/knockline/PlaySession.h"
 #include "app/knockline/ScreenPictures.h"
-#include "app/scene/GameScene.h"
-#include "engine/audio/sdl/SdlAudioDevice.h"
-#include "engine/haptics/sdl/SdlRumbleBackend.h"
-#include "engine/window/WindowHost.h"
-#include "engine/window/paint/GlWindowPainter.h"
-#include "game/content/GameContent.h"
-#include "game/templates/TemplateLibrary.h"
+#include "app/knockline/WindowPlatform.h"
+#include "app/scene/RunningGame.h"
 
-// The game in a window: the content loaded and checked first (as HeadlessGame does), then the
-// window and its painter, the SDL sound and rumble, the game's start-up hooks and the composed
-// scene. Pictures are written as their frames are shown. Throws engine::WindowUnavailable
-// when no window opens, ContentError for broken content.
+namespace engine {
+struct Picture;
+}
+
+// The game in a window (WindowPlatform), booted as RunningGame says. Pictures are written as
+// their frames are shown. Throws engine::WindowUnavailable when no window opens, ContentError
+// for broken content.
 class WindowSession final : public PlaySession {
  public:
-  WindowSession(const HeadlessGameOptions& game, const WindowPlay& window);
-  ~WindowSession() override;
+  WindowSession(const GameOptions& game, const WindowPlay& window);
 
-  const GameScene& Scene() const override { return _scene; }
+  const GameScene& Scene() const override { return _game.Scene(); }
   bool Step() override;
-  void Quit() override { _host.Quit(); }
-  double GameSeconds() const override { return _host.GameSeconds(); }
+  void Quit() override;
+  double GameSeconds() const override;
   double FrameSeconds() const override {
     return _play.window.fixedFrameSeconds.value_or(1.f / 60.f);
   }
@@ -41,13 +38,9 @@ class WindowSession final : public PlaySession {
   void ShowSaveProblem();
 
   WindowPlay _play;
-  GameContent _content;
-  TemplateLibrary _templates;
-  engine::WindowHost _host;  // the window and its context: before anything drawn with it
-  std::unique_ptr<engine::GlWindowPainter> _painter;
-  engine::SdlAudioDevice _audio;
-  engine::SdlRumbleBackend _rumble;
-  GameScene _scene;
+  // The game's host, set as the game boots (declared first, so that setting stands).
+  WindowPlatform* _platform = nullptr;
+  RunningGame _game;
   ScreenPictures _pictures;
   std::optional<std::filesystem::path> _pictureDue;  // where the picture being taken goes
   long _frames = 0;

@@ -134,7 +134,7 @@ int MonkeyCommand(const MonkeyOptions& options, std::ostream& out, std::ostream&
     std::unique_ptr<DataFolderLock> lock;  // outlives the game
     std::unique_ptr<HeadlessGame> game;
     try {
-      game = std::make_unique<HeadlessGame>(HeadlessGameOptions{
+      game = std::make_unique<HeadlessGame>(GameOptions{
           .content = options.content,
           .dataDir = dataDir,
           .seed = options.seed,

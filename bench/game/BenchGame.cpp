@@ -23,7 +23,7 @@ BenchGame::BenchGame()
   std::filesystem::remove_all(_dataDir);
   std::filesystem::create_directories(_dataDir);
   _game = std::make_unique<HeadlessGame>(
-      HeadlessGameOptions{.content = KNOCKLINE_CONTENT_DIR, .dataDir = _dataDir});
+      GameOptions{.content = KNOCKLINE_CONTENT_DIR, .dataDir = _dataDir});
 }
 
 BenchGame::~BenchGame() {

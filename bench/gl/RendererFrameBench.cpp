@@ -73,7 +73,7 @@ std::unique_ptr<DrawnGame> StartDrawnGame(benchmark::State& state) {
   std::filesystem::create_directories(drawn->dataDir);
   engine::Screen::SetSize(kWidth, kHeight);
   drawn->game = std::make_unique<HeadlessGame>(
-      HeadlessGameOptions{.content = KNOCKLINE_CONTENT_DIR, .dataDir = drawn->dataDir});
+      GameOptions{.content = KNOCKLINE_CONTENT_DIR, .dataDir = drawn->dataDir});
   engine::Screen::SetSize(kWidth, kHeight);
   const std::size_t stage = DensestStage(drawn->game->Content());
   PlayerProfile::SetBodies({3, 2, 2, 1, 1, 0});

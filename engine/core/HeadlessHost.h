@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "engine/core/Host.h"
 #include "engine/core/Random.h"
 
 namespace engine {
@@ -20,14 +21,15 @@ struct HostOptions {
 // and fast. Construction prepares the start-up (Startup::Prepare: every static service clean;
 // start-up hooks added before it are refused) and Start runs it (Startup::Run, once); the
 // first Step then runs the components' Start calls and first frame.
-class HeadlessHost {
+class HeadlessHost final : public Host {
  public:
   explicit HeadlessHost(HostOptions options = {});
-  ~HeadlessHost();
+  ~HeadlessHost() override;
   HeadlessHost(const HeadlessHost&) = delete;
   HeadlessHost& operator=(const HeadlessHost&) = delete;
 
-  void Start(const std::function<void(Scene&)>& composeFirstScene);
+  void Start(const std::function<void(Scene&)>& composeFirstScene) override;
+  bool VirtualClock() const override { return true; }
   void Step(int frames = 1);
   void RunFor(float seconds);  // whole frames until at least `seconds` have passed
 

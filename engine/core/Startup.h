@@ -8,7 +8,7 @@ namespace engine {
 
 class Scene;
 
-// The start-up sequence, the same for every host (headless or windowed), in two calls:
+// The start-up sequence, the same for every host (see Host), in two calls:
 //  Prepare, as the host is built: every static service starts clean, the shared random source
 //    is seeded and the data folder set (an empty path keeps the platform's). Start-up hooks
 //    added before it would be dropped by the clean start without a word, so Prepare refuses

@@ -12,6 +12,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Startup.h"
 #include "engine/window/SdlWindow.h"
+#include "engine/window/WindowEventRouter.h"
 #include "engine/window/WindowPainter.h"
 
 namespace engine {
@@ -23,7 +24,8 @@ double Milliseconds(std::chrono::steady_clock::duration d) {
 
 }  // namespace
 
-WindowHost::WindowHost(WindowOptions options) : _options(std::move(options)) {
+WindowHost::WindowHost(WindowOptions options)
+    : _options(std::move(options)), _router(std::make_unique<WindowEventRouter>()) {
   if (_options.fixedFrameSeconds && !(*_options.fixedFrameSeconds > 0.f))
     throw std::invalid_argument("WindowHost: the fixed frame time must be positive seconds");
   _window = std::make_unique<SdlWindow>(_options);
@@ -48,7 +50,7 @@ int WindowHost::Height() const { return Screen::Height(); }
 
 void WindowHost::ReadSize() {
   const glm::ivec2 drawable = glm::max(_window->DrawableSize(), glm::ivec2(1));
-  _router.SetMapping({glm::max(_window->PointSize(), glm::ivec2(1)), drawable});
+  _router->SetMapping({glm::max(_window->PointSize(), glm::ivec2(1)), drawable});
   Screen::SetSize(drawable.x, drawable.y);
 }
 
@@ -56,7 +58,7 @@ void WindowHost::PollEvents() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
     const RoutedEvent routed =
-        _router.Route(event, _painter != nullptr && _painter->OverlayWantsPointer());
+        _router->Route(event, _painter != nullptr && _painter->OverlayWantsPointer());
     if (routed.resized) ReadSize();
     if (_painter) {
       if (routed.overlayMoved) _painter->OverlayPointerMoved(routed.overlayPosition);

@@ -11,13 +11,13 @@
 #include "engine/core/Subscription.h"
 #include "engine/window/FrameTimes.h"
 #include "engine/window/Screenshot.h"
-#include "engine/window/WindowEventRouter.h"
 #include "engine/window/WindowOptions.h"
 
 namespace engine {
 
 class Scene;
 class SdlWindow;
+class WindowEventRouter;
 class WindowPainter;
 
 // Thrown when no window can be opened (no display, no GL 3.3): the caller plays headless.
@@ -56,6 +56,7 @@ class WindowHost {
   void MeasureFrameTimes(bool measure) { _measure = measure; }
   const FrameTimes& Times() const { return _times; }
 
+  const WindowOptions& Options() const { return _options; }
   double GameSeconds() const { return _gameSeconds; }
   int Width() const;  // the drawable, pixels
   int Height() const;
@@ -71,7 +72,7 @@ class WindowHost {
   WindowOptions _options;
   std::unique_ptr<SdlWindow> _window;
   WindowPainter* _painter = nullptr;
-  WindowEventRouter _router;
+  std::unique_ptr<WindowEventRouter> _router;  // SDL's events: kept out of this header
   Subscription _renderHook;
   Clock::time_point _startedAt;
   Clock::time_point _lastFrame;

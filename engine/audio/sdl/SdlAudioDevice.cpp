@@ -1,6 +1,9 @@
 #include "engine/audio/sdl/SdlAudioDevice.h"
 
+#include <SDL2/SDL.h>
+
 #include <optional>
+#include <type_traits>
 
 #include "engine/audio/AudioFormat.h"
 #include "engine/audio/AudioMixer.h"
@@ -11,6 +14,13 @@ namespace engine {
 namespace {
 
 constexpr const char* kWithoutSound = "; playing without sound";
+static_assert(std::is_same_v<SDL_AudioDeviceID, std::uint32_t>, "the header keeps SDL's device id");
+
+// On SDL's audio thread: the mixer fills the buffer SDL asks for.
+void SDLCALL Pull(void* mixer, Uint8* stream, int bytes) {
+  const auto frames = static_cast<std::size_t>(bytes) / (sizeof(float) * kAudioChannels);
+  static_cast<AudioMixer*>(mixer)->Render(reinterpret_cast<float*>(stream), frames);
+}
 
 }  // namespace
 
@@ -25,14 +35,13 @@ bool SdlAudioDevice::Start(AudioMixer& mixer) {
     return false;
   }
   _subsystem = true;
-  _mixer = &mixer;
   SDL_AudioSpec wanted{};
   wanted.freq = kAudioSampleRate;
   wanted.format = AUDIO_F32SYS;
   wanted.channels = kAudioChannels;
   wanted.samples = 1024;  // about 21 ms a callback
-  wanted.callback = &SdlAudioDevice::Pull;
-  wanted.userdata = this;
+  wanted.callback = &Pull;
+  wanted.userdata = &mixer;
   SDL_AudioSpec obtained{};
   _device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
   quiet.reset();
@@ -53,14 +62,7 @@ void SdlAudioDevice::Stop() {
   _device = 0;
   if (_subsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
   _subsystem = false;
-  _mixer = nullptr;
   _driver.clear();
-}
-
-void SDLCALL SdlAudioDevice::Pull(void* device, Uint8* stream, int bytes) {
-  auto* self = static_cast<SdlAudioDevice*>(device);
-  const auto frames = static_cast<std::size_t>(bytes) / (sizeof(float) * kAudioChannels);
-  self->_mixer->Render(reinterpret_cast<float*>(stream), frames);
 }
 
 }  // namespace engine

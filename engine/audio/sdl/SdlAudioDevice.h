@@ -1,7 +1,6 @@
 #pragma once
 
-#include <SDL2/SDL.h>
-
+#include <cstdint>
 #include <string>
 
 #include "engine/audio/AudioDevice.h"
@@ -29,11 +28,8 @@ class SdlAudioDevice final : public AudioDevice {
   const std::string& DriverName() const { return _driver; }  // empty when not started
 
  private:
-  static void SDLCALL Pull(void* device, Uint8* stream, int bytes);
-
-  AudioMixer* _mixer = nullptr;
-  SDL_AudioDeviceID _device = 0;
-  bool _subsystem = false;  // this device started SDL's audio subsystem
+  std::uint32_t _device = 0;  // SDL's device id; 0: none open
+  bool _subsystem = false;    // this device started SDL's audio subsystem
   std::string _driver;
 };
 

@@ -1,5 +1,7 @@
 #include "engine/haptics/sdl/SdlRumbleBackend.h"
 
+#include <SDL2/SDL.h>
+
 #include <string>
 
 #include "engine/core/Log.h"

@@ -1,10 +1,12 @@
 #pragma once
 
-#include <SDL2/SDL.h>
-
 #include <cstdint>
 
 #include "engine/haptics/HapticsBackend.h"
+
+// SDL's own name for its controller handle, declared here so that SDL's headers stay in the
+// backend's source.
+struct _SDL_GameController;
 
 namespace engine {
 
@@ -36,7 +38,7 @@ class SdlRumbleBackend final : public HapticsBackend {
   bool Connect();
 
   bool _subsystem = false;
-  SDL_GameController* _controller = nullptr;
+  _SDL_GameController* _controller = nullptr;
   int _played = 0;
 };
 

@@ -36,7 +36,7 @@ void GameScenario::TearDown() {
 void GameScenario::StartGame(std::vector<int> bodies, int currentLevel,
                              const std::filesystem::path& content) {
   game = std::make_unique<HeadlessGame>(
-      HeadlessGameOptions{.content = content, .dataDir = _data.Path(), .debugUi = debugUi});
+      GameOptions{.content = content, .dataDir = _data.Path(), .debugUi = debugUi});
   // The profile has loaded; the stage driver reads it when the first frame starts it.
   PlayerProfile::SetBodies(std::move(bodies));
   PlayerProfile::SetCurrentLevel(currentLevel);

@@ -122,7 +122,7 @@ TEST_F(SettingsAndRateUsTest, BackFromAFailTheRulesDecideAndACancelLeadsToTheLob
   const ::RateUsData record = PlayerProfile::RateUsData();
   EXPECT_TRUE(record.RateUsFirstCancel);
   // The headless clock: the run's fixed epoch plus the seconds it has run.
-  const std::int64_t epoch = HeadlessGameOptions{}.unixEpoch;
+  const std::int64_t epoch = GameOptions{}.unixEpoch;
   EXPECT_GE(record.LastCancelTime, epoch);
   EXPECT_LT(record.LastCancelTime, epoch + 60);
 }
