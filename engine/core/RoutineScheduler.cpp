@@ -1,6 +1,7 @@
 #include "engine/core/RoutineScheduler.h"
 
 #include <algorithm>
+#include <cassert>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -65,8 +66,12 @@ RoutineScheduler::Entry* RoutineScheduler::Find(std::uint64_t id) const {
   return nullptr;
 }
 
-void RoutineScheduler::Stop(RoutineHandle handle) {
-  if (Entry* e = Find(handle.id)) e->stopped = true;
+void RoutineScheduler::Stop(RoutineHandle handle, const Component& owner) {
+  Entry* e = Find(handle.id);
+  assert((!e || e->owner.Id() == owner.Id()) &&
+         "Component::StopRoutine: the routine belongs to another component; stop it through "
+         "the component that started it");
+  if (e) e->stopped = true;
   if (_passDepth == 0) Compact();
 }
 

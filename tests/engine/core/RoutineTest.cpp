@@ -141,4 +141,19 @@ TEST_F(RoutineTest, MicroRoutinesRunFromTheirPhasesNextRunAndInFrameOrder) {
   EXPECT_THAT(journal, ElementsAre("step3", "frame3"));
 }
 
+#ifndef NDEBUG
+using RoutineDeathTest = RoutineTest;
+
+TEST_F(RoutineDeathTest, StoppingAnotherComponentsRoutineIsCaughtAndAStaleHandleIsHarmless) {
+  int ticks = 0;
+  const engine::RoutineHandle handle = owner->StartRoutine(EveryFrame(ticks));
+  Host& other = object->AddComponent<Host>();
+  EXPECT_DEATH(other.StopRoutine(handle), "the routine belongs to another component");
+  owner->StopRoutine(handle);
+  other.StopRoutine(handle);  // finished: nobody's any more
+  host.Step();
+  EXPECT_EQ(ticks, 1);
+}
+#endif
+
 }  // namespace
