@@ -262,7 +262,7 @@ Renderer::State::State() {
   const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
   glBindFramebuffer(GL_FRAMEBUFFER, GLuint(previous));
   if (status != GL_FRAMEBUFFER_COMPLETE)
-    throw std::runtime_error("GL renderer: the shadow map framebuffer is incomplete (status " +
+    throw std::runtime_error("Renderer:: the shadow map framebuffer is incomplete (status " +
                              std::to_string(status) + ")");
 
   glUseProgram(mesh.Id());
