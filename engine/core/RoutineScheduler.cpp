@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -53,6 +54,8 @@ void RoutineScheduler::Finish(Entry& entry) {
 void RoutineScheduler::Park(std::uint64_t routineId, Wait wait) {
   Entry* entry = (_running && _running->id == routineId) ? _running : Find(routineId);
   if (!entry) return;
+  assert((wait.kind != WaitKind::Seconds || !std::isnan(wait.seconds)) &&
+         "Seconds: the wait is not a number, so the routine would never resume");
   entry->wait = wait;
   const auto kind =
       static_cast<int>(wait.kind == WaitKind::Seconds ? WaitKind::NextFrame : wait.kind);

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "engine/core/HeadlessHost.h"
 #include "engine/core/MicroRoutines.h"
 #include "engine/core/Scene.h"
@@ -143,6 +145,15 @@ TEST_F(RoutineTest, MicroRoutinesRunFromTheirPhasesNextRunAndInFrameOrder) {
 
 #ifndef NDEBUG
 using RoutineDeathTest = RoutineTest;
+
+Routine WaitsNotANumber() { co_await engine::Seconds{std::numeric_limits<float>::quiet_NaN()}; }
+
+// Neither would ever come due; a queued call also keeps the calls due after it from running.
+TEST_F(RoutineDeathTest, AWaitOrADelayThatIsNotANumberIsCaught) {
+  EXPECT_DEATH(owner->StartRoutine(WaitsNotANumber()), "Seconds: the wait is not a number");
+  EXPECT_DEATH(owner->Invoke("Ring", std::numeric_limits<float>::quiet_NaN(), [] {}),
+               "Invoke: the delay is not a number");
+}
 
 TEST_F(RoutineDeathTest, StoppingAnotherComponentsRoutineIsCaughtAndAStaleHandleIsHarmless) {
   int ticks = 0;
