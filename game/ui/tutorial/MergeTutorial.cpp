@@ -1,6 +1,7 @@
 #include "game/ui/tutorial/MergeTutorial.h"
 
 #include <stdexcept>
+#include <string>
 
 #include "engine/camera/Camera.h"
 #include "engine/core/DestroyNotifier.h"
@@ -34,9 +35,11 @@ void MergeTutorial::Awake() {
                            std::to_string(fingerPath.size() + 2) +
                            " finger markers (the configured path and the two bodies), has " +
                            std::to_string(_fingerPoints.size()));
-  for (engine::Image* marker : _fingerPoints)
-    if (!marker || !marker->Rect())
-      throw std::logic_error(engine::ComponentName(*this) + "a finger marker without a UiRect");
+  for (std::size_t i = 0; i < _fingerPoints.size(); ++i) {
+    const std::string field = "_fingerPoints[" + std::to_string(i) + "]";
+    if (!RequireField(*this, _fingerPoints[i], field).Rect())
+      throw std::logic_error(engine::ComponentName(*this) + field + " has no UiRect");
+  }
   Hub::SendSpawnedBodies
       .Subscribe([this](std::vector<PlayerBody*>* bodies) {
         if (bodies) OnBodiesSpawned(*bodies);

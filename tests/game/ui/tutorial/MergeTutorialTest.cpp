@@ -146,4 +146,22 @@ TEST_F(MergeTutorialTest, TooFewMarkersForThePathAreRefusedWhenCreated) {
   }
 }
 
+TEST_F(MergeTutorialTest, AMissingMarkerIsNamedByItsPlace) {
+  engine::SceneObject& object = canvas->scene().CreateObject("Broken Tutorial", canvas);
+  object.SetActive(false);
+  object.AddComponent<engine::DestroyNotifier>();
+  auto& broken = object.AddComponent<MergeTutorial>();
+  broken.MainCamera = camera;
+  broken.tutorialRoot = tutorial->tutorialRoot;
+  broken.pointer = tutorial->pointer;
+  broken._fingerPoints = tutorial->_fingerPoints;
+  broken._fingerPoints.at(1) = nullptr;
+  try {
+    object.SetActive(true);
+    FAIL() << "created with a missing marker";
+  } catch (const std::logic_error& e) {
+    EXPECT_STREQ(e.what(), "MergeTutorial:: (Broken Tutorial) _fingerPoints[1] is not set");
+  }
+}
+
 }  // namespace
