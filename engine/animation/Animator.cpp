@@ -90,24 +90,22 @@ void Animator::StartOver() {
 }
 
 int Animator::FindValue(int id, Type type, const char* operation, bool readsTriggers) const {
-  const std::string& object = sceneObject().Name();
   if (!_controller) {
-    Log::Warning("Animator on '" + object + "': " + operation + " without a controller", this);
+    Log::Warning(ComponentName(*this) + operation + " without a controller", this);
     return -1;
   }
   const int index = _controller->FindParameter(id);
   if (index < 0) {
-    Log::Warning("Animator on '" + object + "': " + operation + ": controller '" +
-                     _controller->Name() + "' has no parameter with name hash " +
-                     std::to_string(id),
+    Log::Warning(ComponentName(*this) + operation + ": controller '" + _controller->Name() +
+                     "' has no parameter with name hash " + std::to_string(id),
                  this);
     return -1;
   }
   const auto& parameter = _controller->Parameters()[static_cast<std::size_t>(index)];
   const bool fits = parameter.type == type || (readsTriggers && parameter.type == Type::Trigger);
   if (!fits) {
-    Log::Warning("Animator on '" + object + "': " + operation + ": parameter '" + parameter.name +
-                     "' is a " + ParameterTypeName(parameter.type) + " parameter",
+    Log::Warning(ComponentName(*this) + operation + ": parameter '" + parameter.name + "' is a " +
+                     ParameterTypeName(parameter.type) + " parameter",
                  this);
     return -1;
   }
@@ -144,10 +142,9 @@ bool Animator::GetBool(int id) const {
 }
 
 const AnimatorController::Layer& Animator::CheckedLayer(int layer) const {
-  const std::string& object = sceneObject().Name();
-  if (!_controller) throw std::invalid_argument("Animator on '" + object + "' has no controller");
+  if (!_controller) throw std::invalid_argument(ComponentName(*this) + "has no controller");
   if (layer < 0 || layer >= LayerCount())
-    throw std::out_of_range("Animator on '" + object + "': controller '" + _controller->Name() +
+    throw std::out_of_range(ComponentName(*this) + "controller '" + _controller->Name() +
                             "' has no layer " + std::to_string(layer) + " (it has " +
                             std::to_string(LayerCount()) + ")");
   return _controller->Layers()[static_cast<std::size_t>(layer)];
@@ -177,9 +174,9 @@ void Animator::PlayState(int hash, int layer, float normalizedTime, std::string_
   if (state < 0) {
     const std::string what =
         name.empty() ? "with name hash " + std::to_string(hash) : "'" + std::string(name) + "'";
-    throw std::invalid_argument("Animator on '" + sceneObject().Name() + "': controller '" +
-                                _controller->Name() + "' has no state " + what + " on layer '" +
-                                controllerLayer.name + "'");
+    throw std::invalid_argument(ComponentName(*this) + "controller '" + _controller->Name() +
+                                "' has no state " + what + " on layer '" + controllerLayer.name +
+                                "'");
   }
   LayerPlayback& playback = _layers[static_cast<std::size_t>(layer)];
   playback.state = state;

@@ -31,7 +31,8 @@ class Checker {
  public:
   explicit Checker(const std::string& controller) : _controller(controller) {}
   void Fail(const std::string& where, const std::string& what) const {
-    throw std::invalid_argument("AnimatorController '" + _controller + "': " + where + ": " + what);
+    throw std::invalid_argument("AnimatorController:: (" + _controller + ") " + where + ": " +
+                                what);
   }
 
  private:

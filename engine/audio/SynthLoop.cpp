@@ -47,13 +47,13 @@ void LowPass(float cornerHz, std::vector<float>& samples) {
 
 AudioClip RenderLoop(const SynthLoop& loop) {
   if (!(loop.tempo > 0.f) || !(loop.lengthBeats > 0.f))
-    throw std::invalid_argument("RenderLoop: loop '" + loop.name +
-                                "' needs a tempo and a length above 0");
+    throw std::invalid_argument("SynthLoop:: (" + loop.name +
+                                ") needs a tempo and a length above 0");
   const double framesPerBeat = 60.0 / double(loop.tempo) * kAudioSampleRate;
   const double frames = std::round(double(loop.lengthBeats) * framesPerBeat);
   if (frames > kMaxLoopSeconds * kAudioSampleRate || frames < 1.0)
-    throw std::invalid_argument("RenderLoop: loop '" + loop.name +
-                                "' must last between one sample and ten minutes");
+    throw std::invalid_argument("SynthLoop:: (" + loop.name +
+                                ") must last between one sample and ten minutes");
 
   AudioClip clip{loop.name, std::vector<float>(std::size_t(frames), 0.f)};
   std::vector<float> part(clip.samples.size());

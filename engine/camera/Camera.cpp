@@ -95,7 +95,7 @@ void Camera::OnDisable() { EnabledList<Camera>::Remove(this); }
 
 void Camera::Validate(const Settings& s) const {
   // The brain sets the field of view every frame: the message is built only on a failure.
-  auto where = [this] { return "Camera on '" + sceneObject().Name() + "': "; };
+  auto where = [this] { return ComponentName(*this); };
   if (!(s.fieldOfView > 0.f && s.fieldOfView < 180.f))
     throw std::invalid_argument(where() + "field of view must be in (0, 180) degrees, got " +
                                 std::to_string(s.fieldOfView));

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/camera/Camera.h"
-#include "engine/core/EnabledList.h"
 #include "engine/camera/VirtualCamera.h"
+#include "engine/core/EnabledList.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/SceneObject.h"
 
@@ -25,9 +25,7 @@ float CameraBrain::BlendWeight() const { return _blending ? _blend.Weight(_blend
 void CameraBrain::Awake() {
   Validate(_settings.defaultBlend);
   _camera = GetComponent<Camera>();
-  if (!_camera)
-    throw std::logic_error("CameraBrain on '" + sceneObject().Name() +
-                           "' needs a Camera on the same object");
+  if (!_camera) throw std::logic_error(ComponentName(*this) + "needs a Camera on the same object");
 }
 
 void CameraBrain::OnEnable() {
@@ -71,8 +69,8 @@ void CameraBrain::LateUpdate(float deltaTime) {
 
 void CameraBrain::Validate(const CameraBlend& blend) const {
   if (!(blend.seconds >= 0.f) || !std::isfinite(blend.seconds))
-    throw std::invalid_argument("CameraBrain on '" + sceneObject().Name() +
-                                "': blend time must be zero or more seconds, got " +
+    throw std::invalid_argument(ComponentName(*this) +
+                                "blend time must be zero or more seconds, got " +
                                 std::to_string(blend.seconds));
 }
 

@@ -47,8 +47,8 @@ void VirtualCamera::OnDisable() { EnabledList<VirtualCamera>::Remove(this); }
 
 void VirtualCamera::Validate(float fieldOfView) const {
   if (!(fieldOfView > 0.f && fieldOfView < 180.f))
-    throw std::invalid_argument("VirtualCamera on '" + sceneObject().Name() +
-                                "': field of view must be in (0, 180) degrees, got " +
+    throw std::invalid_argument(ComponentName(*this) +
+                                "field of view must be in (0, 180) degrees, got " +
                                 std::to_string(fieldOfView));
 }
 

@@ -65,7 +65,9 @@ RoutineHandle Component::StartRoutine(Routine routine) {
   return RoutineScheduler::Instance().Start(*this, std::move(routine));
 }
 
-void Component::StopRoutine(RoutineHandle handle) { RoutineScheduler::Instance().Stop(handle); }
+void Component::StopRoutine(RoutineHandle handle) {
+  RoutineScheduler::Instance().Stop(handle, *this);
+}
 void Component::StopAllRoutines() { RoutineScheduler::Instance().StopAllOf(*this); }
 
 DestroyNotifier& Component::LifetimeToken(DestroyNotifier*& token) const {

@@ -48,7 +48,7 @@ class Component : public Object {
   // the component's object is deactivated or destroyed. Starting one on a component that is
   // not active in the hierarchy or already destroyed is refused with an error line.
   RoutineHandle StartRoutine(Routine routine);
-  void StopRoutine(RoutineHandle handle);
+  void StopRoutine(RoutineHandle handle);  // one this component started (asserted)
   void StopAllRoutines();
 
   // The lifetime token a subscribing component registers its subscriptions with: `token` when

@@ -1,6 +1,8 @@
 #include "engine/core/DelayedCalls.h"
 
 #include <algorithm>
+#include <cassert>
+#include <cmath>
 
 #include "engine/core/Component.h"
 #include "engine/core/FailureText.h"
@@ -15,6 +17,9 @@ DelayedCalls& DelayedCalls::Instance() {
 
 void DelayedCalls::Add(Component& owner, std::string_view name, float due,
                        std::function<void()> call) {
+  // A NaN would break the order by due time, and with it every call queued behind it.
+  assert(!std::isnan(due) &&
+         "Invoke: the delay is not a number; give seconds, 0 for the next frame");
   Call entry{&owner, std::string(name), due, ++_lastSequence, std::move(call), false};
   auto at = std::upper_bound(_calls.begin(), _calls.end(), entry, [](const Call& a, const Call& b) {
     return a.due < b.due || (a.due == b.due && a.sequence < b.sequence);

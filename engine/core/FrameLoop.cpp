@@ -1,6 +1,7 @@
 #include "engine/core/FrameLoop.h"
 
 #include <algorithm>
+#include <cassert>
 #include <iterator>
 #include <stdexcept>
 #include <string>
@@ -59,6 +60,10 @@ Subscription FrameLoop::AddHook(FrameSlot slot, Hook hook) {
 }
 
 void FrameLoop::RunFrame(float deltaTime, double realTime) {
+  // Written so that a NaN fails too: game time, tweens and physics would all take it in.
+  assert(deltaTime >= 0.f && deltaTime <= kMaxFrameSeconds &&
+         "FrameLoop::RunFrame: the frame time must be 0 to kMaxFrameSeconds seconds; a "
+         "negative, NaN or huge one is a fault of the host's clock (milliseconds for seconds?)");
   LoopState& s = State();
   Scene& scene = Scene::Current();
   Time::BeginFrame(deltaTime, realTime);

@@ -42,7 +42,8 @@ class FrameLoop {
   // An empty hook is refused with std::invalid_argument.
   static Subscription AddHook(FrameSlot slot, Hook hook);
 
-  // Runs one frame of deltaTime seconds; realTime is the wall clock for RealTimeSinceStartup.
+  // Runs one frame of deltaTime seconds, 0 to kMaxFrameSeconds (asserted: anything else is a
+  // host's clock fault); realTime is the wall clock for RealTimeSinceStartup.
   static void RunFrame(float deltaTime, double realTime);
 
   static int PhysicsStepsLastFrame();
@@ -51,6 +52,9 @@ class FrameLoop {
   // A frame longer than this runs the physics of this much time only, so a stall does not
   // snowball into ever more catch-up steps.
   static constexpr float kMaxPhysicsCatchUp = 1.f / 3.f;
+  // Far beyond any stall a host passes on (the window clamps to kMaxPhysicsCatchUp), and short
+  // of a frame time given in milliseconds.
+  static constexpr float kMaxFrameSeconds = 10.f;
 };
 
 }  // namespace engine

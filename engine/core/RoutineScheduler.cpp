@@ -1,6 +1,8 @@
 #include "engine/core/RoutineScheduler.h"
 
 #include <algorithm>
+#include <cassert>
+#include <cmath>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -52,6 +54,8 @@ void RoutineScheduler::Finish(Entry& entry) {
 void RoutineScheduler::Park(std::uint64_t routineId, Wait wait) {
   Entry* entry = (_running && _running->id == routineId) ? _running : Find(routineId);
   if (!entry) return;
+  assert((wait.kind != WaitKind::Seconds || !std::isnan(wait.seconds)) &&
+         "Seconds: the wait is not a number, so the routine would never resume");
   entry->wait = wait;
   const auto kind =
       static_cast<int>(wait.kind == WaitKind::Seconds ? WaitKind::NextFrame : wait.kind);
@@ -65,8 +69,12 @@ RoutineScheduler::Entry* RoutineScheduler::Find(std::uint64_t id) const {
   return nullptr;
 }
 
-void RoutineScheduler::Stop(RoutineHandle handle) {
-  if (Entry* e = Find(handle.id)) e->stopped = true;
+void RoutineScheduler::Stop(RoutineHandle handle, const Component& owner) {
+  Entry* e = Find(handle.id);
+  assert((!e || e->owner.Id() == owner.Id()) &&
+         "Component::StopRoutine: the routine belongs to another component; stop it through "
+         "the component that started it");
+  if (e) e->stopped = true;
   if (_passDepth == 0) Compact();
 }
 

@@ -19,7 +19,9 @@ class RoutineScheduler final : public RoutineRunner {
   static RoutineScheduler& Instance();
 
   RoutineHandle Start(Component& owner, Routine routine);
-  void Stop(RoutineHandle handle);
+  // Stops a routine `owner` started; a finished one's handle is harmless, another component's
+  // is asserted (it would stop a routine its owner still counts on).
+  void Stop(RoutineHandle handle, const Component& owner);
   void StopAllOf(const Component& owner);
   bool IsRunning(RoutineHandle handle) const;
 

@@ -33,7 +33,7 @@ SceneObject::~SceneObject() {
 
 void SceneObject::SetLayer(int layer) {
   if (layer < 0 || layer >= kLayerCount)
-    throw std::out_of_range("SceneObject '" + Name() + "': layer " + std::to_string(layer) +
+    throw std::out_of_range("SceneObject:: (" + Name() + ") layer " + std::to_string(layer) +
                             " is outside 0 to 31");
   _layer = layer;
 }
@@ -53,19 +53,19 @@ SceneObject* SceneObject::FindChild(std::string_view name) const {
 void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
   if (parent == _parent) return;
   if (_parent && _parent->_childWalks > 0)
-    throw std::logic_error("SceneObject '" + Name() + "': cannot leave '" + _parent->Name() +
+    throw std::logic_error("SceneObject:: (" + Name() + ") cannot leave '" + _parent->Name() +
                            "' while its children are being activated, deactivated or "
                            "destroyed (the walk would skip a sibling); move it from Start or "
                            "a delayed call (Invoke) instead");
   if (_destroyed || (parent && parent->_destroyed))
-    throw std::logic_error("SceneObject '" + Name() + "': cannot move " +
+    throw std::logic_error("SceneObject:: (" + Name() + ") cannot move " +
                            (_destroyed
                                 ? std::string("while it is being destroyed")
                                 : "under '" + parent->Name() + "', which is being destroyed"));
   for (const SceneObject* p = parent; p; p = p->_parent)
     if (p == this)
-      throw std::invalid_argument("SceneObject '" + Name() +
-                                  "': cannot become a child of itself or of its descendant '" +
+      throw std::invalid_argument("SceneObject:: (" + Name() +
+                                  ") cannot become a child of itself or of its descendant '" +
                                   parent->Name() + "'");
   const glm::vec3 position = _transform.Position();
   const glm::quat rotation = _transform.Rotation();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cassert>
+
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -13,7 +15,13 @@ class Weak {
   Weak(T* object) : _id(object ? object->Id() : ObjectId{}) {}  // NOLINT: implicit on purpose
 
   T* Get() const { return static_cast<T*>(ResolveObject(_id)); }
-  T* operator->() const { return Get(); }
+  // Only on a reference known to be alive: check Get() or the bool first where it may not be.
+  T* operator->() const {
+    T* object = Get();
+    assert(object &&
+           "Weak: -> on an object that is destroyed or was never set; test the reference first");
+    return object;
+  }
   explicit operator bool() const { return Get() != nullptr; }
   ObjectId Id() const { return _id; }
 

@@ -15,7 +15,7 @@ namespace engine {
 namespace {
 
 void Require(bool ok, const char* what) {
-  if (!ok) throw std::invalid_argument(std::string("ParticleSystem: ") + what);
+  if (!ok) throw std::invalid_argument(std::string("ParticleSystem:: ") + what);
 }
 
 void Validate(const ParticleSystemDesc& d) {

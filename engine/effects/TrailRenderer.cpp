@@ -10,11 +10,12 @@
 namespace engine {
 
 TrailRenderer::TrailRenderer(TrailRendererDesc desc) : _desc(desc) {
-  if (!(_desc.time > 0.f)) throw std::invalid_argument("TrailRenderer: time must be more than 0 s");
+  if (!(_desc.time > 0.f))
+    throw std::invalid_argument("TrailRenderer:: time must be more than 0 s");
   if (_desc.minVertexDistance < 0.f)
-    throw std::invalid_argument("TrailRenderer: minVertexDistance must not be negative");
+    throw std::invalid_argument("TrailRenderer:: minVertexDistance must not be negative");
   if (_desc.maxPoints < 2)
-    throw std::invalid_argument("TrailRenderer: maxPoints must be 2 or more");
+    throw std::invalid_argument("TrailRenderer:: maxPoints must be 2 or more");
   _points.reserve(static_cast<std::size_t>(_desc.maxPoints));
 }
 

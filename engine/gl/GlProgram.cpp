@@ -31,7 +31,7 @@ GLuint Compile(const std::string& program, GLenum stage, const char* body) {
   if (ok != GL_TRUE) {
     const std::string log = InfoLog(shader, false);
     glDeleteShader(shader);
-    throw std::runtime_error("GL program '" + program + "': the " +
+    throw std::runtime_error("GlProgram:: (" + program + ") the " +
                              (stage == GL_VERTEX_SHADER ? "vertex" : "fragment") +
                              " shader does not compile: " + log);
   }
@@ -61,7 +61,7 @@ GlProgram::GlProgram(std::string name, const char* vertexBody, const char* fragm
   if (ok != GL_TRUE) {
     const std::string log = InfoLog(_id, true);
     glDeleteProgram(_id);
-    throw std::runtime_error("GL program '" + _name + "' does not link: " + log);
+    throw std::runtime_error("GlProgram:: (" + _name + ") does not link: " + log);
   }
 }
 

@@ -82,6 +82,50 @@ struct SpriteUniforms {
   GLint viewProjection;
 };
 
+// What every pass of one frame shares. Without a main camera the matrices stay identity and
+// the eye at the origin, which the sky alone still draws with.
+struct FrameView {
+  const RenderLookSettings& look;
+  const Camera* camera = nullptr;
+  GLint target = 0;  // the framebuffer bound when the frame began
+  int width = 0, height = 0;
+  glm::mat4 viewProjection{1.f};
+  glm::mat4 lightViewProjection{1.f};
+  glm::vec3 eye{0.f};
+  glm::vec3 toLight{0.f};
+  glm::vec2 fogRange{0.f};
+  bool shadows = false;
+};
+
+// Depth on, blending and scissor off, for the shadow map and the opaque world.
+void EnterWorldState() {
+  glDisable(GL_BLEND);
+  glDisable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+}
+
+// The whole target to the sky's horizon colour, depth to the far plane.
+void ClearTarget(const FrameView& view) {
+  glViewport(0, 0, view.width, view.height);
+  const glm::vec3 horizon = view.look.skyHorizonColor;
+  glClearColor(horizon.r, horizon.g, horizon.b, 1.f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+// What the UI drawn next expects.
+void LeaveStateForUi() {
+  glBindVertexArray(0);
+  glUseProgram(0);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_DEPTH_TEST);
+  glDepthMask(GL_TRUE);
+  glFrontFace(GL_CCW);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+}
+
 void SetVec3(GLint location, glm::vec3 v) { glUniform3f(location, v.x, v.y, v.z); }
 
 }  // namespace
@@ -128,6 +172,15 @@ struct Renderer::State {
   ~State();
   void PointInstances(int first) const;
   void DrawMeshes(bool transparent, bool shadowPass);
+
+  // The frame's passes, in the order DrawFrame runs them.
+  FrameView PrepareFrame(int width, int height);
+  void DrawShadowMap(const FrameView& view);
+  void DrawOpaque(const FrameView& view);
+  void DrawSky(const FrameView& view);
+  void DrawTransparent();
+  void DrawSprites(const FrameView& view);
+  void DrawDebugLines(const FrameView& view);
 };
 
 Renderer::State::State() {
@@ -190,7 +243,7 @@ Renderer::State::State() {
   const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
   glBindFramebuffer(GL_FRAMEBUFFER, GLuint(previous));
   if (status != GL_FRAMEBUFFER_COMPLETE)
-    throw std::runtime_error("GL renderer: the shadow map framebuffer is incomplete (status " +
+    throw std::runtime_error("Renderer:: the shadow map framebuffer is incomplete (status " +
                              std::to_string(status) + ")");
 
   glUseProgram(mesh.Id());
@@ -238,6 +291,163 @@ void Renderer::State::DrawMeshes(bool transparent, bool shadowPass) {
   }
 }
 
+// The instances are uploaded and the shadow fitted here, before any pass, so every pass reads
+// the same batches.
+FrameView Renderer::State::PrepareFrame(int width, int height) {
+  const RenderLookSettings& look = RenderLook::Get();
+  FrameView view{.look = look,
+                 .camera = Camera::Main(),
+                 .width = width,
+                 .height = height,
+                 .toLight = -glm::normalize(look.lightDirection),
+                 .fogRange = glm::vec2(look.fogStart, std::max(look.fogEnd, look.fogStart + 1e-3f)),
+                 .shadows = look.shadowStrength > 0.f};
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &view.target);
+  if (!view.camera) return view;
+  const Camera& camera = *view.camera;
+  const float aspect = float(width) / float(height);
+  view.viewProjection = ProjectionMatrix(camera, width, height) * ViewMatrix(camera);
+  view.eye = camera.transform().Position();
+  // The ground: a plane under the camera reaching past the far plane (the fog hides its edge),
+  // moved in whole steps so its shading does not swim.
+  std::span<const MeshInstance> groundSpan;
+  if (look.groundVisible) {
+    const float reach = camera.FarClipPlane() * 2.f;
+    const glm::vec3 centre(std::round(view.eye.x / 10.f) * 10.f, look.groundHeight,
+                           std::round(view.eye.z / 10.f) * 10.f);
+    ground.model = glm::scale(glm::translate(glm::mat4(1.f), centre),
+                              glm::vec3(reach / 10.f, 1.f, reach / 10.f));
+    ground.color = glm::vec4(look.groundColor, 1.f);
+    ground.emission = glm::vec4(0.f);
+    groundSpan = std::span<const MeshInstance>(&ground, 1);
+  }
+  batches.Build(RenderWorld::MeshRenderers(), view.eye, groundSpan);
+  const float shadowFar = std::min(look.shadowDistance, camera.FarClipPlane());
+  view.lightViewProjection = FitShadow(ViewSlice(camera, aspect, camera.NearClipPlane(), shadowFar),
+                                       look.lightDirection, kShadowMapSize, kShadowReach);
+  instances.Upload(batches.Instances().data(), batches.Instances().size_bytes());
+  return view;
+}
+
+// The shadow map: opaque casters only.
+void Renderer::State::DrawShadowMap(const FrameView& view) {
+  glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
+  glViewport(0, 0, kShadowMapSize, kShadowMapSize);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(2.f, 4.f);
+  glUseProgram(depth.Id());
+  glUniformMatrix4fv(depthAt.lightViewProjection, 1, GL_FALSE,
+                     glm::value_ptr(view.lightViewProjection));
+  DrawMeshes(false, true);
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  glBindFramebuffer(GL_FRAMEBUFFER, GLuint(view.target));
+}
+
+void Renderer::State::DrawOpaque(const FrameView& view) {
+  const RenderLookSettings& look = view.look;
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_TRUE);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  glFrontFace(GL_CW);  // the camera's view mirrors handedness (see Camera::ViewMatrix)
+
+  glUseProgram(mesh.Id());
+  glUniformMatrix4fv(meshAt.viewProjection, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
+  glUniformMatrix4fv(meshAt.lightViewProjection, 1, GL_FALSE,
+                     glm::value_ptr(view.lightViewProjection));
+  SetVec3(meshAt.toLight, view.toLight);
+  SetVec3(meshAt.lightColor, look.lightColor * look.lightIntensity);
+  SetVec3(meshAt.skyAmbient, look.skyAmbient);
+  SetVec3(meshAt.groundAmbient, look.groundAmbient);
+  SetVec3(meshAt.eye, view.eye);
+  SetVec3(meshAt.fogColor, look.fogColor);
+  glUniform2f(meshAt.fogRange, view.fogRange.x, view.fogRange.y);
+  glUniform1f(meshAt.shadowStrength, view.shadows ? look.shadowStrength : 0.f);
+  glUniform1f(meshAt.shadowSoftness, look.shadowSoftness);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, shadowMap);
+  DrawMeshes(false, false);
+  glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+// The sky, on the far plane after the opaque world, so only the pixels nothing covers pay for
+// it.
+void Renderer::State::DrawSky(const FrameView& view) {
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_CULL_FACE);
+  glUseProgram(sky.Id());
+  SetVec3(skyAt.top, view.look.skyTopColor);
+  SetVec3(skyAt.horizon, view.look.skyHorizonColor);
+  const glm::mat4 inverseViewProjection = glm::inverse(view.viewProjection);
+  glUniformMatrix4fv(skyAt.inverseViewProjection, 1, GL_FALSE,
+                     glm::value_ptr(inverseViewProjection));
+  SetVec3(skyAt.eye, view.eye);
+  glBindVertexArray(emptyVao);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  ++stats.drawCalls;
+}
+
+// Transparent meshes keep the opaque pass's uniforms; they blend and leave depth unwritten.
+void Renderer::State::DrawTransparent() {
+  glEnable(GL_CULL_FACE);
+  glUseProgram(mesh.Id());
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, shadowMap);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  DrawMeshes(true, false);
+  glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+// Particles and trails, facing the camera, in one draw.
+void Renderer::State::DrawSprites(const FrameView& view) {
+  const Transform& cameraTransform = view.camera->transform();
+  const Facing facing{view.eye, cameraTransform.Right(), cameraTransform.Up()};
+  sprites.Clear();
+  for (const ParticleSystem* system : RenderWorld::ParticleSystems()) {
+    sprites.AddParticles(*system, facing);
+    stats.particles += system->ParticleCount();
+  }
+  const float now = Time::GameTime();
+  for (const TrailRenderer* trail : RenderWorld::Trails()) {
+    sprites.AddTrail(*trail, trail->transform().Position(), now, facing);
+    stats.trailPoints += trail->PositionCount();
+  }
+  if (sprites.Indices().empty()) return;
+  glDisable(GL_CULL_FACE);
+  glUseProgram(sprite.Id());
+  glUniformMatrix4fv(spriteAt.viewProjection, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
+  SetVec3(spriteAt.eye, view.eye);
+  SetVec3(spriteAt.fogColor, view.look.fogColor);
+  glUniform2f(spriteAt.fogRange, view.fogRange.x, view.fogRange.y);
+  glBindVertexArray(spriteVao);
+  spriteVertices.Upload(sprites.Vertices().data(), sprites.Vertices().size_bytes());
+  spriteIndices.Upload(sprites.Indices().data(), sprites.Indices().size_bytes());
+  glDrawElements(GL_TRIANGLES, GLsizei(sprites.Indices().size()), GL_UNSIGNED_INT, nullptr);
+  ++stats.drawCalls;
+}
+
+// Debug lines over everything, so they show through walls.
+void Renderer::State::DrawDebugLines(const FrameView& view) {
+  lines.clear();
+  for (const DebugLines::Line& segment : DebugLines::Lines()) {
+    lines.push_back({segment.from, segment.color});
+    lines.push_back({segment.to, segment.color});
+  }
+  glDisable(GL_DEPTH_TEST);
+  glUseProgram(line.Id());
+  glUniformMatrix4fv(lineAt.viewProjection, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
+  glBindVertexArray(lineVao);
+  lineVertices.Upload(lines.data(), lines.size() * sizeof(LineVertex));
+  glDrawArrays(GL_LINES, 0, GLsizei(lines.size()));
+  ++stats.drawCalls;
+  stats.debugLines = int(DebugLines::Lines().size());
+}
+
 Renderer::Renderer() : _state(std::make_unique<State>()) {}
 Renderer::~Renderer() = default;
 
@@ -249,172 +459,18 @@ void Renderer::DrawFrame(int width, int height) {
   State& s = *_state;
   s.stats = {};
   if (width <= 0 || height <= 0) return;  // a minimised window: nothing to draw into
-  const RenderLookSettings& look = RenderLook::Get();
-  GLint target = 0;
-  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
-
-  const Camera* camera = Camera::Main();
-  const float aspect = height > 0 ? float(width) / float(height) : 1.f;
-  glm::mat4 viewProjection(1.f), lightViewProjection(1.f);
-  glm::vec3 eye(0.f);
-  const glm::vec3 toLight = -glm::normalize(look.lightDirection);
-  const bool shadows = look.shadowStrength > 0.f;
-  const glm::vec2 fogRange(look.fogStart, std::max(look.fogEnd, look.fogStart + 1e-3f));
-  if (camera) {
-    viewProjection = ProjectionMatrix(*camera, width, height) * ViewMatrix(*camera);
-    eye = camera->transform().Position();
-    // The ground: a plane under the camera reaching past the far plane (the fog hides its edge),
-    // moved in whole steps so its shading does not swim.
-    std::span<const MeshInstance> ground;
-    if (look.groundVisible) {
-      const float reach = camera->FarClipPlane() * 2.f;
-      const glm::vec3 centre(std::round(eye.x / 10.f) * 10.f, look.groundHeight,
-                             std::round(eye.z / 10.f) * 10.f);
-      s.ground.model = glm::scale(glm::translate(glm::mat4(1.f), centre),
-                                  glm::vec3(reach / 10.f, 1.f, reach / 10.f));
-      s.ground.color = glm::vec4(look.groundColor, 1.f);
-      s.ground.emission = glm::vec4(0.f);
-      ground = std::span<const MeshInstance>(&s.ground, 1);
-    }
-    s.batches.Build(RenderWorld::MeshRenderers(), eye, ground);
-    const float shadowFar = std::min(look.shadowDistance, camera->FarClipPlane());
-    lightViewProjection = FitShadow(ViewSlice(*camera, aspect, camera->NearClipPlane(), shadowFar),
-                                    look.lightDirection, kShadowMapSize, kShadowReach);
-    s.instances.Upload(s.batches.Instances().data(), s.batches.Instances().size_bytes());
+  const FrameView view = s.PrepareFrame(width, height);
+  EnterWorldState();
+  if (view.camera && view.shadows) s.DrawShadowMap(view);
+  ClearTarget(view);
+  if (view.camera) s.DrawOpaque(view);
+  s.DrawSky(view);
+  if (view.camera) {
+    s.DrawTransparent();
+    s.DrawSprites(view);
+    if (s.debugLines && !DebugLines::Lines().empty()) s.DrawDebugLines(view);
   }
-
-  glDisable(GL_BLEND);
-  glDisable(GL_SCISSOR_TEST);
-  glDepthMask(GL_TRUE);
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LEQUAL);
-
-  // The shadow map: opaque casters only.
-  if (camera && shadows) {
-    glBindFramebuffer(GL_FRAMEBUFFER, s.shadowFramebuffer);
-    glViewport(0, 0, kShadowMapSize, kShadowMapSize);
-    glClear(GL_DEPTH_BUFFER_BIT);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(2.f, 4.f);
-    glUseProgram(s.depth.Id());
-    glUniformMatrix4fv(s.depthAt.lightViewProjection, 1, GL_FALSE,
-                       glm::value_ptr(lightViewProjection));
-    s.DrawMeshes(false, true);
-    glDisable(GL_POLYGON_OFFSET_FILL);
-    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(target));
-  }
-
-  glViewport(0, 0, width, height);
-  glClearColor(look.skyHorizonColor.r, look.skyHorizonColor.g, look.skyHorizonColor.b, 1.f);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-
-  if (camera) {
-    glEnable(GL_DEPTH_TEST);
-    glDepthMask(GL_TRUE);
-    glEnable(GL_CULL_FACE);
-    glCullFace(GL_BACK);
-    glFrontFace(GL_CW);  // the camera's view mirrors handedness (see Camera::ViewMatrix)
-
-    glUseProgram(s.mesh.Id());
-    glUniformMatrix4fv(s.meshAt.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
-    glUniformMatrix4fv(s.meshAt.lightViewProjection, 1, GL_FALSE,
-                       glm::value_ptr(lightViewProjection));
-    SetVec3(s.meshAt.toLight, toLight);
-    SetVec3(s.meshAt.lightColor, look.lightColor * look.lightIntensity);
-    SetVec3(s.meshAt.skyAmbient, look.skyAmbient);
-    SetVec3(s.meshAt.groundAmbient, look.groundAmbient);
-    SetVec3(s.meshAt.eye, eye);
-    SetVec3(s.meshAt.fogColor, look.fogColor);
-    glUniform2f(s.meshAt.fogRange, fogRange.x, fogRange.y);
-    glUniform1f(s.meshAt.shadowStrength, shadows ? look.shadowStrength : 0.f);
-    glUniform1f(s.meshAt.shadowSoftness, look.shadowSoftness);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, s.shadowMap);
-    s.DrawMeshes(false, false);
-    glBindTexture(GL_TEXTURE_2D, 0);
-  }
-
-  // The sky, on the far plane after the opaque world, so only the pixels nothing covers pay
-  // for it.
-  glEnable(GL_DEPTH_TEST);
-  glDepthMask(GL_FALSE);
-  glDisable(GL_CULL_FACE);
-  glUseProgram(s.sky.Id());
-  SetVec3(s.skyAt.top, look.skyTopColor);
-  SetVec3(s.skyAt.horizon, look.skyHorizonColor);
-  const glm::mat4 inverseViewProjection = glm::inverse(viewProjection);
-  glUniformMatrix4fv(s.skyAt.inverseViewProjection, 1, GL_FALSE,
-                     glm::value_ptr(inverseViewProjection));
-  SetVec3(s.skyAt.eye, eye);
-  glBindVertexArray(s.emptyVao);
-  glDrawArrays(GL_TRIANGLES, 0, 3);
-  ++s.stats.drawCalls;
-
-  if (camera) {
-    glEnable(GL_CULL_FACE);
-    glUseProgram(s.mesh.Id());
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, s.shadowMap);
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glDepthMask(GL_FALSE);
-    s.DrawMeshes(true, false);
-    glBindTexture(GL_TEXTURE_2D, 0);
-
-    // Particles and trails, facing the camera.
-    const Facing facing{eye, camera->transform().Right(), camera->transform().Up()};
-    s.sprites.Clear();
-    for (const ParticleSystem* system : RenderWorld::ParticleSystems()) {
-      s.sprites.AddParticles(*system, facing);
-      s.stats.particles += system->ParticleCount();
-    }
-    const float now = Time::GameTime();
-    for (const TrailRenderer* trail : RenderWorld::Trails()) {
-      s.sprites.AddTrail(*trail, trail->transform().Position(), now, facing);
-      s.stats.trailPoints += trail->PositionCount();
-    }
-    if (!s.sprites.Indices().empty()) {
-      glDisable(GL_CULL_FACE);
-      glUseProgram(s.sprite.Id());
-      glUniformMatrix4fv(s.spriteAt.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
-      SetVec3(s.spriteAt.eye, eye);
-      SetVec3(s.spriteAt.fogColor, look.fogColor);
-      glUniform2f(s.spriteAt.fogRange, fogRange.x, fogRange.y);
-      glBindVertexArray(s.spriteVao);
-      s.spriteVertices.Upload(s.sprites.Vertices().data(), s.sprites.Vertices().size_bytes());
-      s.spriteIndices.Upload(s.sprites.Indices().data(), s.sprites.Indices().size_bytes());
-      glDrawElements(GL_TRIANGLES, GLsizei(s.sprites.Indices().size()), GL_UNSIGNED_INT, nullptr);
-      ++s.stats.drawCalls;
-    }
-
-    // Debug lines over everything, so they show through walls.
-    if (s.debugLines && !DebugLines::Lines().empty()) {
-      s.lines.clear();
-      for (const DebugLines::Line& line : DebugLines::Lines()) {
-        s.lines.push_back({line.from, line.color});
-        s.lines.push_back({line.to, line.color});
-      }
-      glDisable(GL_DEPTH_TEST);
-      glUseProgram(s.line.Id());
-      glUniformMatrix4fv(s.lineAt.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
-      glBindVertexArray(s.lineVao);
-      s.lineVertices.Upload(s.lines.data(), s.lines.size() * sizeof(LineVertex));
-      glDrawArrays(GL_LINES, 0, GLsizei(s.lines.size()));
-      ++s.stats.drawCalls;
-      s.stats.debugLines = int(DebugLines::Lines().size());
-    }
-  }
-
-  // What the UI drawn next expects.
-  glBindVertexArray(0);
-  glUseProgram(0);
-  glDisable(GL_CULL_FACE);
-  glDisable(GL_DEPTH_TEST);
-  glDepthMask(GL_TRUE);
-  glFrontFace(GL_CCW);
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  LeaveStateForUi();
 }
 
 }  // namespace engine::gl

@@ -14,8 +14,7 @@ namespace {
 template <class T>
 T& Require(const Component& owner, const char* what) {
   if (T* found = owner.GetComponent<T>()) return *found;
-  throw std::logic_error("TweenAnimation:: (" + owner.sceneObject().Name() + ") has no " + what +
-                         " to animate");
+  throw std::logic_error(ComponentName(owner) + "has no " + what + " to animate");
 }
 
 }  // namespace
@@ -49,8 +48,7 @@ Tween TweenAnimation::MakeTween() {
     case TweenProperty::Sequence:
       break;
   }
-  throw std::logic_error("TweenAnimation:: (" + sceneObject().Name() +
-                         ") cannot animate a sequence");
+  throw std::logic_error(ComponentName(*this) + "cannot animate a sequence");
 }
 
 }  // namespace engine

@@ -27,7 +27,7 @@ double Milliseconds(std::chrono::steady_clock::duration d) {
 WindowHost::WindowHost(WindowOptions options)
     : _options(std::move(options)), _router(std::make_unique<WindowEventRouter>()) {
   if (_options.fixedFrameSeconds && !(*_options.fixedFrameSeconds > 0.f))
-    throw std::invalid_argument("WindowHost: the fixed frame time must be positive seconds");
+    throw std::invalid_argument("WindowHost:: the fixed frame time must be positive seconds");
   _window = std::make_unique<SdlWindow>(_options);
   Startup::Prepare(_options.seed, _options.dataDir);
   ReadSize();

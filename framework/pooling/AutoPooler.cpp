@@ -39,7 +39,7 @@ void AutoPooler::CheckAndReturn() {
     _cache.clear();
   } catch (...) {
     engine::Log::Error(engine::ComponentName(*this) +
-                           " Internal object error thrown: " + engine::CurrentFailureText(),
+                           "Internal object error thrown: " + engine::CurrentFailureText(),
                        this);
   }
 }

@@ -38,8 +38,7 @@ void PoolingPreWarmer::AddPrewarmEntry(PoolData poolData) {
 
 void PoolingPreWarmer::Prewarm(const PoolData& data) {
   if (!data.Template)
-    throw std::invalid_argument(engine::ComponentName(*this) +
-                                "Pre-warm entry without a template");
+    throw std::invalid_argument(engine::ComponentName(*this) + "Pre-warm entry without a template");
   switch (data.PoolType) {
     case PoolType::AutoPooler:
       PoolingExt::SustainAutoPool(*data.Template, data.NumberOfObjects, InitializeAtPos);
@@ -56,8 +55,8 @@ void PoolingPreWarmer::InitLookup() {
   RequireTemplates(_cookObjects, *this);
   for (const PoolData& entry : _cookObjects) {
     if (!_lookup.emplace(entry.Template, entry).second)
-      engine::Log::Warning("PoolerPreWarmer:: Duplicate of template " + entry.Template->Name() +
-                               ". Only first one will be used",
+      engine::Log::Warning(engine::ComponentName(*this) + "Duplicate of template " +
+                               entry.Template->Name() + ". Only first one will be used",
                            this);
   }
 }

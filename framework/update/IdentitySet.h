@@ -22,7 +22,7 @@ class IdentitySet {
     assert(item && "IdentitySet holds no null members");
     // Refused in every build: the walk reads storage that growing would move.
     if (_walking != 0)
-      throw std::logic_error("IdentitySet: Insert while walking the set; buffer the request");
+      throw std::logic_error("IdentitySet:: Insert while walking the set; buffer the request");
     if (FindSlot(item) != kNone) return false;
     const std::size_t holes = _order.size() - _count;
     if (holes > 0 && holes * 2 >= _order.size()) Compact();
@@ -49,7 +49,7 @@ class IdentitySet {
   bool Empty() const { return _count == 0; }
 
   void Clear() {
-    if (_walking != 0) throw std::logic_error("IdentitySet: Clear while walking the set");
+    if (_walking != 0) throw std::logic_error("IdentitySet:: Clear while walking the set");
     if (_order.empty()) return;
     for (Slot& slot : _slots) slot = Slot{};
     _order.clear();

@@ -1,7 +1,6 @@
 #include "game/obstacles/EnemyAnimator.h"
 
 #include <cstddef>
-#include <stdexcept>
 #include <string>
 
 #include "engine/animation/Animator.h"
@@ -11,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
 #include "framework/pooling/PoolingExt.h"
+#include "framework/utility/extensions/RequireField.h"
 #include "game/obstacles/Enemy.h"
 
 const int EnemyAnimator::TurnLeft = engine::Animator::StringToHash("turnLeft");
@@ -18,12 +18,9 @@ const int EnemyAnimator::TurnRight = engine::Animator::StringToHash("turnRight")
 
 void EnemyAnimator::Awake() {
   LifetimeToken(_ltt);
-  const auto fail = [this](const std::string& what) {
-    throw std::logic_error(engine::ComponentName(*this) + what);
-  };
-  if (!animator) fail("animator is not set");
+  RequireField(*this, animator, "animator");
   for (std::size_t i = 0; i < _bones.size(); ++i)
-    if (!_bones[i]) fail("_bones[" + std::to_string(i) + "] is not set");
+    RequireField(*this, _bones[i], "_bones[" + std::to_string(i) + "]");
 }
 
 void EnemyAnimator::SetEnemy(Enemy* newEnemy) {

@@ -16,6 +16,7 @@
 #include "framework/signals/Hub.h"
 #include "framework/signals/SignalExt.h"
 #include "framework/update/UpdateSystemExt.h"
+#include "framework/utility/extensions/RequireField.h"
 #include "game/player/IKnockable.h"
 #include "game/profile/PlayerProfile.h"
 
@@ -42,14 +43,13 @@ void PlayerBody::Awake() {
 }
 
 void PlayerBody::RequireContent() const {
-  const auto fail = [this](const std::string& what) {
-    throw std::logic_error(engine::ComponentName(*this) + what);
-  };
-  if (playerModels.empty()) fail("playerModels is empty: a body needs one model per level");
+  if (playerModels.empty())
+    throw std::logic_error(engine::ComponentName(*this) +
+                           "playerModels is empty: a body needs one model per level");
   for (std::size_t i = 0; i < playerModels.size(); ++i)
-    if (!playerModels[i]) fail("playerModels[" + std::to_string(i) + "] is not set");
-  if (!bodyCollider) fail("bodyCollider is not set");
-  if (!bodyRB) fail("bodyRB is not set");
+    RequireField(*this, playerModels[i], "playerModels[" + std::to_string(i) + "]");
+  RequireField(*this, bodyCollider, "bodyCollider");
+  RequireField(*this, bodyRB, "bodyRB");
 }
 
 void PlayerBody::OnDisable() {

@@ -12,13 +12,13 @@
 #include "framework/pooling/PoolingExt.h"
 #include "framework/signals/Hub.h"
 #include "framework/signals/SignalExt.h"
+#include "framework/utility/extensions/RequireField.h"
 #include "game/player/PlayerBody.h"
 #include "game/profile/PlayerProfile.h"
 
 void PlayerContainer::Awake() {
   engine::DestroyNotifier& token = LifetimeToken(_ltt);
-  if (!playerBody)
-    throw std::logic_error(engine::ComponentName(*this) + "playerBody is not set");
+  RequireField(*this, playerBody, "playerBody");
   Hub::BodiesUpdated.Subscribe([this] { SetBodiesToPlaces(); }).AddTo(token);
 }
 
@@ -58,8 +58,7 @@ void PlayerContainer::PublishTuning() {
 void PlayerContainer::RequirePlaces(std::size_t count) const {
   for (std::size_t i = 0; i < count; ++i)
     if (!placesForBodies[i])
-      throw std::logic_error(engine::ComponentName(*this) + "placesForBodies[" +
-                             std::to_string(i) +
+      throw std::logic_error(engine::ComponentName(*this) + "placesForBodies[" + std::to_string(i) +
                              "] is gone: the stage must hand over its places when it is built");
 }
 

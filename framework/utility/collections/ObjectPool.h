@@ -68,7 +68,7 @@ class ObjectPool {
   }
 
   static std::size_t SlotCount(int size) {
-    if (size < 1) throw std::invalid_argument("ObjectPool: the size must be at least 1");
+    if (size < 1) throw std::invalid_argument("ObjectPool:: the size must be at least 1");
     return static_cast<std::size_t>(size - 1);
   }
 

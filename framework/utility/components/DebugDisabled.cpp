@@ -3,5 +3,5 @@
 #include "engine/core/Log.h"
 
 void DebugDisabled::OnDisable() {
-  engine::Log::Info("Disabled object " + sceneObject().Name(), &sceneObject());
+  engine::Log::Info(engine::ComponentName(*this) + "disabled", &sceneObject());
 }

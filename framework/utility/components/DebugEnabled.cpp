@@ -3,5 +3,5 @@
 #include "engine/core/Log.h"
 
 void DebugEnabled::OnEnable() {
-  engine::Log::Info("Object " + sceneObject().Name() + " enabled", &sceneObject());
+  engine::Log::Info(engine::ComponentName(*this) + "enabled", &sceneObject());
 }

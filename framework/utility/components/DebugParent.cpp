@@ -5,7 +5,6 @@
 
 void DebugParent::Update() {
   const engine::SceneObject* parent = sceneObject().Parent();
-  // A root has no parent to show: the text after the colon is left empty.
-  const std::string parentText = parent ? parent->Name() + " (Transform)" : "";
-  engine::Log::Info("Parent of (" + sceneObject().Name() + "): " + parentText, &sceneObject());
+  const std::string parentText = parent ? "parent " + parent->Name() + " (Transform)" : "no parent";
+  engine::Log::Info(engine::ComponentName(*this) + parentText, &sceneObject());
 }

@@ -23,12 +23,15 @@ int HexDigit(char c) {
   return -1;
 }
 
+[[noreturn]] void NotHexColor(std::string_view hex) {
+  throw std::invalid_argument("EngineExt:: HexToColor: \"" + std::string(hex) +
+                              "\" is not six hexadecimal digits");
+}
+
 float HexChannel(std::string_view hex, std::size_t at) {
   const int high = HexDigit(hex[at]);
   const int low = HexDigit(hex[at + 1]);
-  if (high < 0 || low < 0)
-    throw std::invalid_argument("HexToColor: \"" + std::string(hex) +
-                                "\" is not six hexadecimal digits");
+  if (high < 0 || low < 0) NotHexColor(hex);
   return static_cast<float>(high * 16 + low) / 255.f;
 }
 
@@ -74,9 +77,7 @@ bool EngineExt::Contains(engine::LayerMask mask, int layer) {
 }
 
 glm::vec4 EngineExt::HexToColor(std::string_view hex) {
-  if (hex.size() < 6)
-    throw std::invalid_argument("HexToColor: \"" + std::string(hex) +
-                                "\" is not six hexadecimal digits");
+  if (hex.size() < 6) NotHexColor(hex);
   return {HexChannel(hex, 0), HexChannel(hex, 2), HexChannel(hex, 4), 1.f};
 }
 

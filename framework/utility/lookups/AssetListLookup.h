@@ -78,20 +78,20 @@ class AssetListLookup : public engine::Object {
   void CheckNullEntries(bool check, const std::string& id) const {
     if (check)
       engine::Log::Warning(EngineExt::AssetName(*this) +
-                           " Unable to retrieve item from Lookup, no such id - " + id);
+                           "Unable to retrieve item from Lookup, no such id - " + id);
   }
   void CheckNullEntries(bool check, int id) const {
     if (check) {
       engine::Log::Warning(EngineExt::AssetName(*this) +
-                           " Unable to retrieve item from ResourceLookup, no such id - " +
+                           "Unable to retrieve item from ResourceLookup, no such id - " +
                            std::to_string(id));
     }
   }
   void CheckIdValidity(const T* item) const {
     if (!item)
-      engine::Log::Error(EngineExt::AssetName(*this) + " Item @ " + ObjectText(this) + " is null");
+      engine::Log::Error(EngineExt::AssetName(*this) + "Item @ " + ObjectText(this) + " is null");
     else if (item->ItemId().empty())
-      engine::Log::Error(EngineExt::AssetName(*this) + " Id in item " + ObjectText(item) +
+      engine::Log::Error(EngineExt::AssetName(*this) + "Id in item " + ObjectText(item) +
                          " is not set");
   }
 #endif

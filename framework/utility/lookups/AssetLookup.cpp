@@ -53,14 +53,14 @@ bool AssetLookup::TryGetObject(int resourceId, IdentifiedAsset*& item,
 void AssetLookup::CheckNullEntries(bool check, const std::string& id) const {
   if (check)
     engine::Log::Warning(engine::ComponentName(*this) +
-                             " Unable to retrieve item from lookup, no such id - " + id,
+                             "Unable to retrieve item from lookup, no such id - " + id,
                          this);
 }
 
 void AssetLookup::CheckNullEntries(bool check, int idHash) const {
   if (check) {
     engine::Log::Warning(engine::ComponentName(*this) +
-                             " Unable to retrieve item from lookup, no such id hash - " +
+                             "Unable to retrieve item from lookup, no such id hash - " +
                              std::to_string(idHash),
                          this);
   }

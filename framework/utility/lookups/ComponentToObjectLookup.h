@@ -37,14 +37,14 @@ class ComponentToObjectLookup : public IdentifiedComponentIndex<T, engine::Scene
   void CheckNullEntries(bool check, const std::string& id) const {
     if (check) {
       engine::Log::Warning(engine::ComponentName(*this) +
-                               " Unable to retrieve item from lookup, no such id - " + id,
+                               "Unable to retrieve item from lookup, no such id - " + id,
                            this);
     }
   }
   void CheckIdValidity(const T& item) const {
     if (item.ItemId().empty()) {
       engine::Log::Error(
-          engine::ComponentName(*this) + " Id in item " + ObjectText(&item) + " is not set",
+          engine::ComponentName(*this) + "Id in item " + ObjectText(&item) + " is not set",
           this);
     }
   }

@@ -21,7 +21,7 @@ class ProbabilityTable {
   // chances, so an item added with a negative chance can replace an earlier one.
   void Add(float chance, T item) {
     if (chance == 0.f) {
-      engine::Log::Warning("ProbabilityTable " + FullTypeName<T>() + ":: Ignoring item " +
+      engine::Log::Warning("ProbabilityTable<" + FullTypeName<T>() + ">:: Ignoring item " +
                            ItemText(item) + " because it has zero chance");
       return;
     }
@@ -35,7 +35,7 @@ class ProbabilityTable {
     const float r = rnd.Range(0.f, _sum);
     const auto it = _table.lower_bound(r);
     if (it == _table.end()) {
-      engine::Log::Error("ProbabilityTable " + FullTypeName<T>() + ":: Table is empty");
+      engine::Log::Error("ProbabilityTable<" + FullTypeName<T>() + ">:: Table is empty");
       return T{};
     }
     return it->second;

@@ -30,7 +30,7 @@ State& Shared() { return engine::StaticService<State>::Get(); }
 
 std::string ShortId::Generate(bool useNumbers, bool useSpecial, int length) {
   if (length < kMinLength) {
-    throw std::invalid_argument("The specified length of " + std::to_string(length) +
+    throw std::invalid_argument("ShortId:: The specified length of " + std::to_string(length) +
                                 " is less than the lower limit of 7.");
   }
   State& state = Shared();
@@ -61,10 +61,11 @@ void ShortId::SetCharacters(std::string_view characters) {
   for (const char c : characters)
     if (!std::isspace(static_cast<unsigned char>(c))) kept.push_back(c);
   if (kept.empty())
-    throw std::invalid_argument("The replacement characters must not be null or empty.");
+    throw std::invalid_argument("ShortId:: The replacement characters must not be null or empty.");
   if (kept.size() < kMinPoolSize) {
     throw std::logic_error(
-        "The replacement characters must be at least 20 letters in length and without whitespace.");
+        "ShortId:: The replacement characters must be at least 20 letters in length and without "
+        "whitespace.");
   }
   State& state = Shared();
   const std::lock_guard lock(state.threadLock);

@@ -1,7 +1,6 @@
 #include "game/ui/currency/FlightCoinFX.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "engine/core/DestroyNotifier.h"
 #include "engine/core/Random.h"
@@ -10,14 +9,15 @@
 #include "framework/signals/Hub.h"
 #include "framework/signals/SignalExt.h"
 #include "framework/update/UpdateSystemExt.h"
+#include "framework/utility/extensions/RequireField.h"
 #include "game/ui/currency/FlightCoin.h"
 #include "game/ui/look/UiPoint.h"
 
 void FlightCoinFX::DoAnimation() {
-  if (!_coinTemplate || !_coinStart || !_coinDestination || !_attachToTrm)
-    throw std::logic_error(engine::ComponentName(*this) +
-                           "_coinTemplate, _coinStart, _coinDestination and _attachToTrm must "
-                           "be set");
+  RequireField(*this, _coinTemplate, "_coinTemplate");
+  RequireField(*this, _coinStart, "_coinStart");
+  RequireField(*this, _coinDestination, "_coinDestination");
+  RequireField(*this, _attachToTrm, "_attachToTrm");
   _coins.clear();
   _spawnedCoins = 0;
   if (_isRunning) return;

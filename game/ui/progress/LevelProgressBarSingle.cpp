@@ -1,18 +1,17 @@
 #include "game/ui/progress/LevelProgressBarSingle.h"
 
-#include <stdexcept>
-
 #include "engine/core/DestroyNotifier.h"
 #include "engine/ui/Label.h"
 #include "framework/signals/Hub.h"
+#include "framework/utility/extensions/RequireField.h"
 #include "framework/utility/text/StringCache.h"
 #include "game/ui/progress/ProgressBarUI.h"
 
 void LevelProgressBarSingle::Awake() {
   engine::DestroyNotifier& token = LifetimeToken(_ltt);
-  if (!_progressBar || !_currentLevelText || !_nextLevelText)
-    throw std::logic_error(engine::ComponentName(*this) +
-                           "_progressBar, _currentLevelText and _nextLevelText must be set");
+  RequireField(*this, _progressBar, "_progressBar");
+  RequireField(*this, _currentLevelText, "_currentLevelText");
+  RequireField(*this, _nextLevelText, "_nextLevelText");
   Hub::GenerateLevel.Subscribe([this](LevelData*) { _progressBar->ProgressChanged(0.f, true); })
       .AddTo(token);
   Hub::LevelProgressChanged

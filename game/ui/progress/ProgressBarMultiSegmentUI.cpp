@@ -2,17 +2,16 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <stdexcept>
 
 #include "framework/pooling/PoolingExt.h"
+#include "framework/utility/extensions/RequireField.h"
 #include "game/ui/progress/ProgressBarSegment.h"
 
 void ProgressBarMultiSegmentUI::SetSegmentCount(int segmentCount) {
   const auto wanted = static_cast<std::size_t>(std::max(segmentCount, 0));
   if (_segments.size() < wanted) {
-    if (!_segmentTemplate || !_content)
-      throw std::logic_error(engine::ComponentName(*this) +
-                             "_segmentTemplate and _content must be set");
+    RequireField(*this, _segmentTemplate, "_segmentTemplate");
+    RequireField(*this, _content, "_content");
     _segments.reserve(wanted);
   }
   while (_segments.size() < wanted) {

@@ -1,15 +1,14 @@
 #include "game/ui/rateus/StarButton.h"
 
-#include <stdexcept>
-
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "framework/signals/SignalExt.h"
+#include "framework/utility/extensions/RequireField.h"
 
 void StarButton::Awake() {
-  if (!_button || !_enabledGO || !_disabledGO)
-    throw std::logic_error(engine::ComponentName(*this) +
-                           "the button or a star look is not set");
+  RequireField(*this, _button, "_button");
+  RequireField(*this, _enabledGO, "_enabledGO");
+  RequireField(*this, _disabledGO, "_disabledGO");
   _click = _button->OnClick().Subscribe([this] { ToggleState(!_state, true); });
 }
 

@@ -1,6 +1,7 @@
 #include "game/ui/tutorial/MergeTutorial.h"
 
 #include <stdexcept>
+#include <string>
 
 #include "engine/camera/Camera.h"
 #include "engine/core/DestroyNotifier.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/UiRect.h"
 #include "framework/signals/Hub.h"
 #include "framework/update/UpdateSystemExt.h"
+#include "framework/utility/extensions/RequireField.h"
 #include "game/player/PlayerBody.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/ui/look/UiPoint.h"
@@ -23,19 +25,21 @@ constexpr std::size_t kHintBodies = 3;
 
 void MergeTutorial::Awake() {
   engine::DestroyNotifier& token = LifetimeToken(_ltt);
-  if (!MainCamera || !tutorialRoot || !pointer || !pointer->Rect())
-    throw std::logic_error(engine::ComponentName(*this) +
-                           "MainCamera, tutorialRoot or a pointer with a UiRect is not set");
+  RequireField(*this, MainCamera, "MainCamera");
+  RequireField(*this, tutorialRoot, "tutorialRoot");
+  if (!RequireField(*this, pointer, "pointer").Rect())
+    throw std::logic_error(engine::ComponentName(*this) + "pointer has no UiRect");
   // Each showing rebuilds the path from the configured points and the two bodies.
   if (_fingerPoints.size() < fingerPath.size() + 2)
     throw std::logic_error(engine::ComponentName(*this) + "needs " +
                            std::to_string(fingerPath.size() + 2) +
                            " finger markers (the configured path and the two bodies), has " +
                            std::to_string(_fingerPoints.size()));
-  for (engine::Image* marker : _fingerPoints)
-    if (!marker || !marker->Rect())
-      throw std::logic_error(engine::ComponentName(*this) +
-                             "a finger marker without a UiRect");
+  for (std::size_t i = 0; i < _fingerPoints.size(); ++i) {
+    const std::string field = "_fingerPoints[" + std::to_string(i) + "]";
+    if (!RequireField(*this, _fingerPoints[i], field).Rect())
+      throw std::logic_error(engine::ComponentName(*this) + field + " has no UiRect");
+  }
   Hub::SendSpawnedBodies
       .Subscribe([this](std::vector<PlayerBody*>* bodies) {
         if (bodies) OnBodiesSpawned(*bodies);

@@ -1,12 +1,10 @@
 #pragma once
 
-#include <stdexcept>
-#include <string>
-
 #include "engine/core/Component.h"
 #include "engine/core/Weak.h"
 #include "framework/signals/Signal.h"
 #include "framework/update/IUpdatable.h"
+#include "framework/utility/extensions/RequireField.h"
 
 // Base of the self-driven animation components: each registers for frame updates while it
 // animates and unregisters when it ends, is stopped, disabled or destroyed.
@@ -32,9 +30,7 @@ class Tweener : public engine::Component, public IUpdatable {
   // A reference set by content, or an exception naming this component and the field.
   template <class T>
   T& Require(const engine::Weak<T>& reference, const char* field) const {
-    if (T* found = reference.Get()) return *found;
-    throw std::logic_error(std::string(TypeName()) + ":: (" + sceneObject().Name() + ") " + field +
-                           " is not set");
+    return RequireField(*this, reference.Get(), field);
   }
 
  private:

@@ -41,7 +41,7 @@ TEST_P(AnimatorControllerTest, BadContentNamesTheControllerAndThePlace) {
     FAIL() << "accepted: " << GetParam().what;
   } catch (const std::invalid_argument& e) {
     EXPECT_THAT(e.what(),
-                AllOf(HasSubstr("AnimatorController 'body'"), HasSubstr(GetParam().message)));
+                AllOf(HasSubstr("AnimatorController:: (body) "), HasSubstr(GetParam().message)));
   }
 }
 

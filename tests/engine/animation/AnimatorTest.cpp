@@ -146,7 +146,7 @@ TEST_F(AnimatorTest, UnknownStateOrLayerIsAClearErrorNamingTheObject) {
     animator().Play("Dance");
     FAIL() << "played an unknown state";
   } catch (const std::invalid_argument& e) {
-    EXPECT_THAT(e.what(), HasSubstr("Animator on 'Runner'"));
+    EXPECT_THAT(e.what(), HasSubstr("Animator:: (Runner) "));
     EXPECT_THAT(e.what(), HasSubstr("no state 'Dance' on layer 'Base Layer'"));
     EXPECT_THAT(e.what(), HasSubstr("controller 'body'"));
   }
@@ -161,7 +161,7 @@ TEST_F(AnimatorTest, UnknownStateOrLayerIsAClearErrorNamingTheObject) {
     animator().GetCurrentAnimatorStateInfo(2);
     FAIL();
   } catch (const std::out_of_range& e) {
-    EXPECT_THAT(e.what(), HasSubstr("'Runner'"));
+    EXPECT_THAT(e.what(), HasSubstr("Animator:: (Runner) "));
     EXPECT_THAT(e.what(), HasSubstr("no layer 2 (it has 1)"));
   }
   auto& bare = engine::Scene::Current().CreateObject("Bare").AddComponent<Animator>();
@@ -173,7 +173,7 @@ TEST_F(AnimatorTest, UnknownOrMistypedParameterWarnsAndChangesNothing) {
   animator().SetFloat(kFallen, 3.f);
   EXPECT_EQ(LogLines().Count(engine::LogLevel::Warning), 2u);
   EXPECT_TRUE(
-      LogLines().Contains("Animator on 'Runner': SetFloat: controller 'body' has no "
+      LogLines().Contains("Animator:: (Runner) SetFloat: controller 'body' has no "
                           "parameter with name hash"));
   EXPECT_TRUE(LogLines().Contains("parameter 'fallen' is a trigger parameter"));
   EXPECT_FALSE(animator().GetBool(kFallen));

@@ -180,7 +180,8 @@ TEST_F(CameraBrainTest, ReEnabledBrainCutsAndBadSetupIsNamed) {
     bare.AddComponent<CameraBrain>();
     FAIL() << "a brain without a camera was accepted";
   } catch (const std::logic_error& e) {
-    EXPECT_NE(std::string(e.what()).find("'No Camera'"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("CameraBrain:: (No Camera) "), std::string::npos)
+        << e.what();
   }
   EXPECT_THROW(MakeVirtual("Bad Lens", {}, {.fieldOfView = 0.f}), std::invalid_argument);
 }

@@ -132,7 +132,8 @@ TEST_F(CameraTest, BadLensIsRefusedNamingTheObject) {
       ADD_FAILURE() << "accepted fov " << settings.fieldOfView << " near " << settings.nearClipPlane
                     << " far " << settings.farClipPlane;
     } catch (const std::invalid_argument& e) {
-      EXPECT_NE(std::string(e.what()).find("'Lobby Camera'"), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find("Camera:: (Lobby Camera) "), std::string::npos)
+          << e.what();
     }
   }
   Camera& camera = MakeCamera();

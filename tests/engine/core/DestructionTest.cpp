@@ -138,4 +138,18 @@ TEST_F(DestructionTest, ClearingTheSceneLeavesNoObjectBehind) {
   EXPECT_THAT(journal, ElementsAre("c.Awake", "c.OnEnable", "c.OnDisable", "c.OnDestroy"));
 }
 
+#ifndef NDEBUG
+using DestructionDeathTest = DestructionTest;
+
+TEST_F(DestructionDeathTest, ReachingThroughAReferenceToNoObjectIsCaught) {
+  SceneObject& gone = scene.CreateObject("gone");
+  const engine::Weak<SceneObject> destroyed(&gone);
+  const engine::Weak<SceneObject> unset;
+  scene.Destroy(gone);
+  host.Step();
+  EXPECT_DEATH((void)destroyed->Name(), "Weak: -> on an object that is destroyed or was never set");
+  EXPECT_DEATH((void)unset->Name(), "Weak: -> on an object that is destroyed or was never set");
+}
+#endif
+
 }  // namespace

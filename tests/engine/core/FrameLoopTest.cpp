@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "engine/core/Application.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/HeadlessHost.h"
@@ -125,5 +127,24 @@ TEST_F(FrameLoopTest, DelayedCallsRunInDueOrderAndCanBeCancelled) {
   EXPECT_THAT(calls, ElementsAre(testing::Pair('A', 1), testing::Pair('B', 3)));
   EXPECT_FALSE(c.IsInvoking("B"));
 }
+
+TEST_F(FrameLoopTest, AStillFrameAndTheLongestFrameBothRun) {
+  engine::HeadlessHost host;
+  host.Start(nullptr);
+  const float before = engine::Time::GameTime();
+  FrameLoop::RunFrame(0.f, 0.0);
+  FrameLoop::RunFrame(FrameLoop::kMaxFrameSeconds, 1.0);
+  EXPECT_FLOAT_EQ(engine::Time::GameTime() - before, FrameLoop::kMaxFrameSeconds);
+}
+
+#ifndef NDEBUG
+TEST(FrameLoopDeathTest, AFrameTimeThatIsNegativeNotANumberOrHugeIsCaught) {
+  const float bad[] = {-1e-4f, std::numeric_limits<float>::quiet_NaN(),
+                       std::numeric_limits<float>::infinity(),
+                       16.7f};  // milliseconds taken for seconds
+  for (const float deltaTime : bad)
+    EXPECT_DEATH(FrameLoop::RunFrame(deltaTime, 0.0), "the frame time must be 0 to") << deltaTime;
+}
+#endif
 
 }  // namespace

@@ -177,7 +177,7 @@ TEST_F(LifecycleTest, MovingAChildOutOfAWalkIsRefusedAndTheWalkReachesEverySibli
       parent.SetActive(true);
       ADD_FAILURE() << "the move was allowed";
     } catch (const std::logic_error& e) {
-      EXPECT_THAT(e.what(), HasSubstr("'" + moved + "': cannot leave 'parent'"));
+      EXPECT_THAT(e.what(), HasSubstr("SceneObject:: (" + moved + ") cannot leave 'parent'"));
       EXPECT_THAT(e.what(), HasSubstr("move it from Start or a delayed call"));
     }
     EXPECT_EQ(target.Parent(), &parent);
@@ -192,7 +192,7 @@ TEST_F(LifecycleTest, MovingAnObjectThatIsBeingDestroyedIsRefused) {
   SceneObject& dying = scene.CreateObject("dying");
   dying.AddComponent<Mover>(dying, keeper, true);
   scene.Clear();  // the last made goes first, while the keeper is still there
-  EXPECT_TRUE(LogLines().Contains("'dying': cannot move while it is being destroyed"));
+  EXPECT_TRUE(LogLines().Contains("SceneObject:: (dying) cannot move while it is being destroyed"));
 }
 
 TEST_F(LifecycleTest, AFailingAwakeSwitchesOnlyItsComponentOffAndTheWalkGoesOn) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "engine/core/HeadlessHost.h"
 #include "engine/core/MicroRoutines.h"
 #include "engine/core/Scene.h"
@@ -140,5 +142,29 @@ TEST_F(RoutineTest, MicroRoutinesRunFromTheirPhasesNextRunAndInFrameOrder) {
   host.Step();
   EXPECT_THAT(journal, ElementsAre("step3", "frame3"));
 }
+
+#ifndef NDEBUG
+using RoutineDeathTest = RoutineTest;
+
+Routine WaitsNotANumber() { co_await engine::Seconds{std::numeric_limits<float>::quiet_NaN()}; }
+
+// Neither would ever come due; a queued call also keeps the calls due after it from running.
+TEST_F(RoutineDeathTest, AWaitOrADelayThatIsNotANumberIsCaught) {
+  EXPECT_DEATH(owner->StartRoutine(WaitsNotANumber()), "Seconds: the wait is not a number");
+  EXPECT_DEATH(owner->Invoke("Ring", std::numeric_limits<float>::quiet_NaN(), [] {}),
+               "Invoke: the delay is not a number");
+}
+
+TEST_F(RoutineDeathTest, StoppingAnotherComponentsRoutineIsCaughtAndAStaleHandleIsHarmless) {
+  int ticks = 0;
+  const engine::RoutineHandle handle = owner->StartRoutine(EveryFrame(ticks));
+  Host& other = object->AddComponent<Host>();
+  EXPECT_DEATH(other.StopRoutine(handle), "the routine belongs to another component");
+  owner->StopRoutine(handle);
+  other.StopRoutine(handle);  // finished: nobody's any more
+  host.Step();
+  EXPECT_EQ(ticks, 1);
+}
+#endif
 
 }  // namespace

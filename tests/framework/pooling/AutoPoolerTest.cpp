@@ -94,7 +94,7 @@ TEST_F(AutoPoolerTest, AFailedSweepIsLoggedAndRetriedWithWhatItCollected) {
   autoPooler->CheckAndReturn();
 
   EXPECT_TRUE(LogLines().Contains(
-      "AutoPooler:: (AutoPools)  Internal object error thrown: decommission failed"));
+      "AutoPooler:: (AutoPools) Internal object error thrown: decommission failed"));
   ASSERT_EQ(autoPooler->Cache().size(), 1u);
   EXPECT_EQ(autoPooler->Cache().front().Get(), &failing);
 

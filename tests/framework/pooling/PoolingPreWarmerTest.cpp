@@ -47,7 +47,7 @@ TEST_F(PoolingPreWarmerTest, ATemplateListedTwiceIsWarnedAboutAndWarmedByItsFirs
 
   EXPECT_EQ(LogLines().Count(engine::LogLevel::Warning), 1u);
   EXPECT_TRUE(LogLines().Contains(
-      "PoolerPreWarmer:: Duplicate of template Coin. Only first one will be used"));
+      "PoolingPreWarmer:: (PreWarmer) Duplicate of template Coin. Only first one will be used"));
   EXPECT_EQ(PoolOf(coin).AvailableElementsCount(), 5);
   EXPECT_EQ(PoolOf(gem).AvailableElementsCount(), 1);
 }

@@ -236,7 +236,7 @@ const std::vector<BrokenCase> kCases = {
        "a capsule stands along Y: its size on x and z (its diameter) must be the same"},
       {"squad.json", "/figure/2/parent", "\"Torso\" is no part listed before this one"},
       {"squad.json", "/animator",
-       "AnimatorController 'Body': layer 'Base Layer', transition 'any state' -> 'Fall': "
+       "AnimatorController:: (Body) layer 'Base Layer', transition 'any state' -> 'Fall': "
        "unknown parameter 'fallen'"},
       {"squad.json", "/rigidbody/constraints",
        "the body must stay upright: freeze its rotation about X and Z (\"FreezeRotationX\" and "

@@ -27,8 +27,9 @@ TEST_F(DebugComponentsTest, EnabledAndDisabledLogEachSwitchWithTheObject) {
     lines.push_back(entry.message);
     EXPECT_EQ(entry.context, "Gate");
   }
-  EXPECT_EQ(lines, (std::vector<std::string>{"Object Gate enabled", "Disabled object Gate",
-                                             "Object Gate enabled", "Disabled object Gate"}));
+  EXPECT_EQ(lines, (std::vector<std::string>{
+                       "DebugEnabled:: (Gate) enabled", "DebugDisabled:: (Gate) disabled",
+                       "DebugEnabled:: (Gate) enabled", "DebugDisabled:: (Gate) disabled"}));
 }
 
 TEST_F(DebugComponentsTest, ParentIsLoggedEveryFrame) {
@@ -40,10 +41,10 @@ TEST_F(DebugComponentsTest, ParentIsLoggedEveryFrame) {
   });
   host.Step(3);
   EXPECT_EQ(LogLines().Count(engine::LogLevel::Info), 6u);
-  EXPECT_TRUE(LogLines().Contains("Parent of (Row): Stage (Transform)"));
+  EXPECT_TRUE(LogLines().Contains("DebugParent:: (Row) parent Stage (Transform)"));
   const auto& entries = LogLines().Entries();
   EXPECT_TRUE(std::any_of(entries.begin(), entries.end(), [](const auto& entry) {
-    return entry.message == "Parent of (Root): ";  // no parent, nothing after the colon
+    return entry.message == "DebugParent:: (Root) no parent";
   }));
 }
 

@@ -60,8 +60,8 @@ TEST_F(AssetListLookupTest, MissesAreReportedByResultAndInDebugBuildsByAWarning)
   EXPECT_EQ(
       Messages(LogLines(), engine::LogLevel::Warning),
       (std::vector<std::string>{
-          "AllAssetsLookup:: (Everything)  Unable to retrieve item from Lookup, no such id - zzz",
-          "AllAssetsLookup:: (Everything)  Unable to retrieve item from ResourceLookup, no such id "
+          "AllAssetsLookup:: (Everything) Unable to retrieve item from Lookup, no such id - zzz",
+          "AllAssetsLookup:: (Everything) Unable to retrieve item from ResourceLookup, no such id "
           "- 7"}));
 }
 
@@ -71,8 +71,8 @@ TEST_F(AssetListLookupTest, AbsentItemsAndUnsetIdsAreErrorsInDebugBuilds) {
   lookup.InitializeLookup();
   EXPECT_EQ(Messages(LogLines(), engine::LogLevel::Error),
             (std::vector<std::string>{
-                "AllAssetsLookup:: (Everything)  Item @ Everything (AllAssetsLookup) is null",
-                "AllAssetsLookup:: (Everything)  Id in item Unnamed (Tune) is not set"}));
+                "AllAssetsLookup:: (Everything) Item @ Everything (AllAssetsLookup) is null",
+                "AllAssetsLookup:: (Everything) Id in item Unnamed (Tune) is not set"}));
   // The absent item is passed over; the others keep their positions.
   IdentifiedAsset* item = nullptr;
   EXPECT_FALSE(lookup.TryGetItem(0, item, true));

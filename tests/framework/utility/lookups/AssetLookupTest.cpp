@@ -76,8 +76,8 @@ TEST_F(AssetLookupTest, MissesLogOneWarningNamingTheComponentInDebugBuilds) {
   EXPECT_EQ(
       Messages(LogLines(), engine::LogLevel::Warning),
       (std::vector<std::string>{
-          "AssetLookup:: (Assets)  Unable to retrieve item from lookup, no such id - nope",
-          "AssetLookup:: (Assets)  Unable to retrieve item from lookup, no such id hash - 42"}));
+          "AssetLookup:: (Assets) Unable to retrieve item from lookup, no such id - nope",
+          "AssetLookup:: (Assets) Unable to retrieve item from lookup, no such id hash - 42"}));
 }
 #endif
 

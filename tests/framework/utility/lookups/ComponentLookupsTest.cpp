@@ -52,10 +52,10 @@ TEST_F(ComponentLookupsTest, ObjectLookupDiagnosticsInDebugBuilds) {
 
   ASSERT_EQ(LogLines().Count(engine::LogLevel::Error), 1u);
   EXPECT_TRUE(
-      LogLines().Contains("SpotObjectLookup:: (Places)  Id in item Blank (Spot) is not set"));
+      LogLines().Contains("SpotObjectLookup:: (Places) Id in item Blank (Spot) is not set"));
   ASSERT_EQ(LogLines().Count(engine::LogLevel::Warning), 1u);
   EXPECT_TRUE(LogLines().Contains(
-      "SpotObjectLookup:: (Places)  Unable to retrieve item from lookup, no such id - missing"));
+      "SpotObjectLookup:: (Places) Unable to retrieve item from lookup, no such id - missing"));
 }
 #endif
 

@@ -38,7 +38,7 @@ TEST_F(ProbabilityTableTest, ZeroChanceIsIgnoredWithAWarning) {
   ProbabilityTable<int> table;
   table.Add(0.f, 9);
   EXPECT_TRUE(
-      LogLines().Contains("ProbabilityTable int:: Ignoring item 9 because it has zero chance"));
+      LogLines().Contains("ProbabilityTable<int>:: Ignoring item 9 because it has zero chance"));
   table.Add(2.f, 4);
   CRandom random(1);
   for (int i = 0; i < 50; ++i) ASSERT_EQ(table.Roll(random), 4);
@@ -49,7 +49,7 @@ TEST_F(ProbabilityTableTest, EmptyTableLogsAnErrorAndRollsTheAbsentValue) {
   CRandom random(1);
   EXPECT_EQ(table.Roll(random), "");
   ASSERT_EQ(LogLines().Count(engine::LogLevel::Error), 1u);
-  EXPECT_TRUE(LogLines().Contains("ProbabilityTable std::"));
+  EXPECT_TRUE(LogLines().Contains("ProbabilityTable<std::"));
   EXPECT_TRUE(LogLines().Contains(":: Table is empty"));
 
   table.Add(1.f, "x");

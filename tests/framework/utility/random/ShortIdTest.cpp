@@ -65,7 +65,8 @@ TEST_F(ShortIdTest, TooShortALengthIsRefusedWithItsNumber) {
     (void)ShortId::Generate(true, true, 6);
     FAIL() << "expected a refusal";
   } catch (const std::invalid_argument& e) {
-    EXPECT_STREQ(e.what(), "The specified length of 6 is less than the lower limit of 7.");
+    EXPECT_STREQ(e.what(),
+                 "ShortId:: The specified length of 6 is less than the lower limit of 7.");
   }
 }
 
@@ -78,9 +79,9 @@ TEST_F(ShortIdTest, SetCharactersNeedsTwentyCharactersBesidesWhiteSpace) {
   } catch (const std::invalid_argument&) {
     FAIL() << "wrong error kind";
   } catch (const std::logic_error& e) {
-    EXPECT_STREQ(
-        e.what(),
-        "The replacement characters must be at least 20 letters in length and without whitespace.");
+    EXPECT_STREQ(e.what(),
+                 "ShortId:: The replacement characters must be at least 20 letters in length and "
+                 "without whitespace.");
   }
   // Refused calls left the default pool in place.
   EXPECT_TRUE(OnlyFrom(ShortId::Generate(false, false, 50), kDefaultPool));

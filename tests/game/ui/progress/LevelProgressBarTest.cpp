@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/DestroyNotifier.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiRect.h"
 #include "framework/signals/Hub.h"
@@ -56,6 +62,36 @@ TEST_F(LevelProgressBarTest, GlidesWithTheRunAndEmptiesAtOnceForANewLevel) {
   EXPECT_FLOAT_EQ(bar.Fill(), 0.f) << "the stage driver's announcement empties it too";
   Step(1);
   EXPECT_FALSE(bar.IsGliding());
+}
+
+TEST_F(LevelProgressBarTest, AMissingContentReferenceIsNamedOnItsOwn) {
+  struct Case {
+    void (*clear)(LevelProgressBarSingle&);
+    const char* message;
+  };
+  const Case cases[] = {
+      {[](LevelProgressBarSingle& b) { b._progressBar = nullptr; }, "_progressBar is not set"},
+      {[](LevelProgressBarSingle& b) { b._currentLevelText = nullptr; },
+       "_currentLevelText is not set"},
+      {[](LevelProgressBarSingle& b) { b._nextLevelText = nullptr; }, "_nextLevelText is not set"},
+  };
+  for (const Case& c : cases) {
+    engine::SceneObject& root = engine::Scene::Current().CreateObject("Broken Bar", canvas);
+    root.SetActive(false);
+    root.AddComponent<engine::DestroyNotifier>();
+    auto& broken = root.AddComponent<LevelProgressBarSingle>();
+    broken._progressBar = levelBar->_progressBar;
+    broken._currentLevelText = levelBar->_currentLevelText;
+    broken._nextLevelText = levelBar->_nextLevelText;
+    c.clear(broken);
+    try {
+      root.SetActive(true);
+      ADD_FAILURE() << "accepted without " << c.message;
+    } catch (const std::logic_error& e) {
+      EXPECT_EQ(e.what(), std::string("LevelProgressBarSingle:: (Broken Bar) ") + c.message);
+    }
+    engine::Destroy(root);
+  }
 }
 
 }  // namespace

@@ -36,6 +36,20 @@ class MergeTutorialTest : public UiPieceTest {
     tutorial = &BuildMergeTutorial(*canvas, *camera, play);
   }
 
+  // A second hint wired like the built one, on an object switched off, for a case to break
+  // before it is created.
+  MergeTutorial& InactiveCopy() {
+    engine::SceneObject& object = canvas->scene().CreateObject("Broken Tutorial", canvas);
+    object.SetActive(false);
+    object.AddComponent<engine::DestroyNotifier>();
+    auto& copy = object.AddComponent<MergeTutorial>();
+    copy.MainCamera = camera;
+    copy.tutorialRoot = tutorial->tutorialRoot;
+    copy.pointer = tutorial->pointer;
+    copy._fingerPoints = tutorial->_fingerPoints;
+    return copy;
+  }
+
   void Spawn(int currentLevel, std::size_t count, float spacing = 2.f) {
     PlayerProfile::SetCurrentLevel(currentLevel);
     bodies.clear();
@@ -129,20 +143,26 @@ TEST_F(MergeTutorialTest, ASecondShowingRebuildsThePathFromTheNewBodies) {
 }
 
 TEST_F(MergeTutorialTest, TooFewMarkersForThePathAreRefusedWhenCreated) {
-  engine::SceneObject& object = canvas->scene().CreateObject("Broken Tutorial", canvas);
-  object.SetActive(false);
-  object.AddComponent<engine::DestroyNotifier>();
-  auto& broken = object.AddComponent<MergeTutorial>();
-  broken.MainCamera = camera;
-  broken.tutorialRoot = tutorial->tutorialRoot;
-  broken.pointer = tutorial->pointer;
+  MergeTutorial& broken = InactiveCopy();
+  engine::SceneObject& object = broken.sceneObject();
   broken.fingerPath = {&canvas->transform()};
-  broken._fingerPoints = tutorial->_fingerPoints;
   try {
     object.SetActive(true);
     FAIL() << "created with two markers for three path points";
   } catch (const std::logic_error& e) {
     EXPECT_NE(std::string(e.what()).find("needs 3 finger markers"), std::string::npos) << e.what();
+  }
+}
+
+TEST_F(MergeTutorialTest, AMissingMarkerIsNamedByItsPlace) {
+  MergeTutorial& broken = InactiveCopy();
+  engine::SceneObject& object = broken.sceneObject();
+  broken._fingerPoints.at(1) = nullptr;
+  try {
+    object.SetActive(true);
+    FAIL() << "created with a missing marker";
+  } catch (const std::logic_error& e) {
+    EXPECT_STREQ(e.what(), "MergeTutorial:: (Broken Tutorial) _fingerPoints[1] is not set");
   }
 }
 
