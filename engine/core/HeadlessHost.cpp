@@ -12,7 +12,7 @@ namespace engine {
 
 HeadlessHost::HeadlessHost(HostOptions options) : _options(std::move(options)) {
   if (!(_options.frameSeconds > 0.f))
-    throw std::invalid_argument("HeadlessHost: the frame time must be positive seconds");
+    throw std::invalid_argument("HeadlessHost:: the frame time must be positive seconds");
   Startup::Prepare(_options.seed, _options.dataDir);
 }
 
