@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/app/knockline/ProgramRun.h"
 #include "tests/game/content/ContentCopy.h"
+#include "tests/support/game/ProgramRun.h"
 
 namespace {
 

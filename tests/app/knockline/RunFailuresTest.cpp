@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "game/profile/PlayerData.h"
-#include "tests/app/knockline/ProgramRun.h"
 #include "tests/support/ScratchFolder.h"
+#include "tests/support/game/ProgramRun.h"
 
 namespace {
 
