@@ -20,7 +20,8 @@ class SaveFile {
   static constexpr std::size_t kReadLimit = 4 * 1024 * 1024;
 
   // The steps of WriteAtomically that can fail, in the order it takes them (keeping the old
-  // file only with `keepOldAs`).
+  // file only with `keepOldAs`). The folder's sync after the rename is not one: it is done
+  // where the system allows and fails nothing, the new file being in place by then.
   enum class Step { Create, Write, Sync, Close, KeepOld, Rename };
 
   // For tests: while one lives, the system refuses `step` of every save with `error`, so each
