@@ -18,7 +18,7 @@
 #include "game/obstacles/Joint.h"
 #include "game/player/PlayerBody.h"
 #include "game/profile/PlayerProfile.h"
-#include "tests/app/scene/Pilot.h"
+#include "tests/support/game/Pilot.h"
 
 namespace gamebench {
 namespace {

@@ -35,6 +35,19 @@ namespace {
 
 using engine::FileDescriptor;
 
+struct InjectedFault {
+  SaveFile::Step step;
+  int error;
+};
+std::optional<InjectedFault> gFault;
+
+// Whether a test makes `step` fail now; then errno holds its error, as after a refused call.
+bool Refused(SaveFile::Step step) {
+  if (!gFault || gFault->step != step) return false;
+  errno = gFault->error;
+  return true;
+}
+
 std::filesystem::path TemporaryFor(const std::filesystem::path& target) {
   std::filesystem::path temporary = target;
   temporary += ".tmp";
@@ -71,22 +84,28 @@ void WriteTemporary(const std::filesystem::path& temporary, std::span<const std:
   (void)RegularOrMissing(temporary);
   (void)::unlink(temporary.c_str());  // when this fails, so does the create, and says why
   // Private until it has the old file's owner and mode, so it is never more open than the old.
-  FileDescriptor file(::open(
-      temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, old ? 0600 : 0644));
+  FileDescriptor file(Refused(SaveFile::Step::Create)
+                          ? -1
+                          : ::open(temporary.c_str(),
+                                   O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                                   old ? 0600 : 0644));
   if (file.Get() < 0) ThrowErrno("cannot create", temporary);
   try {
     if (old) TakeOwnerAndMode(file.Get(), *old, temporary);
     std::size_t written = 0;
     while (written < bytes.size()) {
-      const ssize_t put = ::write(file.Get(), bytes.data() + written, bytes.size() - written);
+      const ssize_t put = Refused(SaveFile::Step::Write)
+                              ? -1
+                              : ::write(file.Get(), bytes.data() + written, bytes.size() - written);
       if (put < 0) {
         if (errno == EINTR) continue;
         ThrowErrno("cannot write", temporary);
       }
       written += static_cast<std::size_t>(put);
     }
-    if (::fsync(file.Get()) != 0) ThrowErrno("cannot sync", temporary);
-    if (!file.Close()) ThrowErrno("cannot close", temporary);
+    if (Refused(SaveFile::Step::Sync) || ::fsync(file.Get()) != 0)
+      ThrowErrno("cannot sync", temporary);
+    if (Refused(SaveFile::Step::Close) || !file.Close()) ThrowErrno("cannot close", temporary);
   } catch (...) {
     (void)::unlink(temporary.c_str());
     throw;
@@ -102,8 +121,9 @@ struct KeptFile {
 
 KeptFile KeepOld(const std::filesystem::path& target, std::string_view suffix) {
   KeptFile kept{engine::FreeName(target, suffix)};
-  if (::link(target.c_str(), kept.name.c_str()) == 0) return kept;
-  if (::rename(target.c_str(), kept.name.c_str()) != 0)
+  if (!Refused(SaveFile::Step::KeepOld) && ::link(target.c_str(), kept.name.c_str()) == 0)
+    return kept;
+  if (Refused(SaveFile::Step::KeepOld) || ::rename(target.c_str(), kept.name.c_str()) != 0)
     Throw(errno, "cannot keep the old file as " + kept.name.string());
   kept.moved = true;
   return kept;
@@ -115,6 +135,10 @@ bool UndoKeep(const KeptFile& kept, const std::filesystem::path& target) {
 }
 
 }  // namespace
+
+SaveFile::Fault::Fault(Step step, int error) { gFault = InjectedFault{step, error}; }
+
+SaveFile::Fault::~Fault() { gFault.reset(); }
 
 std::vector<std::uint8_t> SaveFile::ReadAll(const std::filesystem::path& path) {
   // Neither a link nor a pipe is opened (a pipe with no writer would wait for ever).
@@ -156,7 +180,7 @@ std::filesystem::path SaveFile::WriteAtomically(const std::filesystem::path& pat
     (void)::unlink(temporary.c_str());
     throw;
   }
-  if (::rename(temporary.c_str(), path.c_str()) != 0) {
+  if (Refused(Step::Rename) || ::rename(temporary.c_str(), path.c_str()) != 0) {
     const int error = errno;
     std::string message = "cannot replace " + path.string() + " with " + temporary.string();
     if (!kept.name.empty() && !UndoKeep(kept, path))

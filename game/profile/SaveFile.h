@@ -19,6 +19,21 @@ class SaveFile {
   // A save is a few hundred bytes; anything this large is not one, whatever it holds.
   static constexpr std::size_t kReadLimit = 4 * 1024 * 1024;
 
+  // The steps of WriteAtomically that can fail, in the order it takes them (keeping the old
+  // file only with `keepOldAs`). The folder's sync after the rename is not one: it is done
+  // where the system allows and fails nothing, the new file being in place by then.
+  enum class Step { Create, Write, Sync, Close, KeepOld, Rename };
+
+  // For tests: while one lives, the system refuses `step` of every save with `error`, so each
+  // step's clean-up can be shown without a broken disk. One at a time, on one thread.
+  class Fault {
+   public:
+    Fault(Step step, int error);
+    ~Fault();
+    Fault(const Fault&) = delete;
+    Fault& operator=(const Fault&) = delete;
+  };
+
   // Refuses a file over kReadLimit before reading it (or once that many bytes have come, for
   // one that grows while it is read).
   static std::vector<std::uint8_t> ReadAll(const std::filesystem::path& path);

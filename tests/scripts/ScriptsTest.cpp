@@ -6,8 +6,8 @@
 #include <fstream>
 #include <string>
 
-#include "tests/app/knockline/ProgramRun.h"
 #include "tests/support/ScratchFolder.h"
+#include "tests/support/game/ProgramRun.h"
 
 namespace {
 

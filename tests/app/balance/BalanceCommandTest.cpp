@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "app/bot/LevelRecord.h"
-#include "tests/app/knockline/ProgramRun.h"
 #include "tests/game/content/ContentCopy.h"
 #include "tests/support/ScratchFolder.h"
+#include "tests/support/game/ProgramRun.h"
 
 namespace {
 

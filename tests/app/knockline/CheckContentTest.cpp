@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/app/knockline/ProgramRun.h"
 #include "tests/game/content/ContentCopy.h"
+#include "tests/game/content/ParserReason.h"
+#include "tests/support/game/ProgramRun.h"
 
 namespace {
 
@@ -40,13 +41,16 @@ TEST_F(CheckContentTest, ABrokenFolderGetsEveryProblemOnALineOfItsOwn) {
   const ProgramRun run = Run("--check-content --content " + Quoted(folder));
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_EQ(run.out, "");
+  const std::string syntax = folder + "/stages/02-side-step.json: line 1, column 11: ";
+  const std::size_t at = run.err.find(syntax);
+  ASSERT_NE(at, std::string::npos) << run.err;
+  const std::size_t end = run.err.find('\n', at);
+  ASSERT_NE(end, std::string::npos) << run.err;
+  const std::string reason = run.err.substr(at + syntax.size(), end - at - syntax.size());
+  EXPECT_TRUE(IsTheParsersReason(reason, "{\"track\": ")) << reason;
   EXPECT_EQ(run.err,
             folder + "/squad.json: /maxLevel: expected a whole number, found the string \"six\"\n" +
-                folder +
-                "/stages/02-side-step.json: line 1, column 11: syntax error while parsing value "
-                "- unexpected end of input; expected '[', '{', or a literal\n"
-                "knockline: " +
-                folder + ": 2 problems\n");
+                syntax + reason + "\nknockline: " + folder + ": 2 problems\n");
 }
 
 // Thousands of problems are a listing no one reads through: the first few hundred, then how

@@ -12,9 +12,9 @@
 #include <tuple>
 
 #include "game/profile/DataFolderLock.h"
-#include "tests/app/knockline/ProgramRun.h"
 #include "tests/game/content/ContentCopy.h"
 #include "tests/support/ScratchFolder.h"
+#include "tests/support/game/ProgramRun.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "game/profile/PlayerData.h"
-#include "tests/app/knockline/ProgramRun.h"
 #include "tests/support/ScratchFolder.h"
+#include "tests/support/game/ProgramRun.h"
 
 namespace {
 
@@ -165,8 +165,10 @@ TEST_F(RunFailuresTest, AKillLosesAtMostTheLevelBeingPlayed) {
     const double delay = static_cast<double>(random() % 300) / 1000.0;
     SCOPED_TRACE("kill " + std::to_string(kill) + " after " + std::to_string(levels) +
                  " levels and " + std::to_string(delay) + " s");
+    // Emptied before the program starts: its own redirection comes only once it runs, and
+    // the wait below must not count the levels of the run before.
     const std::string script =
-        "\"$0\" \"$@\" >levels & pid=$!; "
+        ": >levels; \"$0\" \"$@\" >>levels & pid=$!; "
         "until [ \"$(grep -c '^level ' levels)\" -ge " +
         std::to_string(levels) +
         " ] || ! kill -0 $pid 2>/dev/null; do sleep 0.01; done; "

@@ -10,8 +10,8 @@
 #include <map>
 #include <string>
 
-#include "tests/app/knockline/ProgramRun.h"
 #include "tests/support/ScratchFolder.h"
+#include "tests/support/game/ProgramRun.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <iostream>
 #include <string>
 
-#include "tests/app/knockline/ProgramRun.h"
 #include "tests/support/ScratchFolder.h"
+#include "tests/support/game/ProgramRun.h"
 
 namespace {
 

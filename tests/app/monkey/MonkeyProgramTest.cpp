@@ -6,11 +6,13 @@
 #include <fstream>
 #include <string>
 
-#include "tests/app/knockline/ProgramRun.h"
 #include "tests/support/ScratchFolder.h"
+#include "tests/support/game/ProgramRun.h"
 
 namespace {
 
+using ::testing::_;
+using ::testing::AllOf;
 using ::testing::EndsWith;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
@@ -65,28 +67,33 @@ TEST_F(MonkeyVerdictTest, WithoutADataFolderItPlaysInATemporaryOneAndLeavesNothi
   EXPECT_TRUE(std::filesystem::is_empty(temporary));
 }
 
-TEST_F(MonkeyVerdictTest, AFailedCheckIsNamedAndTheFolderKept) {
-  // The profile's folder is a file: no save can be written, so the save cannot be read back.
-  const std::string data = DataDir("blocked");
-  std::filesystem::create_directories(data);
-  std::ofstream(std::filesystem::path(data) / "Data") << "not a folder";
-  const ProgramRun run = Run("--headless --monkey 300 --seed 3 --data-dir " + Quoted(data));
-  EXPECT_EQ(run.exitCode, 1);
-  EXPECT_THAT(run.out, HasSubstr("FAILED: the save "));
-  EXPECT_THAT(run.out, HasSubstr("does not decode"));
-  EXPECT_THAT(run.err, HasSubstr("the monkey's data folder is kept: " + data));
-}
-
-// The save works but the analytics journal cannot be written: the game came through, its
-// record did not.
-TEST_F(MonkeyVerdictTest, ALostJournalFailsTheVerdict) {
-  const std::string data = DataDir("no-journal");
-  std::filesystem::create_directories(data);
-  std::ofstream(std::filesystem::path(data) / "Analytics") << "not a folder";
-  const ProgramRun run = Run("--headless --monkey 300 --seed 3 --data-dir " + Quoted(data));
-  EXPECT_EQ(run.exitCode, 1);
-  EXPECT_THAT(run.out, EndsWith("FAILED: a save or a journal entry could not be written\n"));
-  EXPECT_THAT(run.err, HasSubstr("the first: JsonLinesJournal:: Failed to write to"));
+// A folder of the game's data made a file: the verdict fails, naming what went wrong, and the
+// folder is kept to look into.
+TEST_F(MonkeyVerdictTest, AFolderTheGameCannotWriteFailsTheVerdictNamingWhy) {
+  struct Case {
+    const char* blocked;
+    ::testing::Matcher<const std::string&> out;
+    ::testing::Matcher<const std::string&> err;
+  };
+  const Case cases[] = {
+      // No save can be written, so the save cannot be read back.
+      {"Data", AllOf(HasSubstr("FAILED: the save "), HasSubstr("does not decode")), _},
+      // The save works but the analytics journal cannot be written: the game came through,
+      // its record did not.
+      {"Analytics", EndsWith("FAILED: a save or a journal entry could not be written\n"),
+       HasSubstr("the first: JsonLinesJournal:: Failed to write to")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.blocked);
+    const std::string data = DataDir(std::string("blocked-") + c.blocked);
+    std::filesystem::create_directories(data);
+    std::ofstream(std::filesystem::path(data) / c.blocked) << "not a folder";
+    const ProgramRun run = Run("--headless --monkey 300 --seed 3 --data-dir " + Quoted(data));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_THAT(run.out, c.out);
+    EXPECT_THAT(run.err, c.err);
+    EXPECT_THAT(run.err, HasSubstr("the monkey's data folder is kept: " + data));
+  }
 }
 
 TEST_F(MonkeyVerdictTest, WrongFlagsAreUsageErrors) {

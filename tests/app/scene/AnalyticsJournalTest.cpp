@@ -12,8 +12,8 @@
 #include "framework/signals/SignalExt.h"
 #include "game/levels/Level.h"
 #include "game/profile/PlayerProfile.h"
-#include "tests/app/scene/GameScenario.h"
 #include "tests/engine/sdk/JournalLines.h"
+#include "tests/support/game/GameScenario.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "game/music/AudioEvent.h"
 #include "game/music/MusicPlayer.h"
 #include "game/profile/PlayerProfile.h"
-#include "tests/app/scene/GameScenario.h"
+#include "tests/support/game/GameScenario.h"
 
 namespace {
 

@@ -17,9 +17,9 @@
 #include "game/player/PlayerBody.h"
 #include "game/player/PlayerController.h"
 #include "game/profile/PlayerProfile.h"
-#include "tests/app/scene/GameScenario.h"
 #include "tests/game/content/ContentCopy.h"
 #include "tests/game/templates/DefaultStages.h"
+#include "tests/support/game/GameScenario.h"
 
 namespace {
 

@@ -18,8 +18,8 @@
 #include "game/player/PlayerBody.h"
 #include "game/player/PlayerController.h"
 #include "game/profile/PlayerProfile.h"
-#include "tests/app/scene/GameScenario.h"
 #include "tests/game/templates/DefaultStages.h"
+#include "tests/support/game/GameScenario.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include "game/obstacles/Enemy.h"
 #include "game/player/PlayerBody.h"
 #include "game/profile/PlayerProfile.h"
-#include "tests/app/scene/GameScenario.h"
 #include "tests/game/templates/DefaultStages.h"
+#include "tests/support/game/GameScenario.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "game/obstacles/Joint.h"
 #include "game/player/PlayerBody.h"
 #include "game/profile/PlayerProfile.h"
-#include "tests/app/scene/GameScenario.h"
 #include "tests/game/content/ContentCopy.h"
+#include "tests/support/game/GameScenario.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "game/levels/LevelData.h"
 #include "game/profile/PlayerData.h"
 #include "game/profile/PlayerProfile.h"
-#include "tests/app/scene/GameScenario.h"
+#include "tests/support/game/GameScenario.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include "game/ui/screens/GameScreen.h"
 #include "game/ui/screens/LobbyScreen.h"
 #include "game/ui/screens/WinScreen.h"
-#include "tests/app/scene/GameScenario.h"
+#include "tests/support/game/GameScenario.h"
 
 namespace {
 

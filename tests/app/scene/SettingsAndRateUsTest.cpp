@@ -20,7 +20,7 @@
 #include "game/ui/settings/SettingsPanel.h"
 #include "game/ui/tutorial/MergeTutorial.h"
 #include "game/ui/tutorial/MovingTutorial.h"
-#include "tests/app/scene/GameScenario.h"
+#include "tests/support/game/GameScenario.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include "game/obstacles/Joint.h"
 #include "game/player/PlayerBody.h"
 #include "game/profile/PlayerProfile.h"
-#include "tests/app/scene/GameScenario.h"
-#include "tests/app/scene/Pilot.h"
 #include "tests/game/templates/DefaultStages.h"
+#include "tests/support/game/GameScenario.h"
+#include "tests/support/game/Pilot.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "game/levels/TrackProgress.h"
 #include "game/player/PlayerBody.h"
 #include "game/profile/PlayerProfile.h"
-#include "tests/app/scene/GameScenario.h"
+#include "tests/support/game/GameScenario.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "engine/ui/draw/SoftwareRaster.h"
 #include "engine/ui/draw/UiOverlay.h"
 #include "game/levels/Level.h"
-#include "tests/app/scene/GameScenario.h"
+#include "tests/support/game/GameScenario.h"
 
 namespace {
 

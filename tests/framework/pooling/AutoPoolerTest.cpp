@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "framework/pooling/PoolingExt.h"
@@ -59,12 +62,22 @@ TEST_F(AutoPoolerTest, TheGameElementsInTheGenericPoolerAreNeverSwept) {
   EXPECT_EQ(generic.decommissions, 0);
 }
 
-TEST_F(AutoPoolerTest, DeactivatingThePoolerStopsSweepingForGood) {
+// The two ways to switch the pooler off for a frame: its object inactive, or it disabled.
+struct SwitchOff {
+  const char* name;
+  void (*set)(AutoPooler& pooler, bool on);
+  friend void PrintTo(const SwitchOff& way, std::ostream* out) { *out << way.name; }
+};
+
+class AutoPoolerSwitchedOffTest : public AutoPoolerTest,
+                                  public ::testing::WithParamInterface<SwitchOff> {};
+
+TEST_P(AutoPoolerSwitchedOffTest, SwitchingThePoolerOffStopsSweepingForGood) {
   TestElement& element = TakeAuto(coin);
   element.available = true;
-  autoPooler->sceneObject().SetActive(false);
+  GetParam().set(*autoPooler, false);
   RunPhysics(kStep);
-  autoPooler->sceneObject().SetActive(true);
+  GetParam().set(*autoPooler, true);
 
   RunPhysics(2 * kPeriod + kStep);
 
@@ -74,17 +87,13 @@ TEST_F(AutoPoolerTest, DeactivatingThePoolerStopsSweepingForGood) {
   EXPECT_EQ(&TakeAuto(coin), &element);
 }
 
-TEST_F(AutoPoolerTest, DisablingThePoolerStopsSweepingForGood) {
-  TestElement& element = TakeAuto(coin);
-  element.available = true;
-  autoPooler->SetEnabled(false);
-  RunPhysics(kStep);
-  autoPooler->SetEnabled(true);
-
-  RunPhysics(2 * kPeriod + kStep);
-
-  EXPECT_EQ(element.decommissions, 0);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Ways, AutoPoolerSwitchedOffTest,
+    ::testing::Values(
+        SwitchOff{"Deactivated",
+                  [](AutoPooler& pooler, bool on) { pooler.sceneObject().SetActive(on); }},
+        SwitchOff{"Disabled", [](AutoPooler& pooler, bool on) { pooler.SetEnabled(on); }}),
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST_F(AutoPoolerTest, AFailedSweepIsLoggedAndRetriedWithWhatItCollected) {
   TestElement& failing = TakeAuto(coin);

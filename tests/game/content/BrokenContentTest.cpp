@@ -11,12 +11,16 @@
 
 #include "game/content/ContentLoader.h"
 #include "tests/game/content/ContentCopy.h"
+#include "tests/game/content/ParserReason.h"
 
 namespace {
 
 using Json = nlohmann::json;
 
-// One problem as the check should word it; the file relative to the content folder.
+// One problem as the check should word it; the file relative to the content folder. A file
+// the JSON library refuses has kParsersReason as its reason: the library's words, not ours.
+const std::string kParsersReason = "{the JSON library's reason}";
+
 struct Expected {
   std::string file;
   std::string place;
@@ -41,8 +45,7 @@ const std::vector<BrokenCase> kCases = {
                "{\n  \"levels\": [\n    {\"name\": \"first-steps\" \"completionReward\": 50}\n"
                "  ]\n}\n");
      },
-     {{"levels.json", "line 3, column 45",
-       "syntax error while parsing object - unexpected string literal; expected '}'"}}},
+     {{"levels.json", "line 3, column 45", kParsersReason}}},
     {"WrongType",
      [](const ContentCopy& c) { c.Edit("squad.json", [](Json& j) { j["maxLevel"] = "six"; }); },
      {{"squad.json", "/maxLevel", "expected a whole number, found the string \"six\""}}},
@@ -303,8 +306,7 @@ const std::vector<BrokenCase> kCases = {
       {kBridge, "/gates/1/kind", "expected one of \"Power\", \"Speed\", found the string \"Slow\""},
       {kBridge, "/rows/0/enemies/0/level",
        "no enemy model for level 10 (models exist for levels 0 to 9)"},
-      {"stages/08-gauntlet.json", "line 1, column 26",
-       "syntax error while parsing object key - unexpected '}'; expected string literal"}}},
+      {"stages/08-gauntlet.json", "line 1, column 26", kParsersReason}}},
 };
 
 class BrokenContentTest : public ::testing::TestWithParam<BrokenCase> {};
@@ -320,9 +322,19 @@ TEST_P(BrokenContentTest, ReportsEveryProblemOnceWithItsFileAndPlace) {
     for (std::size_t at; (at = text.find("{dir}")) != std::string::npos;) text.replace(at, 5, dir);
     return text;
   };
+  // The library's reason stands in for the mark where it is what the library says.
+  const auto reasonOf = [&](std::size_t i, const Expected& e) {
+    const std::vector<ContentProblem>& got = loaded.Problems();
+    if (e.reason == kParsersReason && i < got.size() &&
+        IsTheParsersReason(got[i].reason, copy.Text(e.file)))
+      return got[i].reason;
+    return withDir(e.reason);
+  };
   std::vector<std::string> expected, reported;
-  for (const Expected& e : GetParam().problems)
-    expected.push_back(ContentProblem{copy.Name(e.file), e.place, withDir(e.reason)}.Text());
+  for (std::size_t i = 0; i < GetParam().problems.size(); ++i) {
+    const Expected& e = GetParam().problems[i];
+    expected.push_back(ContentProblem{copy.Name(e.file), e.place, reasonOf(i, e)}.Text());
+  }
   for (const ContentProblem& problem : loaded.Problems()) reported.push_back(problem.Text());
   EXPECT_EQ(reported, expected);
 }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -32,10 +33,11 @@ class ContentCopy {
   // The name problems give the file: the folder as given to the loader, then the file.
   std::string Name(const std::string& file) const { return (Folder() / file).string(); }
 
-  nlohmann::json Json(const std::string& file) const {
-    std::ifstream in(Folder() / file);
-    return nlohmann::json::parse(in);
+  std::string Text(const std::string& file) const {
+    std::ifstream in(Folder() / file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
+  nlohmann::json Json(const std::string& file) const { return nlohmann::json::parse(Text(file)); }
   void Write(const std::string& file, const std::string& text) const {
     std::ofstream(Folder() / file, std::ios::binary) << text;
   }

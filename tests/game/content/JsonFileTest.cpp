@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "game/content/JsonFile.h"
+#include "tests/game/content/ParserReason.h"
 
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::StartsWith;
 
 class JsonFileTest : public ::testing::Test {
  protected:
@@ -38,18 +40,26 @@ class JsonFileTest : public ::testing::Test {
   std::filesystem::path _dir;
 };
 
+// Our place, then the parser's own reason.
 TEST_F(JsonFileTest, SyntaxErrorsArePlacedAtTheirLineAndColumn) {
-  bool parsed = true;
-  EXPECT_THAT(Problems("{\n  \"a\": 1,\n  \"b\": x\n}", &parsed),
-              ElementsAre("line 3, column 8: syntax error while parsing value - invalid "
-                          "literal; last read: '\"b\": x'"));
-  EXPECT_FALSE(parsed);
-  EXPECT_THAT(Problems(""), ElementsAre("line 1, column 1: syntax error while parsing value - "
-                                        "unexpected end of input; expected '[', '{', or a "
-                                        "literal"));
-  EXPECT_THAT(Problems("{\"a\": 1}\n\n  2"),
-              ElementsAre("line 3, column 3: syntax error while parsing value - unexpected "
-                          "number literal; expected end of input"));
+  struct Case {
+    const char* text;
+    std::string place;
+  };
+  const Case cases[] = {
+      {"{\n  \"a\": 1,\n  \"b\": x\n}", "line 3, column 8"},
+      {"", "line 1, column 1"},
+      {"{\"a\": 1}\n\n  2", "line 3, column 3"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    bool parsed = true;
+    const std::vector<std::string> problems = Problems(c.text, &parsed);
+    EXPECT_FALSE(parsed);
+    ASSERT_EQ(problems.size(), 1u);
+    ASSERT_THAT(problems[0], StartsWith(c.place + ": "));
+    EXPECT_TRUE(IsTheParsersReason(problems[0].substr(c.place.size() + 2), c.text)) << problems[0];
+  }
 }
 
 // The parser would keep the last of two equal keys without a word.

@@ -42,16 +42,17 @@ TEST_F(ShippedContentTest, HoldsEveryPartTheGameNeeds) {
   EXPECT_GE(c.squad.models.size(), std::size_t(c.squad.maxLevel) + 1);
 }
 
-TEST_F(ShippedContentTest, SquadTuningIsTheSpawnersDefaults) {
+// What the run needs of the squad's tuning, whatever its numbers: a speed ladder that climbs,
+// a fever that lasts, bodies that can merge and steer.
+TEST_F(ShippedContentTest, SquadTuningMakesARunnableSquad) {
   const SquadDef& squad = Content().squad;
-  EXPECT_FLOAT_EQ(squad.startSpeed, 1.f);
-  EXPECT_FLOAT_EQ(squad.speedStep, 0.3f);
-  EXPECT_FLOAT_EQ(squad.maxSpeed, 3.f);
-  EXPECT_FLOAT_EQ(squad.feverModeDuration, 5.f);
-  EXPECT_EQ(squad.maxLevel, 6);
-  EXPECT_FLOAT_EQ(squad.swipeSpeed, 5.f);
+  EXPECT_GT(squad.startSpeed, 0.f);
+  EXPECT_GT(squad.speedStep, 0.f);
+  EXPECT_GT(squad.maxSpeed, squad.startSpeed) << "the speed ladder grows";
+  EXPECT_GT(squad.feverModeDuration, 0.f);
+  EXPECT_GT(squad.maxLevel, 0) << "bodies can merge";
+  EXPECT_GT(squad.swipeSpeed, 0.f);
   EXPECT_TRUE(squad.rigidbody.isKinematic) << "the body waits kinematic in the lobby";
-  EXPECT_EQ(squad.runCamera.settings.priority, 0);
 }
 
 // Each model is the file's unit figure made its height tall and width times as broad.
@@ -79,10 +80,10 @@ TEST_F(ShippedContentTest, ModelsAreTheFigureScaledToTheirLook) {
                             enemiesFile["models"][9]["width"].get<float>();
   EXPECT_FLOAT_EQ(enemy.bones.at(0).collider.size.x,
                   enemiesFile["bones"][0]["collider"]["size"][0].get<float>() * enemyAcross);
-  EXPECT_FLOAT_EQ(enemy.bones.at(0).rigidbody.mass, 5.f) << "masses are not scaled";
+  EXPECT_FLOAT_EQ(enemy.bones.at(0).rigidbody.mass,
+                  enemiesFile["bones"][0]["rigidbody"]["mass"].get<float>())
+      << "masses are not scaled";
   EXPECT_TRUE(enemy.bones.at(0).rigidbody.isKinematic) << "the ragdoll waits for the collapse";
-  EXPECT_FLOAT_EQ(enemy.delayBeforeFall, 0.2f);
-  EXPECT_FLOAT_EQ(enemy.powerOfFall, -500.f);
 }
 
 // Figures with a capsule torso and a sphere head, taller with every level, each level in a

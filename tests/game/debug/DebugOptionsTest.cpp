@@ -50,37 +50,36 @@ TEST_F(DebugOptionsTest, TheStartUpHookRegistersTheCurrencyCheatsUnderTheirCateg
   EXPECT_EQ(DebugOptions::Current()->Options().front().name, "AddSoftCurrency");
 }
 
+// Every call publishes the balance it left, then asks for a refresh.
 TEST_F(DebugOptionsTest, EachCheatChangesTheBalanceThenAsksForARefresh) {
   struct Case {
     const char* option;
     std::int64_t before;
-    std::int64_t after;
+    std::vector<std::int64_t> afterEachCall;
   };
   const Case cases[] = {
-      {"+ Currency/AddSoftCurrency", 0, 1},
-      {"+ Currency/AddTenSoftCurrency", 5, 15},
-      {"+ Currency/AddHundredSoftCurrency", 5, 105},
-      {"+ Currency/AddThousandSoftCurrency", 5, 1005},
-      {"- Currency/RemoveSoftCurrency", 5, 4},
-      {"- Currency/RemoveTenSoftCurrency", 15, 5},
-      {"- Currency/RemoveHundredSoftCurrency", 40, 0},  // never below 0
-      {"- Currency/RemoveThousandSoftCurrency", 1500, 500},
+      {"+ Currency/AddSoftCurrency", 0, {1}},
+      {"+ Currency/AddTenSoftCurrency", 5, {15}},
+      {"+ Currency/AddHundredSoftCurrency", 5, {105}},
+      {"+ Currency/AddThousandSoftCurrency", 5, {1005}},
+      {"+ Currency/AddThousandSoftCurrency", 0, {1000, 2000, 3000, 4000}},
+      {"- Currency/RemoveSoftCurrency", 5, {4}},
+      {"- Currency/RemoveTenSoftCurrency", 15, {5}},
+      {"- Currency/RemoveHundredSoftCurrency", 40, {0}},  // never below 0
+      {"- Currency/RemoveThousandSoftCurrency", 1500, {500}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.option);
+    SCOPED_TRACE(std::string(c.option) + " from " + std::to_string(c.before));
     PlayerProfile::SetSoftCurrency(c.before);
     signals.clear();
-    engine::DebugPanel::Call(c.option);
-    EXPECT_EQ(PlayerProfile::SoftCurrency(), c.after);
-    EXPECT_EQ(signals, (std::vector<std::string>{std::to_string(c.after), "refresh"}));
+    std::vector<std::string> expected;
+    for (const std::int64_t balance : c.afterEachCall) {
+      engine::DebugPanel::Call(c.option);
+      expected.insert(expected.end(), {std::to_string(balance), "refresh"});
+    }
+    EXPECT_EQ(PlayerProfile::SoftCurrency(), c.afterEachCall.back());
+    EXPECT_EQ(signals, expected);
   }
-}
-
-TEST_F(DebugOptionsTest, FourThousandsFromNothingGiveFourThousandWithTwoSignalsEach) {
-  for (int i = 0; i < 4; ++i) DebugOptions::Current()->AddThousandSoftCurrency();
-  EXPECT_EQ(PlayerProfile::SoftCurrency(), 4000);
-  EXPECT_EQ(signals, (std::vector<std::string>{"1000", "refresh", "2000", "refresh", "3000",
-                                               "refresh", "4000", "refresh"}));
 }
 
 }  // namespace

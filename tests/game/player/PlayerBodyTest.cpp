@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -185,27 +186,38 @@ TEST_F(PlayerBodyTest, AFallenBodyIgnoresTheNextJointOfTheSameMoment) {
 
 // ---- speed gates and fever
 
-TEST_F(PlayerBodyTest, SpeedGateReachingTheTopSpeedPassesItAndStartsFever) {
-  PlayerBody& body = PlacedBody({.startSpeed = 5.8f, .speedStep = 0.5f, .maxSpeed = 6.f});
+struct SpeedGateCase {
+  std::string name;
+  Tuning tuning;
+  float speedAfter;
+  bool fever;  // started by this gate
+  friend void PrintTo(const SpeedGateCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class SpeedGateRuleTest : public PlayerBodyTest,
+                          public ::testing::WithParamInterface<SpeedGateCase> {};
+
+TEST_P(SpeedGateRuleTest, AddsOneStepAndReachingTheTopSpeedStartsFever) {
+  const SpeedGateCase& c = GetParam();
+  PlayerBody& body = PlacedBody(c.tuning);
   RecordSpeedAndFever(body);
 
   SignalExt::Fire(body.IncreaseSpeed);
 
-  EXPECT_FLOAT_EQ(body.Speed(), 6.3f);
-  EXPECT_TRUE(body.InFever());
-  EXPECT_THAT(events, ElementsAre("Fever true"));
+  EXPECT_FLOAT_EQ(body.Speed(), c.speedAfter);
+  EXPECT_EQ(body.InFever(), c.fever);
+  EXPECT_EQ(events, c.fever ? std::vector<std::string>{"Fever true"} : std::vector<std::string>{});
 }
 
-TEST_F(PlayerBodyTest, SpeedGateBelowTheTopSpeedAddsOneStep) {
-  PlayerBody& body = PlacedBody({.startSpeed = 1.f, .speedStep = 0.3f, .maxSpeed = 3.f});
-  RecordSpeedAndFever(body);
-
-  SignalExt::Fire(body.IncreaseSpeed);
-
-  EXPECT_FLOAT_EQ(body.Speed(), 1.3f);
-  EXPECT_FALSE(body.InFever());
-  EXPECT_TRUE(events.empty());
-}
+INSTANTIATE_TEST_SUITE_P(
+    Table, SpeedGateRuleTest,
+    ::testing::Values(
+        SpeedGateCase{"BelowTheTopSpeed", {.startSpeed = 1.f, .speedStep = 0.3f, .maxSpeed = 3.f},
+                      1.3f, false},
+        // Past the top, not held at it.
+        SpeedGateCase{"ReachingTheTopSpeed",
+                      {.startSpeed = 5.8f, .speedStep = 0.5f, .maxSpeed = 6.f}, 6.3f, true}),
+    playertest::CaseName);
 
 // Frames of 0.25 s, so the remaining fever time is exact.
 class FeverTest : public PlayerBodyTest {

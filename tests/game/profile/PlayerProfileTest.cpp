@@ -6,8 +6,11 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <optional>
+#include <ostream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/AudioListener.h"
@@ -166,49 +169,67 @@ TEST_F(PlayerProfileTest, SavedSwitchesAreAppliedAtStartUp) {
   EXPECT_FALSE(engine::Haptics::Enabled());
 }
 
-TEST_F(PlayerProfileTest, OlderFileLoadsAndGetsTheCurrentVersion) {
+// A file written by an older version: the first `members` members of `saved`, cut at
+// `length` bytes. It loads what it holds, keeps the new values for the rest and is saved
+// under the current version as `expected`; the squad appears only once the game reads it.
+struct OlderFile {
+  const char* name;
   PlayerData saved;
-  saved.SoftCurrency = 42;
-  saved.CurrentLevel = 7;
-  Bytes bytes = PlayerData::Serialize(saved);
-  bytes.resize(55);
-  bytes[0] = 9;  // written before Bodies existed, Version 0
-  WriteSave(bytes);
-  StartGame();
-  engine::Application::NotifyFocus(false);
-  const PlayerData record = SavedRecord(ReadSave());
-  EXPECT_EQ(record.Version, 1);
-  EXPECT_EQ(record.SoftCurrency, 42);
-  EXPECT_EQ(record.CurrentLevel, 7);
-  EXPECT_FALSE(record.Bodies.has_value());
+  std::size_t length;
+  std::uint8_t members;
+  bool readsBodies;
+  PlayerData expected;
+  friend void PrintTo(const OlderFile& file, std::ostream* out) { *out << file.name; }
+};
+
+PlayerData Record(std::int32_t level, std::int32_t progress, std::int64_t coins,
+                  bool soundDisabled = false) {
+  PlayerData record;
+  record.CurrentLevel = level;
+  record.ProgressLevel = progress;
+  record.SoftCurrency = coins;
+  record.SoundDisabled = soundDisabled;
+  return record;
 }
 
-TEST_F(PlayerProfileTest, ThreeMemberFileKeepsNewValuesForTheRestAndGetsBodiesOnFirstRead) {
-  PlayerData saved;
-  saved.CurrentLevel = 4;
-  saved.ProgressLevel = 2;
-  saved.SoftCurrency = 300;  // beyond the three members: not read
-  saved.SoundDisabled = true;
-  Bytes bytes = PlayerData::Serialize(saved);
-  bytes.resize(13);
-  bytes[0] = 3;
+PlayerData SavedAsCurrent(PlayerData record, std::optional<std::vector<std::int32_t>> bodies) {
+  record.Version = PlayerProfile::AppVersion;
+  record.Bodies = std::move(bodies);
+  return record;
+}
+
+class OlderFileTest : public PlayerProfileTest, public ::testing::WithParamInterface<OlderFile> {};
+
+TEST_P(OlderFileTest, LoadsWhatItHoldsAndIsSavedUnderTheCurrentVersion) {
+  const OlderFile& file = GetParam();
+  Bytes bytes = PlayerData::Serialize(file.saved);
+  bytes.resize(file.length);
+  bytes[0] = file.members;
   WriteSave(bytes);
   StartGame();
 
-  EXPECT_EQ(PlayerProfile::CurrentLevel(), 4);
-  EXPECT_EQ(PlayerProfile::ProgressLevel(), 2);
-  EXPECT_EQ(PlayerProfile::SoftCurrency(), 0);
-  EXPECT_EQ(engine::AudioListener::Volume(), 1.f);
-  EXPECT_THAT(PlayerProfile::Bodies(), ElementsAre(0, 0, 0));
+  EXPECT_EQ(PlayerProfile::CurrentLevel(), file.expected.CurrentLevel);
+  EXPECT_EQ(PlayerProfile::ProgressLevel(), file.expected.ProgressLevel);
+  EXPECT_EQ(PlayerProfile::SoftCurrency(), file.expected.SoftCurrency);
+  EXPECT_EQ(engine::AudioListener::Volume(), file.expected.SoundDisabled ? 0.f : 1.f);
+  if (file.readsBodies) {
+    EXPECT_THAT(PlayerProfile::Bodies(), ElementsAre(0, 0, 0));
+  }
   engine::Application::NotifyPause(true);
-  PlayerData expected;
-  expected.Version = 1;
-  expected.CurrentLevel = 4;
-  expected.ProgressLevel = 2;
-  expected.Bodies = std::vector<std::int32_t>{0, 0, 0};
-  EXPECT_EQ(SavedRecord(ReadSave()), expected);
+  EXPECT_EQ(SavedRecord(ReadSave()), file.expected);
   EXPECT_TRUE(LogLines().Of(engine::LogLevel::Warning).empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Versions, OlderFileTest,
+    ::testing::Values(
+        // Written before Bodies existed, Version 0.
+        OlderFile{"NineMembers", Record(7, 0, 42), 55, 9, false,
+                  SavedAsCurrent(Record(7, 0, 42), std::nullopt)},
+        // Beyond the three members (the currency, the sound switch): not read.
+        OlderFile{"ThreeMembers", Record(4, 2, 300, true), 13, 3, true,
+                  SavedAsCurrent(Record(4, 2, 0), std::vector<std::int32_t>{0, 0, 0})}),
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST_F(PlayerProfileTest, FocusLossAndPauseInOneFrameWriteOnce) {
   StartGame();

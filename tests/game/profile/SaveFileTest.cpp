@@ -2,11 +2,14 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "engine/core/FileRefused.h"
@@ -130,6 +133,69 @@ TEST_F(SaveFileTest, ReadingStopsAtTheCapWhetherTheSizeIsKnownOrNot) {
 
 TEST_F(SaveFileTest, ADeviceIsNotReadAsASave) {
   ExpectRefused([] { SaveFile::ReadAll("/dev/zero"); }, "/dev/zero", "a device");
+}
+
+std::vector<std::string> NamesIn(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// Each step of a save refused in turn, as a failing disk would: the save says which step and
+// file, the folder holds what it held before (the old file whole, or nothing on a first save)
+// and nothing else, and the next save goes through.
+TEST_F(SaveFileTest, ASaveRefusedAtAnyStepLeavesTheFolderAsItWasAndTheNextSaveWorks) {
+  using Step = SaveFile::Step;
+  const std::filesystem::path folder = At("real");
+  const std::filesystem::path save = folder / "save";
+  const std::string temporary = save.string() + ".tmp";
+  struct Case {
+    Step step;
+    std::string says;
+  };
+  const Case cases[] = {
+      {Step::Create, "cannot create " + temporary},
+      {Step::Write, "cannot write " + temporary},
+      {Step::Sync, "cannot sync " + temporary},
+      {Step::Close, "cannot close " + temporary},
+      {Step::KeepOld, "cannot keep the old file as " + save.string() + ".bak"},
+      {Step::Rename, "cannot replace " + save.string() + " with " + temporary},
+  };
+  const Bytes old{1, 2, 3};
+  for (const bool firstSave : {false, true}) {
+    for (const Case& c : cases) {
+      if (firstSave && c.step == Step::KeepOld) continue;  // nothing to keep
+      SCOPED_TRACE(c.says + (firstSave ? ", first save" : ", over an old file"));
+      std::filesystem::remove_all(folder);
+      std::filesystem::create_directory(folder);
+      if (!firstSave) Write("real/save", old);
+      try {
+        const SaveFile::Fault fault(c.step, EIO);
+        SaveFile::WriteAtomically(save, Bytes{9, 9}, ".bak");
+        ADD_FAILURE() << "saved";
+      } catch (const std::system_error& e) {
+        EXPECT_EQ(e.code().value(), EIO);
+        EXPECT_EQ(std::string(e.what()).rfind(c.says + ": ", 0), 0u) << e.what();
+      }
+      if (firstSave) {
+        EXPECT_THAT(NamesIn(folder), ::testing::IsEmpty());
+      } else {
+        EXPECT_THAT(NamesIn(folder), ::testing::ElementsAre("save"));
+        EXPECT_EQ(Read("real/save"), old);
+      }
+
+      SaveFile::WriteAtomically(save, Bytes{9, 9}, ".bak");
+      EXPECT_EQ(Read("real/save"), (Bytes{9, 9}));
+      if (firstSave) {
+        EXPECT_THAT(NamesIn(folder), ::testing::ElementsAre("save"));
+      } else {
+        EXPECT_THAT(NamesIn(folder), ::testing::ElementsAre("save", "save.bak"));
+        EXPECT_EQ(Read("real/save.bak"), old);
+      }
+    }
+  }
 }
 
 TEST_F(SaveFileTest, LeftoverTemporaryIsRemoved) {

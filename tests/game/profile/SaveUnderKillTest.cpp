@@ -27,6 +27,10 @@ constexpr int kKills = 300;
 // A kill comes this long at most after the child reports its load: the child saves over and
 // over meanwhile, so it lands anywhere in a save (creating, writing, syncing, renaming).
 constexpr int kMaxDelayMicroseconds = 4000;
+// A child spends nearly all its life between "saving n" and "saved n" (294 to 300 of 300 kills
+// landed there in a dozen runs, alone or six at once); half leaves room for a loaded machine,
+// and fewer means the kills no longer test a save (a child that dies early, say).
+constexpr int kKillsInASaveAtLeast = kKills / 2;
 
 // The n-th record the saving child writes: every value and the file's size differ from the
 // one before, so a save cut short or mixed with its neighbour cannot pass for either.
@@ -46,8 +50,8 @@ void Say(int to, const std::string& line) {
 }
 
 // In the child: loads the profile, says what it loaded and whether an interrupted save's
-// temporary file was still there afterwards, then saves record after record, saying each
-// once it is written, until it is killed.
+// temporary file was still there afterwards, then saves record after record, saying when
+// each begins and once it is written, until it is killed.
 [[noreturn]] void SaveUntilKilled(const fs::path& dataDir, int report) {
   try {
     engine::HeadlessHost host(engine::HostOptions{.dataDir = dataDir});
@@ -62,6 +66,7 @@ void Say(int to, const std::string& line) {
       PlayerProfile::SetProgressLevel(next.ProgressLevel);
       PlayerProfile::SetSoftCurrency(next.SoftCurrency);
       PlayerProfile::SetBodies(*next.Bodies);
+      Say(report, "saving " + std::to_string(n));
       engine::Application::NotifyPause(true);
       engine::Application::NotifyPause(false);
       host.Step();  // a save per frame at most
@@ -112,7 +117,8 @@ TEST_F(SaveUnderKillTest, AKillAtAnyMomentOfASaveLeavesAWholeRecordAndNoTemporar
   std::mt19937 random(20261223);
   std::uniform_int_distribution<int> delay(0, kMaxDelayMicroseconds);
   int onDisk = 0;  // the number of the record the save holds
-  int killsInASave = 0;
+  int killsInASave = 0;  // landed after a "saving n" and before its "saved n"
+  int leftovers = 0;     // left the temporary file behind
   for (int kill = 0; kill <= kKills; ++kill) {
     const Child child = StartSaving(_dataDir.Path());
     ASSERT_GT(child.pid, 0);
@@ -124,14 +130,18 @@ TEST_F(SaveUnderKillTest, AKillAtAnyMomentOfASaveLeavesAWholeRecordAndNoTemporar
     ASSERT_EQ(::waitpid(child.pid, &status, 0), child.pid);
     ASSERT_TRUE(WIFSIGNALED(status)) << NextLine(child.lines);
     int finished = onDisk;
+    bool inASave = false;
     for (std::string line = NextLine(child.lines); !line.empty(); line = NextLine(child.lines)) {
+      inASave = line.rfind("saving ", 0) == 0;
+      if (inASave) continue;
       ASSERT_EQ(line.rfind("saved ", 0), 0u) << line;
       finished = std::stoi(line.substr(6));
     }
     std::fclose(child.lines);
     if (kill == kKills) break;  // the last start only had to load
 
-    if (fs::exists(temporary)) ++killsInASave;
+    if (inASave) ++killsInASave;
+    if (fs::exists(temporary)) ++leftovers;
     if (finished == 0 && !fs::exists(save)) continue;  // killed before its first save was in place
     const std::optional<PlayerData> record = PlayerData::Deserialize(SaveFile::ReadAll(save));
     ASSERT_TRUE(record.has_value());
@@ -144,8 +154,9 @@ TEST_F(SaveUnderKillTest, AKillAtAnyMomentOfASaveLeavesAWholeRecordAndNoTemporar
       ASSERT_TRUE(entry.path() == save || entry.path() == temporary) << entry.path();
   }
   EXPECT_GT(onDisk, 0) << "no child lived to save";
-  std::cout << kKills << " kills, " << killsInASave << " left an interrupted save, " << onDisk
-            << " records written in all\n";
+  EXPECT_GE(killsInASave, kKillsInASaveAtLeast) << "too few kills cut a save short to show much";
+  std::cout << kKills << " kills, " << killsInASave << " during a save, " << leftovers
+            << " left an interrupted save, " << onDisk << " records written in all\n";
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "tests/app/scene/GameScenario.h"
+#include "tests/support/game/GameScenario.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -22,7 +22,7 @@
 #include "game/player/PlayerController.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/ui/screens/SplashScreenBlocker.h"
-#include "tests/app/scene/Pilot.h"
+#include "tests/support/game/Pilot.h"
 
 void GameScenario::TearDown() {
   _subscriptions.clear();

@@ -1,4 +1,4 @@
-#include "tests/app/knockline/ProgramRun.h"
+#include "tests/support/game/ProgramRun.h"
 
 #include <sys/wait.h>
 
