@@ -19,6 +19,7 @@
 #include "game/obstacles/Joint.h"
 #include "game/obstacles/Row.h"
 #include "game/obstacles/SpeedGate.h"
+#include "game/player/MergeLogic.h"
 #include "game/player/PlayerBody.h"
 #include "game/player/PlayerContainer.h"
 #include "game/player/PlayerController.h"
@@ -129,7 +130,7 @@ std::vector<BotView::Row> BotView::RowsAhead(float z) const {
   return rows;
 }
 
-int BotView::MaxLevel() const { return _scene.squad->maxLevel; }
+int BotView::MaxLevel() const { return _scene.merging->MaxLevel(); }
 
 glm::vec2 BotView::JoystickPlace() const {
   // Low on the screen, where a thumb rests, so the joystick drawn under it hides no runner.

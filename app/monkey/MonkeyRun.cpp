@@ -178,7 +178,7 @@ int MonkeyCommand(const MonkeyOptions& options, std::ostream& out, std::ostream&
     const PlayerData live = LiveRecord();
     // Merges and power gates stop at maxLevel, but a knocked-off enemy joins at its own level,
     // and every enemy level has a model.
-    const ProfileLimits limits{std::max(game->Scene().squad->maxLevel,
+    const ProfileLimits limits{std::max(game->Content().squad.maxLevel,
                                         static_cast<int>(game->Content().enemyModels.size()) - 1),
                                game->Scene().squad->placesForBodies.size()};
     for (std::string& problem : RecordProblems(live, limits))

@@ -52,11 +52,11 @@ T& AddOwn(engine::Scene& scene, std::string name, Args&&... args) {
 }
 
 // The same with the lifetime token its subscriptions are registered with.
-template <class T>
-T& AddSubscriber(engine::Scene& scene, std::string name) {
+template <class T, class... Args>
+T& AddSubscriber(engine::Scene& scene, std::string name, Args&&... args) {
   engine::SceneObject& object = scene.CreateObject(std::move(name));
   object.AddComponent<engine::DestroyNotifier>();
-  return object.AddComponent<T>();
+  return object.AddComponent<T>(std::forward<Args>(args)...);
 }
 
 }  // namespace
@@ -106,16 +106,14 @@ GameScene ComposeGameScene(engine::Scene& scene, const GameContent& content,
   // 6. The squad spawner, before the stage driver: the first stage, built when the driver
   //    starts, hands its places to the spawner as it is created, and the spawner's own start
   //    has published the tuning by then.
-  PlayerContainer& container = AddSubscriber<PlayerContainer>(scene, "Squad");
-  container.startSpeed = squad.startSpeed;
-  container.speedStep = squad.speedStep;
-  container.maxSpeed = squad.maxSpeed;
-  container.feverModeDuration = squad.feverModeDuration;
-  container.maxLevel = squad.maxLevel;
-  container.topBodyLevel =
-      static_cast<std::int32_t>(std::max(squad.models.size(), content.enemyModels.size())) - 1;
-  container.playerBody = &templates.Body();
-  made.squad = &container;
+  made.squad = &AddSubscriber<PlayerContainer>(
+      scene, "Squad",
+      PlayerContainer::Wiring{
+          .playerBody = &templates.Body(),
+          .tuning = squad,
+          .topBodyLevel = static_cast<std::int32_t>(
+                              std::max(squad.models.size(), content.enemyModels.size())) -
+                          1});
 
   // 7. The stage driver: on LoadLevel it builds the next stage (whose places reach the
   //    spawner at once) before the bodies, which subscribe when first taken from the pool,

@@ -5,6 +5,7 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Plane.h"
 #include "framework/update/IUpdatable.h"
+#include "game/content/SquadTuningDef.h"
 
 namespace engine {
 class Camera;
@@ -56,7 +57,7 @@ class MergeLogic : public engine::Component, public IUpdatable {
   void DragPicked();
   void Release();
 
-  int _maxLevel = 5;
+  int _maxLevel = SquadTuningDef{}.maxLevel;
   engine::Weak<Mergeable> _pickedObject;
   engine::Plane _plane;  // horizontal, through the picked body's height when it was picked
 };

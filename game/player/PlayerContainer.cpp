@@ -12,13 +12,13 @@
 #include "framework/pooling/PoolingExt.h"
 #include "framework/signals/Hub.h"
 #include "framework/signals/SignalExt.h"
+#include "framework/utility/extensions/RequireField.h"
 #include "game/player/PlayerBody.h"
 #include "game/profile/PlayerProfile.h"
 
 void PlayerContainer::Awake() {
   engine::DestroyNotifier& token = LifetimeToken(_ltt);
-  if (!playerBody)
-    throw std::logic_error(engine::ComponentName(*this) + "playerBody is not set");
+  RequireField(*this, playerBody, "playerBody");
   Hub::BodiesUpdated.Subscribe([this] { SetBodiesToPlaces(); }).AddTo(token);
 }
 
@@ -47,11 +47,11 @@ void PlayerContainer::SetBodiesToPlaces() {
 }
 
 void PlayerContainer::PublishTuning() {
-  SignalExt::Fire(Hub::UpdateMaxLevel, maxLevel);
-  SignalExt::Fire(Hub::UpdateMaxSpeed, maxSpeed);
-  SignalExt::Fire(Hub::UpdateSpeedStep, speedStep);
-  SignalExt::Fire(Hub::UpdateStartSpeed, startSpeed);
-  SignalExt::Fire(Hub::UpdateFeverDuration, feverModeDuration);
+  SignalExt::Fire(Hub::UpdateMaxLevel, _tuning.maxLevel);
+  SignalExt::Fire(Hub::UpdateMaxSpeed, _tuning.maxSpeed);
+  SignalExt::Fire(Hub::UpdateSpeedStep, _tuning.speedStep);
+  SignalExt::Fire(Hub::UpdateStartSpeed, _tuning.startSpeed);
+  SignalExt::Fire(Hub::UpdateFeverDuration, _tuning.feverModeDuration);
 }
 
 // Checked before any body is taken, so a bad place leaves the squad as it was.

@@ -7,6 +7,7 @@
 #include "engine/core/Weak.h"
 #include "framework/signals/Payloads.h"
 #include "framework/update/IUpdatable.h"
+#include "game/content/SquadTuningDef.h"
 
 namespace engine {
 class DestroyNotifier;
@@ -33,10 +34,10 @@ class GameScreen : public engine::Component, public IUpdatable {
   ABTweener* _fadeTweener = nullptr;
   SoftCurrencyPanel* _softCurrencyPanel = nullptr;
   engine::Image* _feverScale = nullptr;  // fill 0 to 1
-  float _feverDuration = 5.f;            // seconds
-  float _maxSpeed = 6.f;
-  float _speedStep = 0.5f;
-  float _startSpeed = 1.f;
+  float _feverDuration = SquadTuningDef{}.feverModeDuration;  // seconds
+  float _maxSpeed = SquadTuningDef{}.maxSpeed;
+  float _speedStep = SquadTuningDef{}.speedStep;
+  float _startSpeed = SquadTuningDef{}.startSpeed;
   engine::DestroyNotifier* _ltt = nullptr;  // the token on this object when unset
 
   void Toggle(bool state);
