@@ -203,15 +203,14 @@ GameScene ComposeGameScene(engine::Scene& scene, const GameContent& content,
   made.metrics = &AddOwn<Integration::MetricsIntegration>(scene, "Game Analytics");
 
   // 15. The music player: it hears no signal and takes only the engine's own per-frame call,
-  //     so where it stands changes no order of effects. Its settings come from music.json,
-  //     packaged at its settings path; this scene's load ("Game", as music.json names it)
-  //     reaches it as the first frame begins, and its track fades in from there. The sound
-  //     switch mutes the listener above it (the profile sets the listener's volume).
-  MusicPlayer& music = AddOwn<MusicPlayer>(scene, "Music Player");
-  music.resources =
-      std::make_shared<MusicResources>(content.music, std::string(MusicPlayer::MusicSettingsPath));
-  music.sceneName = "Game";
-  made.music = &music;
+  //     so where it stands changes no order of effects. Its settings come from music.json;
+  //     this scene's load ("Game", as music.json names it) reaches it as the first frame
+  //     begins, and its track fades in from there. The sound switch mutes the listener above
+  //     it (the profile sets the listener's volume).
+  made.music = &AddOwn<MusicPlayer>(
+      scene, "Music Player",
+      MusicPlayer::Wiring{.resources = std::make_shared<MusicResources>(content.music),
+                          .sceneName = "Game"});
 
   // 16. The world's look (light, sky, fog, shadows from look.json): a setting of the
   //     renderer, not a component, so it takes no part in the order of effects.
