@@ -14,7 +14,7 @@
 
 namespace gamebench {
 
-WinScreenFlight::WinScreenFlight() : _win(_game.Game().Scene().win) {
+WinScreenFlight::WinScreenFlight() : _win(_game.Game().Scene().winScreen) {
   HeadlessGame& game = _game.Game();
   game.Step();
   SignalExt::Fire(Hub::GameStarted);

@@ -13,6 +13,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "framework/signals/Hub.h"
 #include "framework/update/UpdateSystemExt.h"
+#include "framework/utility/extensions/RequireField.h"
 #include "game/player/PlayerBody.h"
 
 namespace {
@@ -27,11 +28,8 @@ void PlayerController::Awake() {
   engine::Application::SetTargetFrameRate(60);
   engine::Application::SetLogEnabled(false);
   engine::DestroyNotifier& token = LifetimeToken(_ltt);
-  const auto fail = [this](const std::string& what) {
-    throw std::logic_error(engine::ComponentName(*this) + what);
-  };
-  if (!_virtualCamera) fail("_virtualCamera is not set");
-  if (!_joystick) fail("_joystick is not set");
+  RequireField(*this, _virtualCamera, "_virtualCamera");
+  RequireField(*this, _joystick, "_joystick");
   Hub::UpdateStrongest.Subscribe([this](PlayerBody* body) { _playerBody = body; }).AddTo(token);
   Hub::GameStarted.Subscribe([this] { SteeringOn(); }).AddTo(token);
   Hub::LevelComplete.Subscribe([this] { SteeringOff(); }).AddTo(token);

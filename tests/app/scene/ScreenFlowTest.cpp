@@ -33,10 +33,10 @@ using ::testing::SizeIs;
 // screen, from the lobby through a run to the next lobby.
 class ScreenFlowTest : public GameScenario {
  protected:
-  const LobbyScreen& Lobby() const { return *game->Scene().lobby; }
-  const WinScreen& Win() const { return *game->Scene().win; }
-  const FailScreen& Fail() const { return *game->Scene().fail; }
-  const GameScreen& Hud() const { return *game->Scene().hud; }
+  const LobbyScreen& Lobby() const { return *game->Scene().lobbyScreen; }
+  const WinScreen& Win() const { return *game->Scene().winScreen; }
+  const FailScreen& Fail() const { return *game->Scene().failScreen; }
+  const GameScreen& Hud() const { return *game->Scene().gameScreen; }
   static const std::string& Wallet(const SoftCurrencyPanel* panel) {
     return panel->_valueText->Text();
   }

@@ -117,9 +117,8 @@ void LobbyFixture::StartLobby(const LobbyOptions& options) {
 
     engine::SceneObject& merge = scene.CreateObject("Merging");
     merge.AddComponent<engine::DestroyNotifier>();
-    merging = &merge.AddComponent<MergeLogic>();
-    merging->gameCamera = camera;
-    merging->layerMask = engine::LayerMask::FromLayer(lobbytest::kPickLayer);
+    merging = &merge.AddComponent<MergeLogic>(MergeLogic::Wiring{
+        .gameCamera = camera, .layerMask = engine::LayerMask::FromLayer(lobbytest::kPickLayer)});
 
     engine::SceneObject& stage = scene.CreateObject("Stage");
     stage.AddComponent<engine::DestroyNotifier>();
