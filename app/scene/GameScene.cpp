@@ -167,9 +167,9 @@ GameScene ComposeGameScene(engine::Scene& scene, const GameContent& content,
   //     (built later) and hides the lobby's play button while it runs; the steering hint sits
   //     in the HUD's root, so it swings each time the HUD is shown, until the first touch.
   //     The debug buttons, only when asked for, lie under the rate-us panel.
-  made.settingsPanel = BuildSettingsPanel(*made.lobbyScreen->_root).panel;
-  made.mergeTutorial = &BuildMergeTutorial(canvas, *made.mainCamera, made.lobbyScreen->_playBtn);
-  made.movingTutorial = &BuildMovingTutorial(*made.gameScreen->_root);
+  made.settingsPanel = BuildSettingsPanel(*made.lobbyScreen->Root()).panel;
+  made.mergeTutorial = &BuildMergeTutorial(canvas, *made.mainCamera, made.lobbyScreen->PlayBtn());
+  made.movingTutorial = &BuildMovingTutorial(*made.gameScreen->Root());
   if (options.debugUi) {
     const DebugButtons debug = BuildDebugButtons(canvas);
     made.forceFailLevelBtn = debug.forceFail;

@@ -28,12 +28,22 @@ class SoftCurrencyPanel;
 // Where its handlers stand in each signal's delivery: app/scene/SignalOrder.h.
 class GameScreen : public engine::Component, public IUpdatable {
  public:
-  engine::SceneObject* _root = nullptr;
-  engine::Label* _levelText = nullptr;
+  struct Wiring {
+    engine::SceneObject* root = nullptr;
+    engine::Label* levelText = nullptr;
+    ABTweener* fadeTweener = nullptr;
+    SoftCurrencyPanel* softCurrencyPanel = nullptr;
+    engine::Image* feverScale = nullptr;  // fill 0 to 1
+  };
+
+  explicit GameScreen(const Wiring& wiring)
+      : _root(wiring.root),
+        _levelText(wiring.levelText),
+        _fadeTweener(wiring.fadeTweener),
+        _softCurrencyPanel(wiring.softCurrencyPanel),
+        _feverScale(wiring.feverScale) {}
+
   std::string _levelStr = "Level {0}";
-  ABTweener* _fadeTweener = nullptr;
-  SoftCurrencyPanel* _softCurrencyPanel = nullptr;
-  engine::Image* _feverScale = nullptr;  // fill 0 to 1
   float _feverDuration = SquadTuningDef{}.feverModeDuration;  // seconds
   float _maxSpeed = SquadTuningDef{}.maxSpeed;
   float _speedStep = SquadTuningDef{}.speedStep;
@@ -45,6 +55,11 @@ class GameScreen : public engine::Component, public IUpdatable {
   void SetupState(const LevelMetaData& data);
   void StartFeverMode();
   void StopFeverMode();
+
+  engine::SceneObject* Root() const { return _root; }
+  engine::Label* LevelText() const { return _levelText; }
+  ::SoftCurrencyPanel* SoftCurrencyPanel() const { return _softCurrencyPanel; }
+  engine::Image* FeverScale() const { return _feverScale; }
 
   bool IsActive() const { return _isActive; }
   float CurrentSpeed() const { return _currentSpeed; }
@@ -70,6 +85,11 @@ class GameScreen : public engine::Component, public IUpdatable {
   void StartGauge();
   void StopGauge();
 
+  engine::SceneObject* _root;
+  engine::Label* _levelText;
+  ABTweener* _fadeTweener;
+  ::SoftCurrencyPanel* _softCurrencyPanel;
+  engine::Image* _feverScale;
   std::string _levelBuffer;
   bool _isActive = false;
   float _timeInFeverLeft = 0.f;

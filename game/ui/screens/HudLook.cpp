@@ -35,12 +35,12 @@ GameScreen& BuildGameScreen(engine::SceneObject& canvas) {
   UiLook::AddImage(UiLook::CreateRect(safe, "Gauge Icon", HudLayout::kGaugeIcon).sceneObject(),
                    engine::ImageShape::Star, UiPalette::kGaugeFill);
 
-  auto& hud = screen.AddComponent<GameScreen>();
-  hud._root = &root;
-  hud._levelText = &level;
-  hud._fadeTweener = &ScreenParts::AddScreenFader(screen, root, HudLayout::kFadeInSeconds);
-  hud._softCurrencyPanel = &wallet;
-  hud._feverScale = &gauge;
+  ABTweener& fader = ScreenParts::AddScreenFader(screen, root, HudLayout::kFadeInSeconds);
+  auto& hud = screen.AddComponent<GameScreen>(GameScreen::Wiring{.root = &root,
+                                                                 .levelText = &level,
+                                                                 .fadeTweener = &fader,
+                                                                 .softCurrencyPanel = &wallet,
+                                                                 .feverScale = &gauge});
   screen.SetActive(true);
   return hud;
 }

@@ -35,12 +35,11 @@ LobbyScreen& BuildLobbyScreen(engine::SceneObject& canvas) {
   // After the root, so it lies over the lobby and under the screens built later.
   engine::SceneObject& blocker = ScreenParts::AddTouchBlocker(screen, "Touch Blocker");
 
-  auto& lobby = screen.AddComponent<LobbyScreen>();
-  lobby._root = &root;
-  lobby._playBtn = &play;
-  lobby._levelText = &level;
-  lobby._softCurrencyPanel = &wallet;
-  lobby._overlayClickBlocker = &blocker;
+  auto& lobby = screen.AddComponent<LobbyScreen>(LobbyScreen::Wiring{.root = &root,
+                                                                     .playBtn = &play,
+                                                                     .levelText = &level,
+                                                                     .softCurrencyPanel = &wallet,
+                                                                     .overlayClickBlocker = &blocker});
   screen.SetActive(true);
   return lobby;
 }

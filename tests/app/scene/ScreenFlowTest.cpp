@@ -54,8 +54,8 @@ TEST_F(ScreenFlowTest, AWonRunLeadsThroughTheWinScreenToTheNextLobbyWithTheRewar
   PlayerProfile::SetSoftCurrency(100);
   const int reward = announced.at(0).LevelData->CompletionReward();
   ASSERT_TRUE(Lobby().IsActive());
-  EXPECT_EQ(Lobby()._levelText->Text(), "Level 1");
-  EXPECT_EQ(Wallet(Lobby()._softCurrencyPanel), "100");
+  EXPECT_EQ(Lobby().LevelText()->Text(), "Level 1");
+  EXPECT_EQ(Wallet(Lobby().SoftCurrencyPanel()), "100");
 
   PressButton("Play");
   EXPECT_FALSE(Lobby().IsActive());
@@ -83,11 +83,11 @@ TEST_F(ScreenFlowTest, AWonRunLeadsThroughTheWinScreenToTheNextLobbyWithTheRewar
   EXPECT_EQ(PublishedCount("LoadLevel"), 1);
   EXPECT_EQ(Wallet(Win()._softCurrencyPanel), std::to_string(100 + reward)) << "counted up";
   EXPECT_EQ(announced.back().VisualLevelIndex, 1);
-  EXPECT_EQ(Lobby()._levelText->Text(), "Level 2");
-  EXPECT_EQ(Wallet(Lobby()._softCurrencyPanel), std::to_string(100 + reward));
+  EXPECT_EQ(Lobby().LevelText()->Text(), "Level 2");
+  EXPECT_EQ(Wallet(Lobby().SoftCurrencyPanel()), std::to_string(100 + reward));
   EXPECT_FALSE(Win().IsActive());
   EXPECT_FALSE(Win()._root->ActiveInHierarchy());
-  EXPECT_FALSE(Lobby()._overlayClickBlocker->ActiveInHierarchy());
+  EXPECT_FALSE(Lobby().OverlayClickBlocker()->ActiveInHierarchy());
   ButtonRect("Play");  // and the next run can start
 }
 
@@ -103,7 +103,7 @@ TEST_F(ScreenFlowTest, AFailedRunRestartsTheSameLevel) {
   EXPECT_EQ(PublishedCount("LoadLevel"), 1);
   ASSERT_TRUE(Lobby().IsActive());
   EXPECT_EQ(announced.back().VisualLevelIndex, 0) << "the same level again";
-  EXPECT_EQ(Lobby()._levelText->Text(), "Level 1");
+  EXPECT_EQ(Lobby().LevelText()->Text(), "Level 1");
   EXPECT_EQ(PlayerProfile::CurrentLevel(), 0);
   ASSERT_THAT(Squad(), SizeIs(2));
   for (const PlayerBody* body : Squad()) EXPECT_TRUE(body->sceneObject().ActiveInHierarchy());
@@ -125,7 +125,7 @@ TEST_F(ScreenFlowTest, AFailedRunGoesBackToTheLobbyThroughTheRateUsRequest) {
   EXPECT_FALSE(Fail().IsActive());
   Step();
   ASSERT_TRUE(Lobby().IsActive());
-  EXPECT_EQ(Lobby()._levelText->Text(), "Level 1");
+  EXPECT_EQ(Lobby().LevelText()->Text(), "Level 1");
   ASSERT_THAT(Squad(), SizeIs(2));
   for (const PlayerBody* body : Squad()) {
     EXPECT_TRUE(body->sceneObject().ActiveInHierarchy()) << "the squad is back on its places";

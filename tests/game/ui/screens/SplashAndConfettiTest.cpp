@@ -27,7 +27,7 @@ TEST_F(SplashAndConfettiTest, TheSplashBlockerSwallowsTouchesUntilTheSplashIsOve
   Announce(0);
   RunFor(1.f);
   EXPECT_FALSE(blocker.CountdownRunning());
-  Press(*lobby->_playBtn);
+  Press(*lobby->PlayBtn());
   EXPECT_THAT(published, IsEmpty()) << "the splash is showing";
   // What the update systems read after the blocker's update, steering and merging included.
   engine::Input::InjectPointerDown({540.f, 960.f});
@@ -42,7 +42,7 @@ TEST_F(SplashAndConfettiTest, TheSplashBlockerSwallowsTouchesUntilTheSplashIsOve
   EXPECT_TRUE(blocker.sceneObject().ActiveSelf());
   RunFor(0.04f);
   EXPECT_FALSE(blocker.sceneObject().ActiveSelf()) << "0.1 s after the splash";
-  Press(*lobby->_playBtn);
+  Press(*lobby->PlayBtn());
   EXPECT_THAT(published, SizeIs(1));
   engine::Input::InjectPointerDown({540.f, 960.f});
   Step();
