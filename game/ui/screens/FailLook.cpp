@@ -39,12 +39,12 @@ FailScreen& BuildFailScreen(engine::SceneObject& canvas) {
       ScreenParts::AddButton(safe, "Lobby", FailLayout::kLobbyButton, ScreenPalette::kSecondary,
                              "Lobby", FailLayout::kLobbyFontSize);
 
-  auto& fail = screen.AddComponent<FailScreen>();
-  fail._root = &root;
-  fail._levelFailedText = &title;
-  fail._fadeTweener = &ScreenParts::AddScreenFader(screen, root, FailLayout::kFadeInSeconds);
-  fail._restartBtn = &restart;
-  fail._backToLobbyBtn = &lobby;
+  ABTweener& fader = ScreenParts::AddScreenFader(screen, root, FailLayout::kFadeInSeconds);
+  auto& fail = screen.AddComponent<FailScreen>(FailScreen::Wiring{.root = &root,
+                                                                 .levelFailedText = &title,
+                                                                 .fadeTweener = &fader,
+                                                                 .restartBtn = &restart,
+                                                                 .backToLobbyBtn = &lobby});
   screen.SetActive(true);
   return fail;
 }

@@ -57,14 +57,14 @@ WinScreen& BuildWinScreen(engine::SceneObject& canvas) {
   FlightCoinFX& coins =
       CurrencyLook::BuildCoinFlight(root, *reward.Rect(), CurrencyLook::WalletIcon(wallet));
 
-  auto& win = screen.AddComponent<WinScreen>();
-  win._root = &root;
-  win._fadeTweener = &ScreenParts::AddScreenFader(screen, root, WinLayout::kFadeInSeconds);
-  win._softCurrencyPanel = &wallet;
-  win._coinFX = &coins;
-  win._levelCompleteText = &title;
-  win._rewardValueText = &reward;
-  win._continueBtn = &proceed;
+  ABTweener& fader = ScreenParts::AddScreenFader(screen, root, WinLayout::kFadeInSeconds);
+  auto& win = screen.AddComponent<WinScreen>(WinScreen::Wiring{.root = &root,
+                                                              .fadeTweener = &fader,
+                                                              .softCurrencyPanel = &wallet,
+                                                              .coinFX = &coins,
+                                                              .levelCompleteText = &title,
+                                                              .rewardValueText = &reward,
+                                                              .continueBtn = &proceed});
   screen.SetActive(true);
   return win;
 }

@@ -71,22 +71,22 @@ TEST_F(ScreenFlowTest, AWonRunLeadsThroughTheWinScreenToTheNextLobbyWithTheRewar
 
   RunFor(0.8f);
   ASSERT_TRUE(Win().IsActive());
-  EXPECT_EQ(Win()._levelCompleteText->Text(), "Level 1 completed!");
-  EXPECT_EQ(Win()._rewardValueText->Text(), "+" + std::to_string(reward));
-  EXPECT_EQ(Wallet(Win()._softCurrencyPanel), "100");
+  EXPECT_EQ(Win().LevelCompleteText()->Text(), "Level 1 completed!");
+  EXPECT_EQ(Win().RewardValueText()->Text(), "+" + std::to_string(reward));
+  EXPECT_EQ(Wallet(Win().SoftCurrencyPanel()), "100");
   PressButton("Continue");
   RunFor(0.2f);
-  EXPECT_THAT(Win()._coinFX->Coins(), Not(::testing::IsEmpty())) << "coins in flight";
+  EXPECT_THAT(Win().CoinFX()->Coins(), Not(::testing::IsEmpty())) << "coins in flight";
   EXPECT_EQ(PublishedCount("LoadLevel"), 0);
 
   ASSERT_TRUE(RunUntil([&] { return Lobby().IsActive(); }, 3.f));
   EXPECT_EQ(PublishedCount("LoadLevel"), 1);
-  EXPECT_EQ(Wallet(Win()._softCurrencyPanel), std::to_string(100 + reward)) << "counted up";
+  EXPECT_EQ(Wallet(Win().SoftCurrencyPanel()), std::to_string(100 + reward)) << "counted up";
   EXPECT_EQ(announced.back().VisualLevelIndex, 1);
   EXPECT_EQ(Lobby().LevelText()->Text(), "Level 2");
   EXPECT_EQ(Wallet(Lobby().SoftCurrencyPanel()), std::to_string(100 + reward));
   EXPECT_FALSE(Win().IsActive());
-  EXPECT_FALSE(Win()._root->ActiveInHierarchy());
+  EXPECT_FALSE(Win().Root()->ActiveInHierarchy());
   EXPECT_FALSE(Lobby().OverlayClickBlocker()->ActiveInHierarchy());
   ButtonRect("Play");  // and the next run can start
 }
@@ -95,7 +95,7 @@ TEST_F(ScreenFlowTest, AFailedRunRestartsTheSameLevel) {
   StartGame({0, 0});
   PlayAndFail();
   ASSERT_TRUE(Fail().IsActive());
-  EXPECT_EQ(Fail()._levelFailedText->Text(), "Level 1 failed!");
+  EXPECT_EQ(Fail().LevelFailedText()->Text(), "Level 1 failed!");
   EXPECT_FALSE(Hud().IsActive());
   PressButton("Restart");
   EXPECT_FALSE(Fail().IsActive());

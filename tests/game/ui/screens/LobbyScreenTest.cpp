@@ -74,9 +74,9 @@ TEST_F(LobbyScreenTest, EveryScreenShowsTheVisualLevelNumber) {
         LevelMetaData{.ActualLevelIndex = c.actualIndex, .VisualLevelIndex = c.visualIndex});
     EXPECT_EQ(lobby->LevelText()->Text(), c.lobbyText);
     EXPECT_EQ(hud->LevelText()->Text(), c.lobbyText);
-    EXPECT_EQ(fail->_levelFailedText->Text(), c.failText);
+    EXPECT_EQ(fail->LevelFailedText()->Text(), c.failText);
     win->TurnOnScreen();
-    EXPECT_EQ(win->_levelCompleteText->Text(), c.winText);
+    EXPECT_EQ(win->LevelCompleteText()->Text(), c.winText);
   }
 }
 
