@@ -64,9 +64,9 @@ Confetti& BuildConfetti(engine::SceneObject& camera) {
   engine::SceneObject& object = camera.scene().CreateObject("Confetti", &camera);
   object.SetActive(false);
   object.AddComponent<engine::DestroyNotifier>();
-  auto& confetti = object.AddComponent<Confetti>();
-  confetti._confetties = {&Cannon(object, "Left Cannon", 1.f),
-                          &Cannon(object, "Right Cannon", -1.f)};
+  engine::ParticleSystem& left = Cannon(object, "Left Cannon", 1.f);
+  engine::ParticleSystem& right = Cannon(object, "Right Cannon", -1.f);
+  auto& confetti = object.AddComponent<Confetti>(Confetti::Wiring{.confetties = {&left, &right}});
   object.SetActive(true);
   return confetti;
 }

@@ -64,7 +64,7 @@ TEST_F(ScreenFlowTest, AWonRunLeadsThroughTheWinScreenToTheNextLobbyWithTheRewar
   // A level-0 body cannot break the first row: it falls there.
   ASSERT_TRUE(RunUntil([&] { return PublishedCount("LevelComplete") == 1; }, 20.f));
   EXPECT_FALSE(Hud().IsActive());
-  for (const engine::ParticleSystem* cannon : game->Scene().confetti->_confetties)
+  for (const engine::ParticleSystem* cannon : game->Scene().confetti->Confetties())
     EXPECT_TRUE(cannon->IsPlaying());
   EXPECT_EQ(PlayerProfile::SoftCurrency(), 100 + reward) << "paid at once";
   EXPECT_THROW(ButtonRect("Continue"), std::logic_error) << "shown only after 0.75 s";

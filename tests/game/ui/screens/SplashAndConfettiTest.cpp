@@ -52,12 +52,12 @@ TEST_F(SplashAndConfettiTest, TheSplashBlockerSwallowsTouchesUntilTheSplashIsOve
 TEST_F(SplashAndConfettiTest, ConfettiPlaysEveryCannonOnAWin) {
   engine::SceneObject& camera = engine::Scene::Current().CreateObject("Camera");
   Confetti& confetti = ScreenLook::BuildConfetti(camera);
-  ASSERT_THAT(confetti._confetties, SizeIs(2));
-  for (const engine::ParticleSystem* cannon : confetti._confetties)
+  ASSERT_THAT(confetti.Confetties(), SizeIs(2));
+  for (const engine::ParticleSystem* cannon : confetti.Confetties())
     EXPECT_FALSE(cannon->IsPlaying());
   SignalExt::Fire(Hub::LevelComplete);
   Step();
-  for (const engine::ParticleSystem* cannon : confetti._confetties) {
+  for (const engine::ParticleSystem* cannon : confetti.Confetties()) {
     EXPECT_TRUE(cannon->IsPlaying());
     EXPECT_GT(cannon->ParticleCount(), 0);
   }
