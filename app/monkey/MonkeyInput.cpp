@@ -39,7 +39,7 @@ unsigned MonkeyInput::ScreenSignature() const {
       _scene.gameScreen && _scene.gameScreen->IsActive(),
       _scene.winScreen && _scene.winScreen->IsActive(),
       _scene.failScreen && _scene.failScreen->IsActive(),
-      _scene.settingsPanel && Shown(_scene.settingsPanel->_root),
+      _scene.settingsPanel && Shown(_scene.settingsPanel->Root()),
       _scene.rateUsScreen && Shown(_scene.rateUsScreen->_root),
       _view.RunningBody().has_value(),
   };

@@ -1,7 +1,5 @@
 #include "game/ui/settings/SettingsPanel.h"
 
-#include <stdexcept>
-
 #include "engine/core/DestroyNotifier.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
@@ -10,6 +8,7 @@
 #include "engine/ui/UiRect.h"
 #include "framework/signals/Hub.h"
 #include "framework/signals/SignalExt.h"
+#include "framework/utility/extensions/RequireField.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/ui/settings/DisabledStateBtn.h"
 
@@ -19,10 +18,13 @@ constexpr float kPopInInterval = 0.03f;  // seconds the pop-ins run alongside
 
 void SettingsPanel::Awake() {
   engine::DestroyNotifier& token = LifetimeToken(_ltt);
-  if (!_root || !_settingsBtn || !_settingsBg || !_vibroButtonTrm || !_soundButtonTrm ||
-      !_vibroBtn || !_soundBtn)
-    throw std::logic_error(engine::ComponentName(*this) +
-                           "a panel part (root, buttons, background, toggles) is not set");
+  RequireField(*this, _root, "_root");
+  RequireField(*this, _settingsBtn, "_settingsBtn");
+  RequireField(*this, _settingsBg, "_settingsBg");
+  RequireField(*this, _vibroButtonTrm, "_vibroButtonTrm");
+  RequireField(*this, _soundButtonTrm, "_soundButtonTrm");
+  RequireField(*this, _vibroBtn, "_vibroBtn");
+  RequireField(*this, _soundBtn, "_soundBtn");
 
   _vibroBtn->SetState(!PlayerProfile::VibroDisabled());
   _soundBtn->SetState(!PlayerProfile::SoundDisabled());

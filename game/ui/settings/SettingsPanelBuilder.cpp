@@ -106,14 +106,14 @@ SettingsPanelParts BuildSettingsPanel(engine::SceneObject& parent) {
       UiLook::CreateRect(rateUs.sceneObject(), "Star", UiPlacement::Fill(Layout::kIconInset));
   UiLook::AddImage(star.sceneObject(), engine::ImageShape::Star, UiPalette::kCoin);
 
-  SettingsPanel& panel = top.AddComponent<SettingsPanel>();
-  panel._root = &root;
-  panel._settingsBtn = &settingsButton;
-  panel._settingsBg = &background;
-  panel._vibroButtonTrm = &vibro.transform();
-  panel._soundButtonTrm = &sound.transform();
-  panel._vibroBtn = &vibro;
-  panel._soundBtn = &sound;
+  SettingsPanel& panel = top.AddComponent<SettingsPanel>(
+      SettingsPanel::Wiring{.root = &root,
+                            .settingsBtn = &settingsButton,
+                            .settingsBg = &background,
+                            .vibroButtonTrm = &vibro.transform(),
+                            .soundButtonTrm = &sound.transform(),
+                            .vibroBtn = &vibro,
+                            .soundBtn = &sound});
   rateUs.OnClick()
       .Subscribe([&panel] { panel.OnRateUsBtnClick(); })
       .AddTo(*top.GetComponent<engine::DestroyNotifier>());

@@ -26,7 +26,7 @@ class SettingsPanelTest : public UiPieceTest {
     subscriptions.clear();
     UiPieceTest::TearDown();
   }
-  float Height() const { return panel->_settingsBg->SizeDelta().y; }
+  float Height() const { return panel->SettingsBg()->SizeDelta().y; }
   void OpenFully() {
     Press(*parts.settingsButton);
     RunFor(0.5f);
@@ -43,42 +43,42 @@ class SettingsPanelTest : public UiPieceTest {
 TEST_F(SettingsPanelTest, TheTogglesShowTheProfileFlagsAndFlipThemThroughTheSignals) {
   PlayerProfile::SetVibroDisabled(true);
   Build();
-  EXPECT_FALSE(panel->_vibroBtn->State());
-  EXPECT_TRUE(panel->_vibroBtn->_offState->ActiveSelf());
-  EXPECT_TRUE(panel->_soundBtn->State());
-  EXPECT_TRUE(panel->_soundBtn->_onState->Enabled());
+  EXPECT_FALSE(panel->VibroBtn()->State());
+  EXPECT_TRUE(panel->VibroBtn()->_offState->ActiveSelf());
+  EXPECT_TRUE(panel->SoundBtn()->State());
+  EXPECT_TRUE(panel->SoundBtn()->_onState->Enabled());
   OpenFully();
 
-  Press(*panel->_vibroBtn->_button);
+  Press(*panel->VibroBtn()->_button);
   EXPECT_FALSE(PlayerProfile::VibroDisabled());
-  EXPECT_TRUE(panel->_vibroBtn->State());
-  Press(*panel->_soundBtn->_button);
+  EXPECT_TRUE(panel->VibroBtn()->State());
+  Press(*panel->SoundBtn()->_button);
   EXPECT_TRUE(PlayerProfile::SoundDisabled());
-  EXPECT_FALSE(panel->_soundBtn->State());
+  EXPECT_FALSE(panel->SoundBtn()->State());
 
   // Any other change of the flags shows too.
   PlayerProfile::SetSoundDisabled(false);
-  EXPECT_TRUE(panel->_soundBtn->State());
+  EXPECT_TRUE(panel->SoundBtn()->State());
 }
 
 TEST_F(SettingsPanelTest, PressesDuringAnAnimationAreIgnoredAndClosingSwitchesTheContentOff) {
   Build();
-  EXPECT_FALSE(panel->_root->ActiveSelf());
+  EXPECT_FALSE(panel->Root()->ActiveSelf());
   Press(*parts.settingsButton);
   EXPECT_TRUE(panel->IsTweening());
   Press(*parts.settingsButton);  // ignored: still opening
   RunFor(0.5f);
   EXPECT_TRUE(panel->IsActive());
   EXPECT_FLOAT_EQ(Height(), panel->_panelSize);
-  EXPECT_EQ(panel->_soundButtonTrm->LocalScale(), glm::vec3(1.f));
+  EXPECT_EQ(panel->SoundButtonTrm()->LocalScale(), glm::vec3(1.f));
 
   Press(*parts.settingsButton);
   EXPECT_FALSE(panel->IsActive());
   RunFor(0.5f);
   EXPECT_FALSE(panel->IsTweening());
-  EXPECT_FALSE(panel->_root->ActiveSelf());
+  EXPECT_FALSE(panel->Root()->ActiveSelf());
   EXPECT_FLOAT_EQ(Height(), panel->_closePanelSize);
-  EXPECT_EQ(panel->_vibroButtonTrm->LocalScale(), glm::vec3(0.f, 0.f, 1.f));
+  EXPECT_EQ(panel->VibroButtonTrm()->LocalScale(), glm::vec3(0.f, 0.f, 1.f));
 }
 
 TEST_F(SettingsPanelTest, TheOpenHeightIsChosenAtEachOpeningFromTheRatingRecord) {
@@ -109,7 +109,7 @@ TEST_F(SettingsPanelTest, TheRateUsButtonAsksForTheRateUsPanelWithoutALobbyTrans
   EXPECT_FALSE(requests[0].ShouldTransitionToLobby);
   EXPECT_EQ(lobbyRequests, 0);
   RunFor(0.5f);
-  EXPECT_FALSE(panel->_root->ActiveSelf());
+  EXPECT_FALSE(panel->Root()->ActiveSelf());
 }
 
 TEST_F(SettingsPanelTest, ForceHideStopsAnOpeningWhereItIs) {
@@ -120,7 +120,7 @@ TEST_F(SettingsPanelTest, ForceHideStopsAnOpeningWhereItIs) {
   EXPECT_FALSE(panel->IsActive());
   EXPECT_FALSE(panel->IsTweening());
   EXPECT_FLOAT_EQ(Height(), panel->_closePanelSize);
-  EXPECT_TRUE(panel->_root->ActiveSelf());  // the content's state is left alone
+  EXPECT_TRUE(panel->Root()->ActiveSelf());  // the content's state is left alone
 }
 
 }  // namespace
