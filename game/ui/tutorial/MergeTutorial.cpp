@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UiRect.h"
 #include "framework/signals/Hub.h"
+#include "framework/utility/extensions/RequireField.h"
 #include "framework/update/UpdateSystemExt.h"
 #include "game/player/PlayerBody.h"
 #include "game/profile/PlayerProfile.h"
@@ -23,9 +24,10 @@ constexpr std::size_t kHintBodies = 3;
 
 void MergeTutorial::Awake() {
   engine::DestroyNotifier& token = LifetimeToken(_ltt);
-  if (!MainCamera || !tutorialRoot || !pointer || !pointer->Rect())
-    throw std::logic_error(engine::ComponentName(*this) +
-                           "MainCamera, tutorialRoot or a pointer with a UiRect is not set");
+  RequireField(*this, MainCamera, "MainCamera");
+  RequireField(*this, tutorialRoot, "tutorialRoot");
+  if (!RequireField(*this, pointer, "pointer").Rect())
+    throw std::logic_error(engine::ComponentName(*this) + "pointer has no UiRect");
   // Each showing rebuilds the path from the configured points and the two bodies.
   if (_fingerPoints.size() < fingerPath.size() + 2)
     throw std::logic_error(engine::ComponentName(*this) + "needs " +

@@ -1,17 +1,17 @@
 #include "game/ui/tutorial/MovingTutorial.h"
 
-#include <stdexcept>
-
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "framework/update/UpdateSystemExt.h"
+#include "framework/utility/extensions/RequireField.h"
 #include "game/ui/tutorial/Swing.h"
 
 void MovingTutorial::Awake() {
-  if (!tutorialRoot || !pointer || !leftPoint || !rightPoint)
-    throw std::logic_error(engine::ComponentName(*this) +
-                           "tutorialRoot, pointer, leftPoint or rightPoint is not set");
+  RequireField(*this, tutorialRoot, "tutorialRoot");
+  RequireField(*this, pointer, "pointer");
+  RequireField(*this, leftPoint, "leftPoint");
+  RequireField(*this, rightPoint, "rightPoint");
   _firstPos = leftPoint->LocalPosition();
   _secondPos = rightPoint->LocalPosition();
   _startPos = pointer->LocalPosition();

@@ -2,6 +2,7 @@
 
 #include <glm/glm.hpp>
 #include <string>
+#include <utility>
 
 #include "engine/core/DestroyNotifier.h"
 #include "engine/core/SceneObject.h"
@@ -46,20 +47,18 @@ MergeTutorial& BuildMergeTutorial(engine::SceneObject& canvas, engine::Camera& m
   // Built switched off, so the hint is created with every reference in place.
   top.SetActive(false);
   top.AddComponent<engine::DestroyNotifier>();
-  auto& tutorial = top.AddComponent<MergeTutorial>();
-
   engine::SceneObject& overlay =
       UiLook::CreateRect(top, "Overlay", UiPlacement::Fill()).sceneObject();
   overlay.SetActive(false);
+  MergeTutorial::Wiring wiring{
+      .MainCamera = &mainCamera, .tutorialRoot = &overlay, .startButton = startButton};
   for (int i = 0; i < Layout::kMarkers; ++i)
-    tutorial._fingerPoints.push_back(&AddPiece(overlay, "Marker " + std::to_string(i),
-                                               Layout::kCentre, Layout::kMarkerSize,
-                                               engine::ImageShape::Circle, Layout::kMarker));
-  tutorial.pointer = &AddPiece(overlay, "Finger", Layout::kCentre, Layout::kFingerSize,
-                               engine::ImageShape::Finger, Layout::kFinger);
-  tutorial.tutorialRoot = &overlay;
-  tutorial.MainCamera = &mainCamera;
-  tutorial.startButton = startButton;
+    wiring.fingerPoints.push_back(&AddPiece(overlay, "Marker " + std::to_string(i),
+                                            Layout::kCentre, Layout::kMarkerSize,
+                                            engine::ImageShape::Circle, Layout::kMarker));
+  wiring.pointer = &AddPiece(overlay, "Finger", Layout::kCentre, Layout::kFingerSize,
+                             engine::ImageShape::Finger, Layout::kFinger);
+  auto& tutorial = top.AddComponent<MergeTutorial>(std::move(wiring));
   top.SetActive(true);
   return tutorial;
 }
@@ -68,8 +67,6 @@ MovingTutorial& BuildMovingTutorial(engine::SceneObject& parent) {
   engine::SceneObject& top =
       UiLook::CreateRect(parent, "Moving Tutorial", UiPlacement::Fill()).sceneObject();
   top.SetActive(false);
-  auto& tutorial = top.AddComponent<MovingTutorial>();
-
   engine::SceneObject& overlay =
       UiLook::CreateRect(top, "Overlay", UiPlacement::Fill()).sceneObject();
   AddPiece(overlay, "Track", Layout::kTrackAnchor, Layout::kTrackSize,
@@ -81,12 +78,14 @@ MovingTutorial& BuildMovingTutorial(engine::SceneObject& parent) {
     rect.transform().SetLocalPosition({x, 0.f, 0.f});
     return rect.transform();
   };
-  tutorial.leftPoint = &point("Left Point", -Layout::kSwingHalfWidth);
-  tutorial.rightPoint = &point("Right Point", Layout::kSwingHalfWidth);
-  tutorial.pointer = &AddPiece(overlay, "Finger", Layout::kTrackAnchor, Layout::kFingerSize,
-                               engine::ImageShape::Finger, Layout::kFinger)
-                          .transform();
-  tutorial.tutorialRoot = &overlay;
+  engine::Transform& left = point("Left Point", -Layout::kSwingHalfWidth);
+  engine::Transform& right = point("Right Point", Layout::kSwingHalfWidth);
+  engine::Transform& finger = AddPiece(overlay, "Finger", Layout::kTrackAnchor,
+                                       Layout::kFingerSize, engine::ImageShape::Finger,
+                                       Layout::kFinger)
+                                  .transform();
+  auto& tutorial = top.AddComponent<MovingTutorial>(MovingTutorial::Wiring{
+      .tutorialRoot = &overlay, .pointer = &finger, .leftPoint = &left, .rightPoint = &right});
   top.SetActive(true);
   return tutorial;
 }

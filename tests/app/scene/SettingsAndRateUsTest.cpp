@@ -150,7 +150,7 @@ TEST_F(SettingsAndRateUsTest, ANewPlayersFirstLobbyHidesPlayUntilTheFirstMerge) 
 
 TEST_F(SettingsAndRateUsTest, TheSteeringHintShowsWithTheRunUntilTheFirstTouch) {
   Start({1, 0}, 1);
-  const engine::SceneObject& hint = *game->Scene().movingTutorial->tutorialRoot;
+  const engine::SceneObject& hint = *game->Scene().movingTutorial->TutorialRoot();
   EXPECT_FALSE(hint.ActiveInHierarchy());
   // A finger's tap: down in one frame, up (the click) in a later one.
   const engine::UiRect::Rect play = ButtonRect("Play");

@@ -48,14 +48,14 @@ class MergeTutorialTest : public UiPieceTest {
     SignalExt::Fire(Hub::SendSpawnedBodies, &bodies);
   }
   glm::vec2 MarkerOnScreen(int i) const {
-    return UiPoint::PivotOnScreen(*tutorial->_fingerPoints.at(static_cast<std::size_t>(i))->Rect());
+    return UiPoint::PivotOnScreen(*tutorial->FingerPoints().at(static_cast<std::size_t>(i))->Rect());
   }
   glm::vec2 Expected(int body) const {
     const glm::vec3 world = bodies.at(static_cast<std::size_t>(body))->transform().Position() +
                             glm::vec3(MergeTutorial::kMarkerOffsetX, 0.f, 0.f);
     return glm::vec2(camera->WorldToScreenPoint(world));
   }
-  glm::vec3 Finger() const { return tutorial->pointer->transform().LocalPosition(); }
+  glm::vec3 Finger() const { return tutorial->Pointer()->transform().LocalPosition(); }
 
   engine::Camera* camera = nullptr;
   engine::Button* play = nullptr;
@@ -78,7 +78,7 @@ TEST_F(MergeTutorialTest, OnlyTheFirstLevelWithExactlyThreeBodiesShowsTheHint) {
     SCOPED_TRACE(testing::Message() << "level " << c.level << ", " << c.bodies << " bodies");
     Spawn(c.level, c.bodies);
     EXPECT_EQ(tutorial->IsRunning(), c.shown);
-    EXPECT_EQ(tutorial->tutorialRoot->ActiveSelf(), c.shown);
+    EXPECT_EQ(tutorial->TutorialRoot()->ActiveSelf(), c.shown);
     EXPECT_EQ(play->sceneObject().ActiveSelf(), !c.shown);
   }
 }
@@ -87,8 +87,8 @@ TEST_F(MergeTutorialTest, TheFingerSwingsBetweenMarkersBesideTheFirstTwoBodies) 
   Spawn(0, 3);
   ExpectNear(MarkerOnScreen(0), Expected(0));
   ExpectNear(MarkerOnScreen(1), Expected(1));
-  const glm::vec3 first = tutorial->_fingerPoints[0]->transform().LocalPosition();
-  const glm::vec3 second = tutorial->_fingerPoints[1]->transform().LocalPosition();
+  const glm::vec3 first = tutorial->FingerPoints()[0]->transform().LocalPosition();
+  const glm::vec3 second = tutorial->FingerPoints()[1]->transform().LocalPosition();
   EXPECT_EQ(first.z, 0.f);
   EXPECT_EQ(Finger(), first);
 
@@ -109,7 +109,7 @@ TEST_F(MergeTutorialTest, AnyOfTheThreeBodiesGainingALevelEndsTheHint) {
   Step();
   SignalExt::Fire(bodies[2]->IncreasePower);
   EXPECT_FALSE(tutorial->IsRunning());
-  EXPECT_FALSE(tutorial->tutorialRoot->ActiveSelf());
+  EXPECT_FALSE(tutorial->TutorialRoot()->ActiveSelf());
   EXPECT_TRUE(play->sceneObject().ActiveSelf());
   const glm::vec3 stopped = Finger();
   Step(3);
@@ -123,7 +123,7 @@ TEST_F(MergeTutorialTest, ASecondShowingRebuildsThePathFromTheNewBodies) {
   SignalExt::Fire(bodies[0]->IncreasePower);
   Spawn(0, 3, 3.f);  // the first level again, the bodies further apart
   EXPECT_TRUE(tutorial->IsRunning());
-  EXPECT_EQ(tutorial->_fingerPoints.size(), 2u);
+  EXPECT_EQ(tutorial->FingerPoints().size(), 2u);
   ExpectNear(MarkerOnScreen(0), Expected(0));
   ExpectNear(MarkerOnScreen(1), Expected(1));
 }
@@ -132,12 +132,11 @@ TEST_F(MergeTutorialTest, TooFewMarkersForThePathAreRefusedWhenCreated) {
   engine::SceneObject& object = canvas->scene().CreateObject("Broken Tutorial", canvas);
   object.SetActive(false);
   object.AddComponent<engine::DestroyNotifier>();
-  auto& broken = object.AddComponent<MergeTutorial>();
-  broken.MainCamera = camera;
-  broken.tutorialRoot = tutorial->tutorialRoot;
-  broken.pointer = tutorial->pointer;
-  broken.fingerPath = {&canvas->transform()};
-  broken._fingerPoints = tutorial->_fingerPoints;
+  object.AddComponent<MergeTutorial>(MergeTutorial::Wiring{.MainCamera = camera,
+                                                           .tutorialRoot = tutorial->TutorialRoot(),
+                                                           .pointer = tutorial->Pointer(),
+                                                           .fingerPath = {&canvas->transform()},
+                                                           .fingerPoints = tutorial->FingerPoints()});
   try {
     object.SetActive(true);
     FAIL() << "created with two markers for three path points";
