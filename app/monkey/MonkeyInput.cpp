@@ -40,7 +40,7 @@ unsigned MonkeyInput::ScreenSignature() const {
       _scene.winScreen && _scene.winScreen->IsActive(),
       _scene.failScreen && _scene.failScreen->IsActive(),
       _scene.settingsPanel && Shown(_scene.settingsPanel->Root()),
-      _scene.rateUsScreen && Shown(_scene.rateUsScreen->_root),
+      _scene.rateUsScreen && Shown(_scene.rateUsScreen->Root()),
       _view.RunningBody().has_value(),
   };
   unsigned signature = 0;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <stdexcept>
 
 #include "engine/core/Application.h"
 #include "engine/core/DestroyNotifier.h"
@@ -14,6 +13,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/UiGroup.h"
 #include "framework/signals/Hub.h"
+#include "framework/utility/extensions/RequireField.h"
 #include "framework/signals/SignalExt.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/ui/rateus/StarButton.h"
@@ -37,9 +37,13 @@ bool IsPlainApplicationId(std::string_view id) {
 
 void RateUsScreen::Awake() {
   engine::DestroyNotifier& token = LifetimeToken(_ltt);
-  if (!_root || !_cg || !_rateBtn || !_cancelBtn || !_rateText || !_rateBtnTrm || !_noThanksTrm)
-    throw std::logic_error(engine::ComponentName(*this) +
-                           "a panel part (root, group, buttons, caption) is not set");
+  RequireField(*this, _root, "_root");
+  RequireField(*this, _cg, "_cg");
+  RequireField(*this, _rateBtn, "_rateBtn");
+  RequireField(*this, _cancelBtn, "_cancelBtn");
+  RequireField(*this, _rateText, "_rateText");
+  RequireField(*this, _rateBtnTrm, "_rateBtnTrm");
+  RequireField(*this, _noThanksTrm, "_noThanksTrm");
 
   InitButtons();
   _starButtonPressed.Subscribe([this](int index) { OnStarButtonPressed(index); }).AddTo(token);

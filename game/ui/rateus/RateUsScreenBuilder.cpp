@@ -2,6 +2,7 @@
 
 #include <glm/glm.hpp>
 #include <string>
+#include <utility>
 
 #include "engine/core/DestroyNotifier.h"
 #include "engine/core/Scene.h"
@@ -92,13 +93,10 @@ RateUsScreen& BuildRateUsScreen(engine::SceneObject& parent) {
   // Built switched off, so the screen is created with every reference in place.
   top.SetActive(false);
   top.AddComponent<engine::DestroyNotifier>();
-  RateUsScreen& screen = top.AddComponent<RateUsScreen>();
-
   engine::UiRect& panel = UiLook::CreateRect(top, "Panel", UiPlacement::Fill());
   engine::SceneObject& root = panel.sceneObject();
   UiLook::AddImage(root, engine::ImageShape::Solid, Layout::kBackdrop, true);
-  screen._root = &root;
-  screen._cg = &root.AddComponent<engine::UiGroup>();
+  RateUsScreen::Wiring wiring{.root = &root, .cg = &root.AddComponent<engine::UiGroup>()};
 
   engine::UiRect& card = UiLook::CreateRect(
       root, "Card", UiPlacement::At(Layout::kCentre, Layout::kCardPosition, Layout::kCardSize));
@@ -112,23 +110,24 @@ RateUsScreen& BuildRateUsScreen(engine::SceneObject& parent) {
            Layout::kSubtitleSize},
           Layout::kSubtitleFont, kSubtitle);
   for (int i = 0; i < Layout::kStarCount; ++i)
-    screen._starButtons.push_back(&MakeStar(cardObject, i));
+    wiring.starButtons.push_back(&MakeStar(cardObject, i));
 
   engine::Button& rate = ScreenParts::AddButton(
       cardObject, "Rate Button",
       UiPlacement::At(Layout::kCentre, Layout::kRatePosition, Layout::kRateSize), Layout::kRate,
       kRateCaption, Layout::kRateFont);
-  screen._rateBtn = &rate;
-  screen._rateBtnTrm = &rate.transform();
-  screen._rateText = rate.sceneObject().FindChild("Caption")->GetComponent<engine::Label>();
+  wiring.rateBtn = &rate;
+  wiring.rateBtnTrm = &rate.transform();
+  wiring.rateText = rate.sceneObject().FindChild("Caption")->GetComponent<engine::Label>();
 
   engine::Button& noThanks = ScreenParts::AddButton(
       root, "No Thanks Button",
       UiPlacement::At(Layout::kCentre, Layout::kNoThanksPosition, Layout::kNoThanksSize),
       Layout::kNoThanks, kNoThanksCaption, Layout::kNoThanksFont);
-  screen._cancelBtn = &noThanks;
-  screen._noThanksTrm = &noThanks.transform();
+  wiring.cancelBtn = &noThanks;
+  wiring.noThanksTrm = &noThanks.transform();
 
+  RateUsScreen& screen = top.AddComponent<RateUsScreen>(std::move(wiring));
   top.SetActive(true);
   return screen;
 }
