@@ -39,7 +39,8 @@ std::vector<T*> InScene() {
 }  // namespace
 
 bool BotView::SplashShown() const {
-  return _scene.splashScreenBlocker && _scene.splashScreenBlocker->sceneObject().ActiveInHierarchy();
+  return _scene.splashScreenBlocker &&
+         _scene.splashScreenBlocker->sceneObject().ActiveInHierarchy();
 }
 
 glm::mat4 BotView::CameraPose() const {

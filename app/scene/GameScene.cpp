@@ -39,7 +39,7 @@
 #include "game/ui/rateus/RateUsScreenBuilder.h"
 #include "game/ui/screens/GameScreen.h"
 #include "game/ui/screens/LobbyScreen.h"
-#include "game/ui/screens/ScreenLook.h"
+#include "game/ui/screens/ScreenBuilder.h"
 #include "game/ui/settings/SettingsPanelBuilder.h"
 #include "game/ui/tutorial/TutorialBuilder.h"
 
@@ -111,9 +111,9 @@ GameScene ComposeGameScene(engine::Scene& scene, const GameContent& content,
       PlayerContainer::Wiring{
           .playerBody = &templates.Body(),
           .tuning = squad,
-          .topBodyLevel = static_cast<std::int32_t>(
-                              std::max(squad.models.size(), content.enemyModels.size())) -
-                          1});
+          .topBodyLevel =
+              static_cast<std::int32_t>(std::max(squad.models.size(), content.enemyModels.size())) -
+              1});
 
   // 7. The stage driver: on LoadLevel it builds the next stage (whose places reach the
   //    spawner at once) before the bodies, which subscribe when first taken from the pool,
@@ -132,11 +132,11 @@ GameScene ComposeGameScene(engine::Scene& scene, const GameContent& content,
 
   // 9. Steering, before every stage and body: on GameStarted it takes the strongest body and
   //    switches on before the body starts to run; on LevelComplete it stops first.
-  made.playerController = &AddSubscriber<PlayerController>(
-      scene, "Player Controller",
-      PlayerController::Wiring{.swipeSpeed = squad.swipeSpeed,
-                               .virtualCamera = made.runCamera,
-                               .joystick = made.floatingJoystick});
+  made.playerController =
+      &AddSubscriber<PlayerController>(scene, "Player Controller",
+                                       PlayerController::Wiring{.swipeSpeed = squad.swipeSpeed,
+                                                                .virtualCamera = made.runCamera,
+                                                                .joystick = made.floatingJoystick});
 
   // 10. The camera switch, after steering: on GameStarted the run camera goes live with its
   //     follow target already set; RequestLobbyTransition hands the view back to the lobby.
@@ -152,14 +152,14 @@ GameScene ComposeGameScene(engine::Scene& scene, const GameContent& content,
   //     fail screens on top. The confetti rides under the main camera. The splash blocker,
   //     on a canvas of its own over all, registers its update now, before anything that reads
   //     touches registers, so it resets input before they read it.
-  made.screensCanvas = &ScreenLook::BuildScreensCanvas(scene);
+  made.screensCanvas = &ScreenBuilder::BuildScreensCanvas(scene);
   engine::SceneObject& canvas = made.screensCanvas->sceneObject();
-  made.lobbyScreen = &ScreenLook::BuildLobbyScreen(canvas);
-  made.gameScreen = &ScreenLook::BuildGameScreen(canvas);
-  made.winScreen = &ScreenLook::BuildWinScreen(canvas);
-  made.failScreen = &ScreenLook::BuildFailScreen(canvas);
-  made.confetti = &ScreenLook::BuildConfetti(mainCamera);
-  made.splashScreenBlocker = &ScreenLook::BuildSplashBlocker(scene);
+  made.lobbyScreen = &ScreenBuilder::BuildLobbyScreen(canvas);
+  made.gameScreen = &ScreenBuilder::BuildGameScreen(canvas);
+  made.winScreen = &ScreenBuilder::BuildWinScreen(canvas);
+  made.failScreen = &ScreenBuilder::BuildFailScreen(canvas);
+  made.confetti = &ScreenBuilder::BuildConfetti(mainCamera);
+  made.splashScreenBlocker = &ScreenBuilder::BuildSplashBlocker(scene);
 
   // 12. What lies over the screens on their canvas, after them, so it is drawn over them and
   //     hears each signal once they have reacted. The settings panel sits in the lobby's root,

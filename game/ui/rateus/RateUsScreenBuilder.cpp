@@ -68,15 +68,15 @@ void AddText(engine::SceneObject& parent, std::string name, const UiPlacement& p
 
 StarButton& MakeStar(engine::SceneObject& row, int index) {
   const float x = Layout::kStarPitch * (static_cast<float>(index) - (Layout::kStarCount - 1) / 2.f);
-  engine::UiRect& rect = UiLook::CreateRect(
+  engine::UiRect& rect = UiBuilder::CreateRect(
       row, "Star " + std::to_string(index),
       UiPlacement::At(Layout::kCentre, {x, Layout::kStarsY}, glm::vec2(Layout::kStarSize)));
   engine::SceneObject& object = rect.sceneObject();
-  UiLook::AddImage(object, engine::ImageShape::Solid, Layout::kHitArea, true);
-  engine::UiRect& lit = UiLook::CreateRect(object, "Lit", UiPlacement::Fill());
-  UiLook::AddImage(lit.sceneObject(), engine::ImageShape::Star, UiPalette::kCoin);
-  engine::UiRect& unlit = UiLook::CreateRect(object, "Unlit", UiPlacement::Fill());
-  UiLook::AddImage(unlit.sceneObject(), engine::ImageShape::Star, Layout::kUnlitStar);
+  UiBuilder::AddImage(object, engine::ImageShape::Solid, Layout::kHitArea, true);
+  engine::UiRect& lit = UiBuilder::CreateRect(object, "Lit", UiPlacement::Fill());
+  UiBuilder::AddImage(lit.sceneObject(), engine::ImageShape::Star, UiPalette::kCoin);
+  engine::UiRect& unlit = UiBuilder::CreateRect(object, "Unlit", UiPlacement::Fill());
+  UiBuilder::AddImage(unlit.sceneObject(), engine::ImageShape::Star, Layout::kUnlitStar);
 
   StarButton& star = object.AddComponent<StarButton>();
   star._enabledGO = &lit.sceneObject();
@@ -93,15 +93,15 @@ RateUsScreen& BuildRateUsScreen(engine::SceneObject& parent) {
   // Built switched off, so the screen is created with every reference in place.
   top.SetActive(false);
   top.AddComponent<engine::DestroyNotifier>();
-  engine::UiRect& panel = UiLook::CreateRect(top, "Panel", UiPlacement::Fill());
+  engine::UiRect& panel = UiBuilder::CreateRect(top, "Panel", UiPlacement::Fill());
   engine::SceneObject& root = panel.sceneObject();
-  UiLook::AddImage(root, engine::ImageShape::Solid, Layout::kBackdrop, true);
+  UiBuilder::AddImage(root, engine::ImageShape::Solid, Layout::kBackdrop, true);
   RateUsScreen::Wiring wiring{.root = &root, .cg = &root.AddComponent<engine::UiGroup>()};
 
-  engine::UiRect& card = UiLook::CreateRect(
+  engine::UiRect& card = UiBuilder::CreateRect(
       root, "Card", UiPlacement::At(Layout::kCentre, Layout::kCardPosition, Layout::kCardSize));
   engine::SceneObject& cardObject = card.sceneObject();
-  UiLook::AddImage(cardObject, engine::ImageShape::RoundedRect, Layout::kCard, true);
+  UiBuilder::AddImage(cardObject, engine::ImageShape::RoundedRect, Layout::kCard, true);
   AddText(cardObject, "Title",
           {Layout::kTop, Layout::kTop, Layout::kCentre, Layout::kTitlePosition, Layout::kTitleSize},
           Layout::kTitleFont, kTitle);

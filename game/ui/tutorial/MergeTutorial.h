@@ -32,8 +32,8 @@ class MergeTutorial final : public engine::Component, public IUpdatable {
     engine::Camera* MainCamera = nullptr;         // sees the bodies
     engine::SceneObject* tutorialRoot = nullptr;  // the overlay, active while the hint runs
     engine::Image* pointer = nullptr;             // the finger
-    engine::Button* startButton = nullptr;  // the play button, hidden while the hint runs
-    std::vector<engine::Transform*> fingerPath;  // configured world points; the bodies follow
+    engine::Button* startButton = nullptr;        // the play button, hidden while the hint runs
+    std::vector<engine::Transform*> fingerPath;   // configured world points; the bodies follow
     // One overlay marker per path point, configured and bodies, in path order; they share the
     // finger's parent and placement, so equal local positions are equal screen positions.
     std::vector<engine::Image*> fingerPoints;

@@ -145,7 +145,8 @@ TEST_P(EveryLobbyTest, ShowsEveryBodyWhereAPressPicksIt) {
         << "place " << i << " is off the screen, at " << at.x << ", " << at.y;
     engine::Input::InjectPointerDown(at);
     Step();
-    EXPECT_EQ(game->Scene().mergeLogic->PickedObject(), body.sceneObject().GetComponent<Mergeable>())
+    EXPECT_EQ(game->Scene().mergeLogic->PickedObject(),
+              body.sceneObject().GetComponent<Mergeable>())
         << "a press on place " << i;
     engine::Input::InjectPointerUp(at);
     Step();

@@ -50,8 +50,7 @@ class MusicPlayerTest : public testsupport::HostedTest {
     return player->Source()->Clip();
   }
 
-  std::shared_ptr<const MusicResources> resources =
-      std::make_shared<MusicResources>(Music());
+  std::shared_ptr<const MusicResources> resources = std::make_shared<MusicResources>(Music());
   const AudioEvent& calm = *resources->Track("calm");
   const AudioEvent& brisk = *resources->Track("brisk");
   MusicPlayer* player = nullptr;

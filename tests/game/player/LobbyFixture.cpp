@@ -102,11 +102,11 @@ void LobbyFixture::StartLobby(const LobbyOptions& options) {
 
     engine::SceneObject& squad = scene.CreateObject("Squad");
     squad.AddComponent<engine::DestroyNotifier>();
-    container = &squad.AddComponent<PlayerContainer>(PlayerContainer::Wiring{
-        .playerBody = &bodies,
-        .tuning = {.speedStep = options.speedStep,
-                   .maxSpeed = options.maxSpeed,
-                   .maxLevel = options.maxLevel}});
+    container = &squad.AddComponent<PlayerContainer>(
+        PlayerContainer::Wiring{.playerBody = &bodies,
+                                .tuning = {.speedStep = options.speedStep,
+                                           .maxSpeed = options.maxSpeed,
+                                           .maxLevel = options.maxLevel}});
     for (int i = 0; i < kPlaces; ++i) {
       engine::SceneObject& place = scene.CreateObject("Place " + std::to_string(i));
       place.transform().SetPosition(

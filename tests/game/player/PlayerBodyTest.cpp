@@ -200,7 +200,6 @@ TEST_F(PlayerBodyTest, ABodyThatHeardNoTuningHoldsTheSquadsDefaults) {
   EXPECT_EQ(body.Level(), squad.maxLevel);
 }
 
-
 TEST_F(PlayerBodyTest, SpeedGateReachingTheTopSpeedPassesItAndStartsFever) {
   PlayerBody& body = PlacedBody({.startSpeed = 5.8f, .speedStep = 0.5f, .maxSpeed = 6.f});
   RecordSpeedAndFever(body);

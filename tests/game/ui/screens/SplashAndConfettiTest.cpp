@@ -10,7 +10,7 @@
 #include "framework/signals/SignalExt.h"
 #include "game/ui/screens/Confetti.h"
 #include "game/ui/screens/LobbyScreen.h"
-#include "game/ui/screens/ScreenLook.h"
+#include "game/ui/screens/ScreenBuilder.h"
 #include "game/ui/screens/SplashScreenBlocker.h"
 #include "tests/game/ui/screens/ScreensFixture.h"
 
@@ -23,7 +23,7 @@ using SplashAndConfettiTest = ScreensFixture;
 
 TEST_F(SplashAndConfettiTest, TheSplashBlockerSwallowsTouchesUntilTheSplashIsOverAndALittleMore) {
   engine::Application::SetSplashShowing(true);
-  SplashScreenBlocker& blocker = ScreenLook::BuildSplashBlocker(engine::Scene::Current());
+  SplashScreenBlocker& blocker = ScreenBuilder::BuildSplashBlocker(engine::Scene::Current());
   Announce(0);
   RunFor(1.f);
   EXPECT_FALSE(blocker.CountdownRunning());
@@ -51,7 +51,7 @@ TEST_F(SplashAndConfettiTest, TheSplashBlockerSwallowsTouchesUntilTheSplashIsOve
 
 TEST_F(SplashAndConfettiTest, ConfettiPlaysEveryCannonOnAWin) {
   engine::SceneObject& camera = engine::Scene::Current().CreateObject("Camera");
-  Confetti& confetti = ScreenLook::BuildConfetti(camera);
+  Confetti& confetti = ScreenBuilder::BuildConfetti(camera);
   ASSERT_THAT(confetti.Confetties(), SizeIs(2));
   for (const engine::ParticleSystem* cannon : confetti.Confetties())
     EXPECT_FALSE(cannon->IsPlaying());

@@ -29,8 +29,8 @@ class MergeTutorialTest : public UiPieceTest {
     engine::SceneObject& cameraObject = canvas->scene().CreateObject("Main Camera");
     cameraObject.transform().SetPosition({0.f, 3.f, -10.f});
     camera = &cameraObject.AddComponent<engine::Camera>();
-    play = &UiLook::CreateRect(*canvas, "Play",
-                               UiPlacement::At({0.5f, 0.f}, {0.f, 240.f}, {600.f, 190.f}))
+    play = &UiBuilder::CreateRect(*canvas, "Play",
+                                  UiPlacement::At({0.5f, 0.f}, {0.f, 240.f}, {600.f, 190.f}))
                 .sceneObject()
                 .AddComponent<engine::Button>();
     tutorial = &BuildMergeTutorial(*canvas, *camera, play);
@@ -48,7 +48,8 @@ class MergeTutorialTest : public UiPieceTest {
     SignalExt::Fire(Hub::SendSpawnedBodies, &bodies);
   }
   glm::vec2 MarkerOnScreen(int i) const {
-    return UiPoint::PivotOnScreen(*tutorial->FingerPoints().at(static_cast<std::size_t>(i))->Rect());
+    return UiPoint::PivotOnScreen(
+        *tutorial->FingerPoints().at(static_cast<std::size_t>(i))->Rect());
   }
   glm::vec2 Expected(int body) const {
     const glm::vec3 world = bodies.at(static_cast<std::size_t>(body))->transform().Position() +
@@ -132,11 +133,12 @@ TEST_F(MergeTutorialTest, TooFewMarkersForThePathAreRefusedWhenCreated) {
   engine::SceneObject& object = canvas->scene().CreateObject("Broken Tutorial", canvas);
   object.SetActive(false);
   object.AddComponent<engine::DestroyNotifier>();
-  object.AddComponent<MergeTutorial>(MergeTutorial::Wiring{.MainCamera = camera,
-                                                           .tutorialRoot = tutorial->TutorialRoot(),
-                                                           .pointer = tutorial->Pointer(),
-                                                           .fingerPath = {&canvas->transform()},
-                                                           .fingerPoints = tutorial->FingerPoints()});
+  object.AddComponent<MergeTutorial>(
+      MergeTutorial::Wiring{.MainCamera = camera,
+                            .tutorialRoot = tutorial->TutorialRoot(),
+                            .pointer = tutorial->Pointer(),
+                            .fingerPath = {&canvas->transform()},
+                            .fingerPoints = tutorial->FingerPoints()});
   try {
     object.SetActive(true);
     FAIL() << "created with two markers for three path points";

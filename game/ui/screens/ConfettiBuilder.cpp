@@ -5,7 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/effects/ParticleSystem.h"
 #include "game/ui/screens/Confetti.h"
-#include "game/ui/screens/ScreenLook.h"
+#include "game/ui/screens/ScreenBuilder.h"
 
 namespace {
 // Two cannons under the camera, low on either side of the view, a few units in front of it;
@@ -58,7 +58,7 @@ engine::ParticleSystem& Cannon(engine::SceneObject& parent, const char* name, fl
 
 }  // namespace
 
-namespace ScreenLook {
+namespace ScreenBuilder {
 
 Confetti& BuildConfetti(engine::SceneObject& camera) {
   engine::SceneObject& object = camera.scene().CreateObject("Confetti", &camera);
@@ -71,4 +71,4 @@ Confetti& BuildConfetti(engine::SceneObject& camera) {
   return confetti;
 }
 
-}  // namespace ScreenLook
+}  // namespace ScreenBuilder
