@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
 #include <vector>
 
+#include "engine/core/DestroyNotifier.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiRect.h"
@@ -121,6 +125,44 @@ TEST_F(SettingsPanelTest, ForceHideStopsAnOpeningWhereItIs) {
   EXPECT_FALSE(panel->IsTweening());
   EXPECT_FLOAT_EQ(Height(), panel->_closePanelSize);
   EXPECT_TRUE(panel->Root()->ActiveSelf());  // the content's state is left alone
+}
+
+// Each part is checked on its own, so a panel built without one names the part it lacks.
+TEST_F(SettingsPanelTest, APanelWithoutOneOfItsPartsNamesThatPart) {
+  Build();
+  const SettingsPanel::Wiring whole{.root = panel->Root(),
+                                    .settingsBtn = parts.settingsButton,
+                                    .settingsBg = panel->SettingsBg(),
+                                    .vibroButtonTrm = panel->VibroButtonTrm(),
+                                    .soundButtonTrm = panel->SoundButtonTrm(),
+                                    .vibroBtn = panel->VibroBtn(),
+                                    .soundBtn = panel->SoundBtn()};
+  struct Case {
+    std::string named;
+    void (*drop)(SettingsPanel::Wiring&);
+  };
+  const Case cases[] = {
+      {"_settingsBg", [](SettingsPanel::Wiring& w) { w.settingsBg = nullptr; }},
+      {"_soundBtn", [](SettingsPanel::Wiring& w) { w.soundBtn = nullptr; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.named);
+    SettingsPanel::Wiring wiring = whole;
+    c.drop(wiring);
+    engine::SceneObject& object = canvas->scene().CreateObject("Partial Panel", canvas);
+    object.SetActive(false);
+    object.AddComponent<engine::DestroyNotifier>();
+    object.AddComponent<SettingsPanel>(wiring);
+    try {
+      object.SetActive(true);
+      ADD_FAILURE() << "created without " << c.named;
+    } catch (const std::logic_error& e) {
+      EXPECT_NE(std::string(e.what()).find("(Partial Panel) " + c.named + " is not set"),
+                std::string::npos)
+          << e.what();
+    }
+    canvas->scene().Destroy(object);
+  }
 }
 
 }  // namespace
