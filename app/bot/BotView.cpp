@@ -19,6 +19,7 @@
 #include "game/obstacles/Joint.h"
 #include "game/obstacles/Row.h"
 #include "game/obstacles/SpeedGate.h"
+#include "game/player/MergeLogic.h"
 #include "game/player/PlayerBody.h"
 #include "game/player/PlayerContainer.h"
 #include "game/player/PlayerController.h"
@@ -38,7 +39,8 @@ std::vector<T*> InScene() {
 }  // namespace
 
 bool BotView::SplashShown() const {
-  return _scene.splashBlocker && _scene.splashBlocker->sceneObject().ActiveInHierarchy();
+  return _scene.splashScreenBlocker &&
+         _scene.splashScreenBlocker->sceneObject().ActiveInHierarchy();
 }
 
 glm::mat4 BotView::CameraPose() const {
@@ -68,7 +70,7 @@ std::optional<glm::vec2> BotView::Button(const std::string& name) const {
 
 std::vector<BotView::Body> BotView::LobbyBodies() const {
   std::vector<Body> bodies;
-  for (PlayerBody* body : _scene.squad->SpawnedBodies()) {
+  for (PlayerBody* body : _scene.playerContainer->SpawnedBodies()) {
     if (!body->sceneObject().ActiveInHierarchy() || body->IsMoving()) continue;
     const glm::vec3 screen =
         _scene.mainCamera->WorldToScreenPoint(body->bodyCollider->GetBounds().center);
@@ -79,13 +81,13 @@ std::vector<BotView::Body> BotView::LobbyBodies() const {
 }
 
 std::optional<BotView::Runner> BotView::RunningBody() const {
-  const PlayerBody* body = _scene.steering->SteeredBody();
+  const PlayerBody* body = _scene.playerController->SteeredBody();
   if (!body || !body->IsMoving() || body->HasFallen()) return std::nullopt;
   return Runner{body->transform().Position(), body->Level(), body->Speed(), body->InFever()};
 }
 
 void BotView::SeeStage() const {
-  Level* stage = _scene.levels->CurrentStage();
+  Level* stage = _scene.levelController->CurrentStage();
   if (_stage.Get() == stage) return;  // a destroyed stage reads as none
   _stage = stage;
   _gates.clear();
@@ -129,11 +131,11 @@ std::vector<BotView::Row> BotView::RowsAhead(float z) const {
   return rows;
 }
 
-int BotView::MaxLevel() const { return _scene.squad->maxLevel; }
+int BotView::MaxLevel() const { return _scene.mergeLogic->MaxLevel(); }
 
 glm::vec2 BotView::JoystickPlace() const {
   // Low on the screen, where a thumb rests, so the joystick drawn under it hides no runner.
   return {engine::Screen::Width() * 0.5f, engine::Screen::Height() * 0.15f};
 }
 
-float BotView::JoystickRadius() const { return _scene.joystick->Radius(); }
+float BotView::JoystickRadius() const { return _scene.floatingJoystick->Radius(); }

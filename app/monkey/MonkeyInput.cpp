@@ -35,12 +35,12 @@ MonkeyInput::MonkeyInput(const GameScene& scene, std::uint32_t seed)
 unsigned MonkeyInput::ScreenSignature() const {
   const bool shown[] = {
       _view.SplashShown(),
-      _scene.lobby && _scene.lobby->IsActive(),
-      _scene.hud && _scene.hud->IsActive(),
-      _scene.win && _scene.win->IsActive(),
-      _scene.fail && _scene.fail->IsActive(),
-      _scene.settings && Shown(_scene.settings->_root),
-      _scene.rateUs && Shown(_scene.rateUs->_root),
+      _scene.lobbyScreen && _scene.lobbyScreen->IsActive(),
+      _scene.gameScreen && _scene.gameScreen->IsActive(),
+      _scene.winScreen && _scene.winScreen->IsActive(),
+      _scene.failScreen && _scene.failScreen->IsActive(),
+      _scene.settingsPanel && Shown(_scene.settingsPanel->Root()),
+      _scene.rateUsScreen && Shown(_scene.rateUsScreen->Root()),
       _view.RunningBody().has_value(),
   };
   unsigned signature = 0;

@@ -53,10 +53,10 @@ std::string ScreensShown(const GameScene& scene) {
   const auto add = [&shown](bool on, const char* name) {
     if (on) shown += (shown.empty() ? "" : "+") + std::string(name);
   };
-  add(scene.lobby->IsActive(), "lobby");
-  add(scene.hud->IsActive(), "run");
-  add(scene.win->IsActive(), "win");
-  add(scene.fail->IsActive(), "fail");
+  add(scene.lobbyScreen->IsActive(), "lobby");
+  add(scene.gameScreen->IsActive(), "run");
+  add(scene.winScreen->IsActive(), "win");
+  add(scene.failScreen->IsActive(), "fail");
   return shown;
 }
 
@@ -178,9 +178,9 @@ int MonkeyCommand(const MonkeyOptions& options, std::ostream& out, std::ostream&
     const PlayerData live = LiveRecord();
     // Merges and power gates stop at maxLevel, but a knocked-off enemy joins at its own level,
     // and every enemy level has a model.
-    const ProfileLimits limits{std::max(game->Scene().squad->maxLevel,
+    const ProfileLimits limits{std::max(game->Content().squad.maxLevel,
                                         static_cast<int>(game->Content().enemyModels.size()) - 1),
-                               game->Scene().squad->placesForBodies.size()};
+                               game->Scene().playerContainer->placesForBodies.size()};
     for (std::string& problem : RecordProblems(live, limits))
       failures.push_back(std::move(problem));
     for (std::string& problem : SaveProblems(PlayerProfile::FullPath(), live))

@@ -39,7 +39,7 @@
 #include "game/ui/rateus/RateUsScreenBuilder.h"
 #include "game/ui/screens/GameScreen.h"
 #include "game/ui/screens/LobbyScreen.h"
-#include "game/ui/screens/ScreenLook.h"
+#include "game/ui/screens/ScreenBuilder.h"
 #include "game/ui/settings/SettingsPanelBuilder.h"
 #include "game/ui/tutorial/TutorialBuilder.h"
 
@@ -52,11 +52,11 @@ T& AddOwn(engine::Scene& scene, std::string name, Args&&... args) {
 }
 
 // The same with the lifetime token its subscriptions are registered with.
-template <class T>
-T& AddSubscriber(engine::Scene& scene, std::string name) {
+template <class T, class... Args>
+T& AddSubscriber(engine::Scene& scene, std::string name, Args&&... args) {
   engine::SceneObject& object = scene.CreateObject(std::move(name));
   object.AddComponent<engine::DestroyNotifier>();
-  return object.AddComponent<T>();
+  return object.AddComponent<T>(std::forward<Args>(args)...);
 }
 
 }  // namespace
@@ -78,12 +78,12 @@ GameScene ComposeGameScene(engine::Scene& scene, const GameContent& content,
 
   // 1. The poolers first: everything below may take from a pool, and they must be known to
   //    PoolingExt when it does.
-  made.pools = &AddOwn<GenericPooler>(scene, "Pools");
-  made.autoPools = &AddOwn<AutoPooler>(scene, "Auto Pools");
+  made.genericPooler = &AddOwn<GenericPooler>(scene, "Pools");
+  made.autoPooler = &AddOwn<AutoPooler>(scene, "Auto Pools");
 
   // 2. The pre-warmer, once the poolers are there: it fills their pools when it starts,
   //    before the stage driver starts and builds the first stage, which then copies nothing.
-  made.preWarmer =
+  made.poolingPreWarmer =
       &AddOwn<PoolingPreWarmer>(scene, "Pool Pre-Warmer", PrewarmList(content, templates));
 
   // 3. The main camera and its brain: they subscribe to nothing; the brain shows the live
@@ -101,52 +101,47 @@ GameScene ComposeGameScene(engine::Scene& scene, const GameContent& content,
 
   // 5. The joystick, before the steering that reads it; it follows the fingers at the input
   //    poll and subscribes to nothing.
-  made.joystick = &AddOwn<engine::FloatingJoystick>(scene, "Joystick", squad.joystick);
+  made.floatingJoystick = &AddOwn<engine::FloatingJoystick>(scene, "Joystick", squad.joystick);
 
   // 6. The squad spawner, before the stage driver: the first stage, built when the driver
   //    starts, hands its places to the spawner as it is created, and the spawner's own start
   //    has published the tuning by then.
-  PlayerContainer& container = AddSubscriber<PlayerContainer>(scene, "Squad");
-  container.startSpeed = squad.startSpeed;
-  container.speedStep = squad.speedStep;
-  container.maxSpeed = squad.maxSpeed;
-  container.feverModeDuration = squad.feverModeDuration;
-  container.maxLevel = squad.maxLevel;
-  container.topBodyLevel =
-      static_cast<std::int32_t>(std::max(squad.models.size(), content.enemyModels.size())) - 1;
-  container.playerBody = &templates.Body();
-  made.squad = &container;
+  made.playerContainer = &AddSubscriber<PlayerContainer>(
+      scene, "Squad",
+      PlayerContainer::Wiring{
+          .playerBody = &templates.Body(),
+          .tuning = squad,
+          .topBodyLevel =
+              static_cast<std::int32_t>(std::max(squad.models.size(), content.enemyModels.size())) -
+              1});
 
   // 7. The stage driver: on LoadLevel it builds the next stage (whose places reach the
   //    spawner at once) before the bodies, which subscribe when first taken from the pool,
   //    go back to it.
-  LevelController& levels = AddSubscriber<LevelController>(scene, "Level Controller");
-  levels._levelList = &templates.Catalogue();
-  levels._levelTemplates = templates.Stages();
-  made.levels = &levels;
+  made.levelController = &AddSubscriber<LevelController>(
+      scene, "Level Controller",
+      LevelController::Wiring{.levelList = &templates.Catalogue(),
+                              .levelTemplates = templates.Stages()});
 
   // 8. Merging, after the main camera it casts its pick ray through and before steering: on
   //    GameStarted it stops first and puts a body still held back on its place before
   //    steering takes the strongest and the body starts to run with its collider on.
-  MergeLogic& merging = AddSubscriber<MergeLogic>(scene, "Merge Logic");
-  merging.gameCamera = made.mainCamera;
-  merging.layerMask = GameLayers::PickMask();
-  made.merging = &merging;
+  made.mergeLogic = &AddSubscriber<MergeLogic>(
+      scene, "Merge Logic",
+      MergeLogic::Wiring{.gameCamera = made.mainCamera, .layerMask = GameLayers::PickMask()});
 
   // 9. Steering, before every stage and body: on GameStarted it takes the strongest body and
   //    switches on before the body starts to run; on LevelComplete it stops first.
-  PlayerController& steering = AddSubscriber<PlayerController>(scene, "Player Controller");
-  steering._swipeSpeed = squad.swipeSpeed;
-  steering._virtualCamera = made.runCamera;
-  steering._joystick = made.joystick;
-  made.steering = &steering;
+  made.playerController =
+      &AddSubscriber<PlayerController>(scene, "Player Controller",
+                                       PlayerController::Wiring{.swipeSpeed = squad.swipeSpeed,
+                                                                .virtualCamera = made.runCamera,
+                                                                .joystick = made.floatingJoystick});
 
   // 10. The camera switch, after steering: on GameStarted the run camera goes live with its
   //     follow target already set; RequestLobbyTransition hands the view back to the lobby.
-  CameraPriorityChange& cameras =
-      AddSubscriber<CameraPriorityChange>(scene, "Camera Priority Change");
-  cameras.gameCamera = made.runCamera;
-  made.cameraSwitch = &cameras;
+  made.cameraPriorityChange = &AddSubscriber<CameraPriorityChange>(
+      scene, "Camera Priority Change", CameraPriorityChange::Wiring{.gameCamera = made.runCamera});
 
   // 11. The screens, after the game's scene-wide components: in each delivery they show what
   //     the game has just done (LevelComplete comes once the body has raised CurrentLevel and
@@ -157,14 +152,14 @@ GameScene ComposeGameScene(engine::Scene& scene, const GameContent& content,
   //     fail screens on top. The confetti rides under the main camera. The splash blocker,
   //     on a canvas of its own over all, registers its update now, before anything that reads
   //     touches registers, so it resets input before they read it.
-  made.screensCanvas = &ScreenLook::BuildScreensCanvas(scene);
+  made.screensCanvas = &ScreenBuilder::BuildScreensCanvas(scene);
   engine::SceneObject& canvas = made.screensCanvas->sceneObject();
-  made.lobby = &ScreenLook::BuildLobbyScreen(canvas);
-  made.hud = &ScreenLook::BuildGameScreen(canvas);
-  made.win = &ScreenLook::BuildWinScreen(canvas);
-  made.fail = &ScreenLook::BuildFailScreen(canvas);
-  made.confetti = &ScreenLook::BuildConfetti(mainCamera);
-  made.splashBlocker = &ScreenLook::BuildSplashBlocker(scene);
+  made.lobbyScreen = &ScreenBuilder::BuildLobbyScreen(canvas);
+  made.gameScreen = &ScreenBuilder::BuildGameScreen(canvas);
+  made.winScreen = &ScreenBuilder::BuildWinScreen(canvas);
+  made.failScreen = &ScreenBuilder::BuildFailScreen(canvas);
+  made.confetti = &ScreenBuilder::BuildConfetti(mainCamera);
+  made.splashScreenBlocker = &ScreenBuilder::BuildSplashBlocker(scene);
 
   // 12. What lies over the screens on their canvas, after them, so it is drawn over them and
   //     hears each signal once they have reacted. The settings panel sits in the lobby's root,
@@ -172,18 +167,18 @@ GameScene ComposeGameScene(engine::Scene& scene, const GameContent& content,
   //     (built later) and hides the lobby's play button while it runs; the steering hint sits
   //     in the HUD's root, so it swings each time the HUD is shown, until the first touch.
   //     The debug buttons, only when asked for, lie under the rate-us panel.
-  made.settings = BuildSettingsPanel(*made.lobby->_root).panel;
-  made.mergeTutorial = &BuildMergeTutorial(canvas, *made.mainCamera, made.lobby->_playBtn);
-  made.movingTutorial = &BuildMovingTutorial(*made.hud->_root);
+  made.settingsPanel = BuildSettingsPanel(*made.lobbyScreen->Root()).panel;
+  made.mergeTutorial = &BuildMergeTutorial(canvas, *made.mainCamera, made.lobbyScreen->PlayBtn());
+  made.movingTutorial = &BuildMovingTutorial(*made.gameScreen->Root());
   if (options.debugUi) {
     const DebugButtons debug = BuildDebugButtons(canvas);
-    made.forceFailButton = debug.forceFail;
-    made.incrementProgressButton = debug.incrementProgress;
+    made.forceFailLevelBtn = debug.forceFail;
+    made.incrementLevelProgressBtn = debug.incrementProgress;
   }
 
   // 13. The rate-us panel last, the modal on top of all: on ShowRateUs the fail and win
   //     screens have hidden before it shows itself or, skipping, asks for the lobby.
-  made.rateUs = &BuildRateUsScreen(canvas);
+  made.rateUsScreen = &BuildRateUsScreen(canvas);
 
   // 14. Analytics after everything the player sees and plays: it only listens and reports,
   //     so in each delivery it sees what the game and its screens have made of the signal (on
@@ -193,27 +188,24 @@ GameScene ComposeGameScene(engine::Scene& scene, const GameContent& content,
   //     attribution and then the game analytics SDK start when their components start, in the
   //     first frame, and the journal sender opens its journal then, before the first stage is
   //     announced at that frame's end.
-  made.eventJournal = &AddOwn<Analytics::EventJournalSender>(scene, "Analytics Journal");
-  made.analytics = &AddSubscriber<Analytics::AnalyticsTracker>(scene, "Analytics");
-  made.analytics->_analytics = {made.eventJournal};
-  made.publisherAnalytics = &AddSubscriber<Analytics::ZELKAnalytics>(scene, "Publisher Analytics");
-  const AttributionDef& attribution = content.services.attribution;
-  made.attribution = &AddOwn<Integration::AttributionIntegration>(scene, "Attribution");
-  made.attribution->_devKey = attribution.developerKey;
-  made.attribution->_appleID = attribution.appleId;
-  made.attribution->isDebug = attribution.debug;
-  made.metrics = &AddOwn<Integration::MetricsIntegration>(scene, "Game Analytics");
+  made.eventJournalSender = &AddOwn<Analytics::EventJournalSender>(scene, "Analytics Journal");
+  made.analyticsTracker = &AddSubscriber<Analytics::AnalyticsTracker>(
+      scene, "Analytics",
+      Analytics::AnalyticsTracker::Wiring{.analytics = {made.eventJournalSender}});
+  made.zelkAnalytics = &AddSubscriber<Analytics::ZELKAnalytics>(scene, "Publisher Analytics");
+  made.attributionIntegration = &AddOwn<Integration::AttributionIntegration>(
+      scene, "Attribution", content.services.attribution);
+  made.metricsIntegration = &AddOwn<Integration::MetricsIntegration>(scene, "Game Analytics");
 
   // 15. The music player: it hears no signal and takes only the engine's own per-frame call,
-  //     so where it stands changes no order of effects. Its settings come from music.json,
-  //     packaged at its settings path; this scene's load ("Game", as music.json names it)
-  //     reaches it as the first frame begins, and its track fades in from there. The sound
-  //     switch mutes the listener above it (the profile sets the listener's volume).
-  MusicPlayer& music = AddOwn<MusicPlayer>(scene, "Music Player");
-  music.resources =
-      std::make_shared<MusicResources>(content.music, std::string(MusicPlayer::MusicSettingsPath));
-  music.sceneName = "Game";
-  made.music = &music;
+  //     so where it stands changes no order of effects. Its settings come from music.json;
+  //     this scene's load ("Game", as music.json names it) reaches it as the first frame
+  //     begins, and its track fades in from there. The sound switch mutes the listener above
+  //     it (the profile sets the listener's volume).
+  made.musicPlayer = &AddOwn<MusicPlayer>(
+      scene, "Music Player",
+      MusicPlayer::Wiring{.resources = std::make_shared<MusicResources>(content.music),
+                          .sceneName = "Game"});
 
   // 16. The world's look (light, sky, fog, shadows from look.json): a setting of the
   //     renderer, not a component, so it takes no part in the order of effects.

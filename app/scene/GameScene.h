@@ -45,37 +45,37 @@ class VirtualCamera;
 // The game's scene-wide components, as composed; the scene owns them. Stages, bodies and
 // enemy models come and go under the stage driver and the pools.
 struct GameScene {
-  GenericPooler* pools = nullptr;
-  AutoPooler* autoPools = nullptr;
-  PoolingPreWarmer* preWarmer = nullptr;
+  GenericPooler* genericPooler = nullptr;
+  AutoPooler* autoPooler = nullptr;
+  PoolingPreWarmer* poolingPreWarmer = nullptr;
   engine::Camera* mainCamera = nullptr;
   engine::CameraBrain* cameraBrain = nullptr;
   engine::VirtualCamera* runCamera = nullptr;
-  engine::FloatingJoystick* joystick = nullptr;
-  PlayerContainer* squad = nullptr;
-  LevelController* levels = nullptr;
-  MergeLogic* merging = nullptr;
-  PlayerController* steering = nullptr;
-  CameraPriorityChange* cameraSwitch = nullptr;
-  Analytics::EventJournalSender* eventJournal = nullptr;
-  Analytics::AnalyticsTracker* analytics = nullptr;
-  Analytics::ZELKAnalytics* publisherAnalytics = nullptr;
-  Integration::AttributionIntegration* attribution = nullptr;
-  Integration::MetricsIntegration* metrics = nullptr;
+  engine::FloatingJoystick* floatingJoystick = nullptr;
+  PlayerContainer* playerContainer = nullptr;
+  LevelController* levelController = nullptr;
+  MergeLogic* mergeLogic = nullptr;
+  PlayerController* playerController = nullptr;
+  CameraPriorityChange* cameraPriorityChange = nullptr;
+  Analytics::EventJournalSender* eventJournalSender = nullptr;
+  Analytics::AnalyticsTracker* analyticsTracker = nullptr;
+  Analytics::ZELKAnalytics* zelkAnalytics = nullptr;
+  Integration::AttributionIntegration* attributionIntegration = nullptr;
+  Integration::MetricsIntegration* metricsIntegration = nullptr;
   engine::Canvas* screensCanvas = nullptr;  // the screens' canvas; panels over them go on it
-  LobbyScreen* lobby = nullptr;
-  GameScreen* hud = nullptr;
-  WinScreen* win = nullptr;
-  FailScreen* fail = nullptr;
+  LobbyScreen* lobbyScreen = nullptr;
+  GameScreen* gameScreen = nullptr;
+  WinScreen* winScreen = nullptr;
+  FailScreen* failScreen = nullptr;
   Confetti* confetti = nullptr;
-  SplashScreenBlocker* splashBlocker = nullptr;
-  SettingsPanel* settings = nullptr;
+  SplashScreenBlocker* splashScreenBlocker = nullptr;
+  SettingsPanel* settingsPanel = nullptr;
   MergeTutorial* mergeTutorial = nullptr;
   MovingTutorial* movingTutorial = nullptr;
-  ForceFailLevelBtn* forceFailButton = nullptr;                  // with debugUi only
-  IncrementLevelProgressBtn* incrementProgressButton = nullptr;  // with debugUi only
-  RateUsScreen* rateUs = nullptr;
-  MusicPlayer* music = nullptr;
+  ForceFailLevelBtn* forceFailLevelBtn = nullptr;                  // with debugUi only
+  IncrementLevelProgressBtn* incrementLevelProgressBtn = nullptr;  // with debugUi only
+  RateUsScreen* rateUsScreen = nullptr;
+  MusicPlayer* musicPlayer = nullptr;
 };
 
 // What a run composes beyond the game itself.

@@ -19,7 +19,7 @@ std::string Counted(long n, const char* one, const char* many) {
 
 void RunProblems::NoteFiles(const GameScene& scene) {
   const engine::JsonLinesJournal* events =
-      scene.eventJournal ? scene.eventJournal->Journal() : nullptr;
+      scene.eventJournalSender ? scene.eventJournalSender->Journal() : nullptr;
   _filesLost = PlayerProfile::AnySaveFailed() || (events && events->WriteFailed()) ||
                engine::Sdk::Journal().Journal().WriteFailed();
 }

@@ -38,7 +38,7 @@ Level& BenchGame::Start(std::vector<int> bodies, std::size_t stageIndex) {
   PlayerProfile::SetBodies(std::move(bodies));
   PlayerProfile::SetCurrentLevel(static_cast<int>(stageIndex));
   _game->Step();
-  const engine::SceneObject& splash = _game->Scene().splashBlocker->sceneObject();
+  const engine::SceneObject& splash = _game->Scene().splashScreenBlocker->sceneObject();
   for (int frame = 0; splash.ActiveSelf(); ++frame) {
     if (frame == kSplashFrames) throw std::logic_error("the splash blocker holds the touches");
     _game->Step();
@@ -58,7 +58,7 @@ std::size_t BenchGame::DensestStage() const {
 
 Level& BenchGame::StageBuilt(std::size_t stageIndex) const {
   const StageDef& def = Content().stages[stageIndex];
-  Level* stage = _game->Scene().levels->CurrentStage();
+  Level* stage = _game->Scene().levelController->CurrentStage();
   if (!stage || stage->sceneObject().Name() != "Stage " + def.name)
     throw std::logic_error("the stage " + def.name + " was not built");
   return *stage;

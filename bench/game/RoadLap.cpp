@@ -98,7 +98,7 @@ void RoadLap::Steer() {
       std::find_if(_lanes.begin(), _lanes.end(), [&](const Lane& l) { return at.z < l.z + 1.f; });
   const float x = lane == _lanes.end() ? _lanes.back().x : lane->x;
   const float push = PushTowards(x, at.x);
-  const float radius = _game.Game().Scene().joystick->Radius();
+  const float radius = _game.Game().Scene().floatingJoystick->Radius();
   engine::Input::InjectPointerMove(kFingerStart + glm::vec2(push * radius, 0.f));
 }
 

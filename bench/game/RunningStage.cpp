@@ -68,7 +68,7 @@ void RunningStage::BringModelsWhenNoRowDoes() {
   // The rows bring their models when the run starts; a stage built before rows had their
   // component gets them brought the same way here, at the rows' delays.
   std::vector<Row*> rows;
-  _game.Game().Scene().levels->CurrentStage()->sceneObject().GetComponentsInChildren(rows);
+  _game.Game().Scene().levelController->CurrentStage()->sceneObject().GetComponentsInChildren(rows);
   if (!rows.empty()) return;
   // The enemies come row by row, each row's in its order.
   const engine::SceneObject* row = nullptr;
@@ -81,7 +81,7 @@ void RunningStage::BringModelsWhenNoRowDoes() {
 }
 
 void RunningStage::Frame() {
-  const float radius = _game.Game().Scene().joystick->Radius();
+  const float radius = _game.Game().Scene().floatingJoystick->Radius();
   _fingerPhase += 6.2831853f / kFingerCycleFrames;
   const float x = kFingerSwing * radius * std::sin(_fingerPhase);
   engine::Input::InjectPointerMove(kFingerStart + glm::vec2(x, 0.f));

@@ -14,7 +14,7 @@
 
 namespace gamebench {
 
-WinScreenFlight::WinScreenFlight() : _win(_game.Game().Scene().win) {
+WinScreenFlight::WinScreenFlight() : _win(_game.Game().Scene().winScreen) {
   HeadlessGame& game = _game.Game();
   game.Step();
   SignalExt::Fire(Hub::GameStarted);
@@ -28,23 +28,23 @@ WinScreenFlight::WinScreenFlight() : _win(_game.Game().Scene().win) {
 }
 
 bool WinScreenFlight::CoinsInFlight() const {
-  const auto& coins = _win->_coinFX->Coins();
-  return _win->_coinFX->IsRunning() ||
+  const auto& coins = _win->CoinFX()->Coins();
+  return _win->CoinFX()->IsRunning() ||
          std::any_of(coins.begin(), coins.end(), [](const FlightCoin* c) { return c->IsFlying(); });
 }
 
 void WinScreenFlight::NextFlight() {
   _win->CancelInvoke("LoadLevel");  // the same stage for every flight
   _win->TurnOnScreen();
-  _win->_continueBtn->Click();
-  if (!_win->_coinFX->IsRunning()) throw std::logic_error("continue sent no coins");
+  _win->ContinueBtn()->Click();
+  if (!_win->CoinFX()->IsRunning()) throw std::logic_error("continue sent no coins");
   ++_flights;
 }
 
 void WinScreenFlight::Frame() { _game.Game().Step(); }
 
 std::int32_t WinScreenFlight::CoinsPerFlight() const {
-  return static_cast<std::int32_t>(_win->_coinFX->_coinsToSpawn);
+  return static_cast<std::int32_t>(_win->CoinFX()->_coinsToSpawn);
 }
 
 }  // namespace gamebench

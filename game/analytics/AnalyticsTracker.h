@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -27,7 +28,12 @@ namespace Analytics {
 // Where its handlers stand in each signal's delivery: app/scene/SignalOrder.h.
 class AnalyticsTracker : public engine::Component {
  public:
-  std::vector<engine::Weak<EventSenderAnalytics>> _analytics;  // scene setting; in send order
+  struct Wiring {
+    std::vector<engine::Weak<EventSenderAnalytics>> analytics;  // in send order
+  };
+
+  explicit AnalyticsTracker(Wiring wiring) : _analytics(std::move(wiring.analytics)) {}
+
   engine::DestroyNotifier* _ltt = nullptr;  // the token on this object when unset
 
  protected:
@@ -51,6 +57,7 @@ class AnalyticsTracker : public engine::Component {
   template <class Send>
   void ForEachSender(std::string_view eventName, const Send& send);
 
+  std::vector<engine::Weak<EventSenderAnalytics>> _analytics;
   float _currentProgress = 0.f;  // the last LevelProgressChanged, 0 to 1; kept across levels
   double _levelStartTime = 0.0;  // real-time seconds since start-up at the level's generation
   LevelMetaData _levelMetaData;

@@ -44,8 +44,9 @@ DebugButtons BuildDebugButtons(engine::SceneObject& canvas) {
       MakePlate(canvas, "Increment Level Progress Btn", "Progress +5%", -half);
 
   DebugButtons made;
-  made.forceFail = &fail.sceneObject().AddComponent<ForceFailLevelBtn>(&fail);
-  made.incrementProgress =
-      &progress.sceneObject().AddComponent<IncrementLevelProgressBtn>(&progress);
+  made.forceFail =
+      &fail.sceneObject().AddComponent<ForceFailLevelBtn>(ForceFailLevelBtn::Wiring{.button = &fail});
+  made.incrementProgress = &progress.sceneObject().AddComponent<IncrementLevelProgressBtn>(
+      IncrementLevelProgressBtn::Wiring{.btn = &progress});
   return made;
 }

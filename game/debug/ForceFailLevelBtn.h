@@ -11,13 +11,20 @@ class DestroyNotifier;
 // since a press disables the button until the next LevelGenerationCompleted.
 class ForceFailLevelBtn final : public engine::Component {
  public:
-  explicit ForceFailLevelBtn(engine::Button* button = nullptr) : _button(button) {}
+  struct Wiring {
+    engine::Button* button = nullptr;
+  };
 
-  engine::Button* _button = nullptr;
+  explicit ForceFailLevelBtn(const Wiring& wiring) : _button(wiring.button) {}
+
   engine::DestroyNotifier* _ltt = nullptr;  // its own object's token when left unset
 
+  engine::Button* Button() const { return _button; }
   void OnFailLevelClick();
 
  protected:
   void Awake() override;
+
+ private:
+  engine::Button* _button;
 };

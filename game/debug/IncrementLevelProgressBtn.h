@@ -13,10 +13,15 @@ class IncrementLevelProgressBtn final : public engine::Component {
  public:
   static constexpr float kStep = 0.05f;
 
-  explicit IncrementLevelProgressBtn(engine::Button* btn = nullptr) : _btn(btn) {}
+  struct Wiring {
+    engine::Button* btn = nullptr;
+  };
 
-  engine::Button* _btn = nullptr;
+  explicit IncrementLevelProgressBtn(const Wiring& wiring) : _btn(wiring.btn) {}
+
   engine::DestroyNotifier* _ltt = nullptr;  // its own object's token when left unset
+
+  engine::Button* Btn() const { return _btn; }
 
   float CurrentProgress() const { return _currentProgress; }
   // Nothing once the progress is 1; otherwise one step on, limited to 1, then published.
@@ -26,5 +31,6 @@ class IncrementLevelProgressBtn final : public engine::Component {
   void Awake() override;
 
  private:
+  engine::Button* _btn;
   float _currentProgress = 0.f;
 };

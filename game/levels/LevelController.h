@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -25,8 +26,14 @@ class LevelList;
 // at the end of the frame it was asked in.
 class LevelController : public engine::Component {
  public:
-  const LevelList* _levelList = nullptr;       // content; each level's LevelData, by template
-  std::vector<StageTemplate> _levelTemplates;  // content; in play order
+  struct Wiring {
+    const LevelList* levelList = nullptr;       // content; each level's LevelData, by template
+    std::vector<StageTemplate> levelTemplates;  // content; in play order
+  };
+
+  explicit LevelController(Wiring wiring)
+      : _levelList(wiring.levelList), _levelTemplates(std::move(wiring.levelTemplates)) {}
+
   // Template index used last, shared by every instance for the whole process (a retry in the
   // random phase avoids it). The engine's clean start sets it back to 0.
   static int prevLevelNumber;
@@ -58,6 +65,8 @@ class LevelController : public engine::Component {
   // Throws unless some template from 1 to n - 2 is neither a tutorial nor prevLevelNumber.
   void RequireDrawableTemplate() const;
 
+  const LevelList* _levelList;
+  std::vector<StageTemplate> _levelTemplates;
   engine::Weak<Level> _currentLevel;  // the stage now in the scene
   int _levelNumber = 0;               // CurrentLevel when the stage now built was chosen
   int _levelOrigNumber = 0;           // index of the template actually used

@@ -8,6 +8,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
+#include "framework/utility/extensions/RequireField.h"
 #include "game/music/AudioEvent.h"
 #include "game/music/MusicResources.h"
 
@@ -28,10 +29,7 @@ bool SameTrack(const AudioEvent* a, const AudioEvent* b) {
 
 void MusicPlayer::Awake() {
   // The engine has one scene a run, so the player lives as long as it does without asking.
-  if (resources) MusicSettings = resources->LoadSettings(MusicSettingsPath);
-  if (!MusicSettings)
-    throw std::runtime_error("MusicPlayer:: no music settings at \"" +
-                             std::string(MusicSettingsPath) + "\" in the packaged resources");
+  MusicSettings = &RequireField(*this, resources.get(), "resources").Settings();
   _fadeOutTime = MusicSettings->TrackFadeoutTime;
   _source = &sceneObject().AddComponent<engine::AudioSource>();
   _source->playOnAwake = false;

@@ -22,13 +22,15 @@ class MusicResources;
 // for the fade to end. It takes the engine's own per-frame call.
 class MusicPlayer : public Utility::Singleton<MusicPlayer> {
  public:
-  static constexpr std::string_view MusicSettingsPath = "MusicPlayer/MusicPlayerSettings";
+  struct Wiring {
+    std::shared_ptr<const MusicResources> resources;  // the tracks and the settings
+    // The scene it is composed into. The engine composes one scene a run; its load reaches
+    // the player when that scene's first frame begins.
+    std::string sceneName;
+  };
 
-  // Set before the player is created: the packaged resources its settings load from, and the
-  // scene it is composed into. The engine composes one scene a run; its load reaches the
-  // player when that scene's first frame begins.
-  std::shared_ptr<const MusicResources> resources;
-  std::string sceneName;
+  explicit MusicPlayer(Wiring wiring)
+      : resources(std::move(wiring.resources)), sceneName(std::move(wiring.sceneName)) {}
 
   const AudioEvent* CurrentlyPlaying = nullptr;  // the track in the audio source
   const AudioEvent* NextTrack = nullptr;         // replaces it at the end of the fade-out
@@ -40,8 +42,8 @@ class MusicPlayer : public Utility::Singleton<MusicPlayer> {
   engine::AudioSource* Source() const { return _source; }
 
  protected:
-  // Loads the settings (std::runtime_error when the resources hold none at MusicSettingsPath)
-  // and adds the audio source, silent and not playing.
+  // Takes the resources' settings (std::logic_error when it was given no resources) and adds
+  // the audio source, silent and not playing.
   void Awake() override;
   void Start() override;
   bool TakesEngineUpdate() const override { return true; }
@@ -51,6 +53,9 @@ class MusicPlayer : public Utility::Singleton<MusicPlayer> {
   static constexpr float _waitDelay = 0.1f;  // seconds between checks of a pending switch
 
   engine::Routine WaitForLerpEnd(const AudioEvent* track);
+
+  std::shared_ptr<const MusicResources> resources;
+  std::string sceneName;
 
   bool _switchingToNextTrack = false;  // fade-in in progress, or pending after the fade-out
   float _lerpStarted = 0.f;            // game time at which the current fade began

@@ -14,9 +14,17 @@ class CameraPriorityChange : public engine::Component {
   static constexpr int kRunPriority = 3;    // Hub::GameStarted
   static constexpr int kLobbyPriority = 0;  // Hub::RequestLobbyTransition
 
-  engine::VirtualCamera* gameCamera = nullptr;  // the run camera
+  struct Wiring {
+    engine::VirtualCamera* gameCamera = nullptr;  // the run camera
+  };
+
+  explicit CameraPriorityChange(const Wiring& wiring) : gameCamera(wiring.gameCamera) {}
+
   engine::DestroyNotifier* _ltt = nullptr;
 
  protected:
   void Awake() override;
+
+ private:
+  engine::VirtualCamera* gameCamera;
 };

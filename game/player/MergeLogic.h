@@ -5,6 +5,7 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Plane.h"
 #include "framework/update/IUpdatable.h"
+#include "game/content/SquadTuningDef.h"
 
 namespace engine {
 class Camera;
@@ -26,9 +27,15 @@ class MergeLogic : public engine::Component, public IUpdatable {
   // Longest pick ray, world units.
   static constexpr float kPickDistance = 250.f;
 
-  float offsetToCamera = 1.f;            // world units a dragged body floats towards the camera
-  engine::Camera* gameCamera = nullptr;  // the camera the lobby is seen through
-  engine::LayerMask layerMask;           // the layers the pick ray may hit
+  struct Wiring {
+    engine::Camera* gameCamera = nullptr;  // the camera the lobby is seen through
+    engine::LayerMask layerMask;           // the layers the pick ray may hit
+  };
+
+  explicit MergeLogic(const Wiring& wiring)
+      : gameCamera(wiring.gameCamera), layerMask(wiring.layerMask) {}
+
+  float offsetToCamera = 1.f;  // world units a dragged body floats towards the camera
   engine::DestroyNotifier* _ltt = nullptr;
 
   int MaxLevel() const { return _maxLevel; }  // a target at or above it is refused
@@ -56,7 +63,9 @@ class MergeLogic : public engine::Component, public IUpdatable {
   void DragPicked();
   void Release();
 
-  int _maxLevel = 5;
+  engine::Camera* gameCamera;
+  engine::LayerMask layerMask;
+  int _maxLevel = SquadTuningDef{}.maxLevel;
   engine::Weak<Mergeable> _pickedObject;
   engine::Plane _plane;  // horizontal, through the picked body's height when it was picked
 };

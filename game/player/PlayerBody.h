@@ -6,6 +6,7 @@
 #include "framework/pooling/IGenericPoolElement.h"
 #include "framework/signals/Signal.h"
 #include "framework/update/IUpdatable.h"
+#include "game/content/SquadTuningDef.h"
 
 namespace engine {
 class Collider;
@@ -85,11 +86,11 @@ class PlayerBody : public IGenericPoolElement, public IUpdatable {
   void BeginRun();
 
   // Tuning; the squad spawner publishes the values every body takes.
-  float _maxSpeed = 6.f;
-  float _feverDuration = 5.f;  // seconds
-  std::int32_t _maxLevel = 10;
-  float _speedStep = 0.5f;
-  float _startSpeed = 1.f;
+  float _maxSpeed = SquadTuningDef{}.maxSpeed;
+  float _feverDuration = SquadTuningDef{}.feverModeDuration;  // seconds
+  std::int32_t _maxLevel = SquadTuningDef{}.maxLevel;
+  float _speedStep = SquadTuningDef{}.speedStep;
+  float _startSpeed = SquadTuningDef{}.startSpeed;
 
   float _timeInFeverLeft = 0.f;  // seconds
   bool _inFever = false;

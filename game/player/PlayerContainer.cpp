@@ -47,11 +47,11 @@ void PlayerContainer::SetBodiesToPlaces() {
 }
 
 void PlayerContainer::PublishTuning() {
-  SignalExt::Fire(Hub::UpdateMaxLevel, maxLevel);
-  SignalExt::Fire(Hub::UpdateMaxSpeed, maxSpeed);
-  SignalExt::Fire(Hub::UpdateSpeedStep, speedStep);
-  SignalExt::Fire(Hub::UpdateStartSpeed, startSpeed);
-  SignalExt::Fire(Hub::UpdateFeverDuration, feverModeDuration);
+  SignalExt::Fire(Hub::UpdateMaxLevel, _tuning.maxLevel);
+  SignalExt::Fire(Hub::UpdateMaxSpeed, _tuning.maxSpeed);
+  SignalExt::Fire(Hub::UpdateSpeedStep, _tuning.speedStep);
+  SignalExt::Fire(Hub::UpdateStartSpeed, _tuning.startSpeed);
+  SignalExt::Fire(Hub::UpdateFeverDuration, _tuning.feverModeDuration);
 }
 
 // Checked before any body is taken, so a bad place leaves the squad as it was.

@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Weak.h"
+#include "game/content/SquadTuningDef.h"
 
 namespace engine {
 class DestroyNotifier;
@@ -21,18 +22,18 @@ class PlayerBody;
 // frame, and again, with the spawned bodies, at every Hub::BodiesUpdated.
 class PlayerContainer : public engine::Component {
  public:
-  // Tuning, set by content.
-  float startSpeed = 1.f;
-  float speedStep = 0.3f;
-  float maxSpeed = 3.f;
-  float feverModeDuration = 5.f;  // seconds
-  std::int32_t maxLevel = 6;
-  // The highest level a saved body may hold: the top model's level, of the bodies or of the
-  // enemies, who join the squad at their own level (a body past the last body model shows
-  // that model). Unlimited unless set.
-  std::int32_t topBodyLevel = std::numeric_limits<std::int32_t>::max();
+  struct Wiring {
+    const engine::Template* playerBody = nullptr;  // the body template bodies are pooled from
+    SquadTuningDef tuning;                         // the content's, published as it is
+    // The highest level a saved body may hold: the top model's level, of the bodies or of the
+    // enemies, who join the squad at their own level (a body past the last body model shows
+    // that model). Unlimited unless set.
+    std::int32_t topBodyLevel = std::numeric_limits<std::int32_t>::max();
+  };
 
-  const engine::Template* playerBody = nullptr;  // the body template bodies are pooled from
+  explicit PlayerContainer(const Wiring& wiring)
+      : playerBody(wiring.playerBody), _tuning(wiring.tuning), topBodyLevel(wiring.topBodyLevel) {}
+
   // The current stage's places, in place order. Each stage hands its own over when it is
   // built (before its LevelGenerationCompleted); the references are weak because the stage
   // goes away before the container does. A place that is gone when bodies are placed throws.
@@ -42,7 +43,7 @@ class PlayerContainer : public engine::Component {
   // Places one body per saved level, in the saved order (the level run sorts it strongest
   // first); saved levels beyond the last place are removed from the profile for good. Then
   // publishes the tuning and Hub::SendSpawnedBodies. A saved squad with no body, or with a
-  // level below 0 or above topBodyLevel, cannot be played: it becomes a new profile's squad,
+  // level below 0 or above the top body level, cannot be played: it becomes a new profile's squad,
   // with a warning.
   void SetBodiesToPlaces();
 
@@ -57,6 +58,9 @@ class PlayerContainer : public engine::Component {
   void RequirePlaces(std::size_t count) const;
   void RepairUnplayableSquad(std::vector<int>& levels) const;
 
+  const engine::Template* playerBody;
+  SquadTuningDef _tuning;
+  std::int32_t topBodyLevel;
   std::vector<int>* _levelsToSpawn = nullptr;  // the profile's own list after a spawn
   std::vector<PlayerBody*> _spawnedBodies;     // the last spawn, in place order
 };

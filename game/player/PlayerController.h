@@ -26,9 +26,17 @@ class PlayerBody;
 // engine's log output off (tests that read log lines switch it back on).
 class PlayerController : public engine::Component, public IUpdatable, public IFixedUpdatable {
  public:
-  float _swipeSpeed = 5.f;                          // sideways force and turn factor
-  engine::VirtualCamera* _virtualCamera = nullptr;  // the run camera; follows the body
-  engine::FloatingJoystick* _joystick = nullptr;
+  struct Wiring {
+    float swipeSpeed = 0.f;                          // sideways force and turn factor
+    engine::VirtualCamera* virtualCamera = nullptr;  // the run camera; follows the body
+    engine::FloatingJoystick* joystick = nullptr;
+  };
+
+  explicit PlayerController(const Wiring& wiring)
+      : _swipeSpeed(wiring.swipeSpeed),
+        _virtualCamera(wiring.virtualCamera),
+        _joystick(wiring.joystick) {}
+
   engine::DestroyNotifier* _ltt = nullptr;
 
   PlayerBody* SteeredBody() const;  // the latest strongest
@@ -47,6 +55,9 @@ class PlayerController : public engine::Component, public IUpdatable, public IFi
   void SteeringOn();
   void SteeringOff();
 
+  float _swipeSpeed;
+  engine::VirtualCamera* _virtualCamera;
+  engine::FloatingJoystick* _joystick;
   engine::Weak<PlayerBody> _playerBody;
   engine::Weak<engine::Rigidbody> _bodyRb;  // of the body steered in this run
   bool _moveSide = false;                   // the primary pointer is held

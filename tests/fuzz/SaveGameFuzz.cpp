@@ -68,7 +68,7 @@ void PlayOn() {
   AutoplayBot bot(game.Scene(), kSeed);
   bool lobbyWithoutBody = false;
   engine::Subscription lobby = Hub::RequestLobbyTransition.Subscribe(
-      [&] { lobbyWithoutBody |= game.Scene().squad->SpawnedBodies().empty(); });
+      [&] { lobbyWithoutBody |= game.Scene().playerContainer->SpawnedBodies().empty(); });
   for (int frame = 0; frame < kFrames; ++frame) {
     bot.BeforeFrame();
     game.Step();

@@ -5,7 +5,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/UiRect.h"
 
-namespace UiLook {
+namespace UiBuilder {
 
 engine::UiRect& CreateRect(engine::SceneObject& parent, std::string name,
                            const UiPlacement& placement) {
@@ -44,4 +44,4 @@ engine::Label& AddLabel(engine::SceneObject& object, float fontSize, glm::vec4 c
   return label;
 }
 
-}  // namespace UiLook
+}  // namespace UiBuilder

@@ -34,7 +34,7 @@ struct UiPlacement {
   }
 };
 
-namespace UiLook {
+namespace UiBuilder {
 
 // A new child object of `parent` carrying a UiRect placed as `placement` says.
 engine::UiRect& CreateRect(engine::SceneObject& parent, std::string name,
@@ -49,4 +49,4 @@ engine::Image& AddImage(engine::SceneObject& object, engine::ImageShape shape, g
 engine::Label& AddLabel(engine::SceneObject& object, float fontSize, glm::vec4 color,
                         engine::TextAlignment alignment);
 
-}  // namespace UiLook
+}  // namespace UiBuilder

@@ -4,6 +4,7 @@
 #include <glm/glm.hpp>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -41,16 +42,35 @@ class RateUsScreen final : public engine::Component {
   glm::vec2 _minMaxAnimDuration{0.15f, 0.2f};  // seconds, each button's pop-in
   float _animNoThanksAfter = 1.f;              // seconds before the cancel button pops in
   float _fadeDuration = 0.15f;                 // seconds, the panel's fade in and out
-  engine::Label* _rateText = nullptr;          // the rate button's caption
   float _rateTextTransparency = 0.3f;          // caption alpha while no star is chosen
-  engine::SceneObject* _root = nullptr;        // the panel, active only while shown
-  engine::UiGroup* _cg = nullptr;              // the panel's group alpha
-  engine::Button* _rateBtn = nullptr;
-  engine::Transform* _noThanksTrm = nullptr;
-  engine::Transform* _rateBtnTrm = nullptr;
-  engine::Button* _cancelBtn = nullptr;
-  std::vector<StarButton*> _starButtons;    // left to right
-  engine::DestroyNotifier* _ltt = nullptr;  // its own object's token when left unset
+  engine::DestroyNotifier* _ltt = nullptr;     // its own object's token when left unset
+
+  struct Wiring {
+    engine::Label* rateText = nullptr;    // the rate button's caption
+    engine::SceneObject* root = nullptr;  // the panel, active only while shown
+    engine::UiGroup* cg = nullptr;        // the panel's group alpha
+    engine::Button* rateBtn = nullptr;
+    engine::Transform* noThanksTrm = nullptr;
+    engine::Transform* rateBtnTrm = nullptr;
+    engine::Button* cancelBtn = nullptr;
+    std::vector<StarButton*> starButtons;  // left to right
+  };
+
+  explicit RateUsScreen(Wiring wiring)
+      : _rateText(wiring.rateText),
+        _root(wiring.root),
+        _cg(wiring.cg),
+        _rateBtn(wiring.rateBtn),
+        _noThanksTrm(wiring.noThanksTrm),
+        _rateBtnTrm(wiring.rateBtnTrm),
+        _cancelBtn(wiring.cancelBtn),
+        _starButtons(std::move(wiring.starButtons)) {}
+
+  engine::SceneObject* Root() const { return _root; }
+  engine::Label* RateText() const { return _rateText; }
+  engine::Button* RateBtn() const { return _rateBtn; }
+  engine::Button* CancelBtn() const { return _cancelBtn; }
+  const std::vector<StarButton*>& StarButtons() const { return _starButtons; }
 
   Signal<int> _starButtonPressed;  // the stars report their index here
 
@@ -85,6 +105,14 @@ class RateUsScreen final : public engine::Component {
   void OnDestroy() override;
 
  private:
+  engine::Label* _rateText;
+  engine::SceneObject* _root;
+  engine::UiGroup* _cg;
+  engine::Button* _rateBtn;
+  engine::Transform* _noThanksTrm;
+  engine::Transform* _rateBtnTrm;
+  engine::Button* _cancelBtn;
+  std::vector<StarButton*> _starButtons;
   float RandomPopDuration() const;
 
   int _lastSelectedIndex = -1;

@@ -2,6 +2,7 @@
 
 #include <glm/glm.hpp>
 #include <string>
+#include <utility>
 
 #include "engine/core/DestroyNotifier.h"
 #include "engine/core/Scene.h"
@@ -67,15 +68,15 @@ void AddText(engine::SceneObject& parent, std::string name, const UiPlacement& p
 
 StarButton& MakeStar(engine::SceneObject& row, int index) {
   const float x = Layout::kStarPitch * (static_cast<float>(index) - (Layout::kStarCount - 1) / 2.f);
-  engine::UiRect& rect = UiLook::CreateRect(
+  engine::UiRect& rect = UiBuilder::CreateRect(
       row, "Star " + std::to_string(index),
       UiPlacement::At(Layout::kCentre, {x, Layout::kStarsY}, glm::vec2(Layout::kStarSize)));
   engine::SceneObject& object = rect.sceneObject();
-  UiLook::AddImage(object, engine::ImageShape::Solid, Layout::kHitArea, true);
-  engine::UiRect& lit = UiLook::CreateRect(object, "Lit", UiPlacement::Fill());
-  UiLook::AddImage(lit.sceneObject(), engine::ImageShape::Star, UiPalette::kCoin);
-  engine::UiRect& unlit = UiLook::CreateRect(object, "Unlit", UiPlacement::Fill());
-  UiLook::AddImage(unlit.sceneObject(), engine::ImageShape::Star, Layout::kUnlitStar);
+  UiBuilder::AddImage(object, engine::ImageShape::Solid, Layout::kHitArea, true);
+  engine::UiRect& lit = UiBuilder::CreateRect(object, "Lit", UiPlacement::Fill());
+  UiBuilder::AddImage(lit.sceneObject(), engine::ImageShape::Star, UiPalette::kCoin);
+  engine::UiRect& unlit = UiBuilder::CreateRect(object, "Unlit", UiPlacement::Fill());
+  UiBuilder::AddImage(unlit.sceneObject(), engine::ImageShape::Star, Layout::kUnlitStar);
 
   StarButton& star = object.AddComponent<StarButton>();
   star._enabledGO = &lit.sceneObject();
@@ -92,18 +93,15 @@ RateUsScreen& BuildRateUsScreen(engine::SceneObject& parent) {
   // Built switched off, so the screen is created with every reference in place.
   top.SetActive(false);
   top.AddComponent<engine::DestroyNotifier>();
-  RateUsScreen& screen = top.AddComponent<RateUsScreen>();
-
-  engine::UiRect& panel = UiLook::CreateRect(top, "Panel", UiPlacement::Fill());
+  engine::UiRect& panel = UiBuilder::CreateRect(top, "Panel", UiPlacement::Fill());
   engine::SceneObject& root = panel.sceneObject();
-  UiLook::AddImage(root, engine::ImageShape::Solid, Layout::kBackdrop, true);
-  screen._root = &root;
-  screen._cg = &root.AddComponent<engine::UiGroup>();
+  UiBuilder::AddImage(root, engine::ImageShape::Solid, Layout::kBackdrop, true);
+  RateUsScreen::Wiring wiring{.root = &root, .cg = &root.AddComponent<engine::UiGroup>()};
 
-  engine::UiRect& card = UiLook::CreateRect(
+  engine::UiRect& card = UiBuilder::CreateRect(
       root, "Card", UiPlacement::At(Layout::kCentre, Layout::kCardPosition, Layout::kCardSize));
   engine::SceneObject& cardObject = card.sceneObject();
-  UiLook::AddImage(cardObject, engine::ImageShape::RoundedRect, Layout::kCard, true);
+  UiBuilder::AddImage(cardObject, engine::ImageShape::RoundedRect, Layout::kCard, true);
   AddText(cardObject, "Title",
           {Layout::kTop, Layout::kTop, Layout::kCentre, Layout::kTitlePosition, Layout::kTitleSize},
           Layout::kTitleFont, kTitle);
@@ -112,23 +110,24 @@ RateUsScreen& BuildRateUsScreen(engine::SceneObject& parent) {
            Layout::kSubtitleSize},
           Layout::kSubtitleFont, kSubtitle);
   for (int i = 0; i < Layout::kStarCount; ++i)
-    screen._starButtons.push_back(&MakeStar(cardObject, i));
+    wiring.starButtons.push_back(&MakeStar(cardObject, i));
 
   engine::Button& rate = ScreenParts::AddButton(
       cardObject, "Rate Button",
       UiPlacement::At(Layout::kCentre, Layout::kRatePosition, Layout::kRateSize), Layout::kRate,
       kRateCaption, Layout::kRateFont);
-  screen._rateBtn = &rate;
-  screen._rateBtnTrm = &rate.transform();
-  screen._rateText = rate.sceneObject().FindChild("Caption")->GetComponent<engine::Label>();
+  wiring.rateBtn = &rate;
+  wiring.rateBtnTrm = &rate.transform();
+  wiring.rateText = rate.sceneObject().FindChild("Caption")->GetComponent<engine::Label>();
 
   engine::Button& noThanks = ScreenParts::AddButton(
       root, "No Thanks Button",
       UiPlacement::At(Layout::kCentre, Layout::kNoThanksPosition, Layout::kNoThanksSize),
       Layout::kNoThanks, kNoThanksCaption, Layout::kNoThanksFont);
-  screen._cancelBtn = &noThanks;
-  screen._noThanksTrm = &noThanks.transform();
+  wiring.cancelBtn = &noThanks;
+  wiring.noThanksTrm = &noThanks.transform();
 
+  RateUsScreen& screen = top.AddComponent<RateUsScreen>(std::move(wiring));
   top.SetActive(true);
   return screen;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -13,9 +14,19 @@ class ParticleSystem;
 // in list order.
 class Confetti : public engine::Component {
  public:
-  std::vector<engine::ParticleSystem*> _confetties;
+  struct Wiring {
+    std::vector<engine::ParticleSystem*> confetties;
+  };
+
+  explicit Confetti(Wiring wiring) : _confetties(std::move(wiring.confetties)) {}
+
   engine::DestroyNotifier* _ltt = nullptr;  // the token on this object when unset
+
+  const std::vector<engine::ParticleSystem*>& Confetties() const { return _confetties; }
 
  protected:
   void Awake() override;
+
+ private:
+  std::vector<engine::ParticleSystem*> _confetties;
 };

@@ -22,13 +22,28 @@ class ABTweener;
 // Where its handlers stand in each signal's delivery: app/scene/SignalOrder.h.
 class FailScreen : public engine::Component {
  public:
-  engine::SceneObject* _root = nullptr;
-  engine::Label* _levelFailedText = nullptr;
+  struct Wiring {
+    engine::SceneObject* root = nullptr;
+    engine::Label* levelFailedText = nullptr;
+    ABTweener* fadeTweener = nullptr;
+    engine::Button* restartBtn = nullptr;
+    engine::Button* backToLobbyBtn = nullptr;
+  };
+
+  explicit FailScreen(const Wiring& wiring)
+      : _root(wiring.root),
+        _levelFailedText(wiring.levelFailedText),
+        _fadeTweener(wiring.fadeTweener),
+        _restartBtn(wiring.restartBtn),
+        _backToLobbyBtn(wiring.backToLobbyBtn) {}
+
   std::string _levelFailedStr = "Level {0} failed!";
-  ABTweener* _fadeTweener = nullptr;
-  engine::Button* _restartBtn = nullptr;
-  engine::Button* _backToLobbyBtn = nullptr;
   engine::DestroyNotifier* _ltt = nullptr;  // the token on this object when unset
+
+  engine::SceneObject* Root() const { return _root; }
+  engine::Label* LevelFailedText() const { return _levelFailedText; }
+  engine::Button* RestartBtn() const { return _restartBtn; }
+  engine::Button* BackToLobbyBtn() const { return _backToLobbyBtn; }
 
   void SetupState(const LevelMetaData& data);
   void ReloadLevel();
@@ -41,6 +56,12 @@ class FailScreen : public engine::Component {
 
  private:
   void Hide();
+
+  engine::SceneObject* _root;
+  engine::Label* _levelFailedText;
+  ABTweener* _fadeTweener;
+  engine::Button* _restartBtn;
+  engine::Button* _backToLobbyBtn;
 
   std::string _levelBuffer;
   bool _isActive = false;

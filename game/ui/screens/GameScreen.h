@@ -7,6 +7,7 @@
 #include "engine/core/Weak.h"
 #include "framework/signals/Payloads.h"
 #include "framework/update/IUpdatable.h"
+#include "game/content/SquadTuningDef.h"
 
 namespace engine {
 class DestroyNotifier;
@@ -27,16 +28,26 @@ class SoftCurrencyPanel;
 // Where its handlers stand in each signal's delivery: app/scene/SignalOrder.h.
 class GameScreen : public engine::Component, public IUpdatable {
  public:
-  engine::SceneObject* _root = nullptr;
-  engine::Label* _levelText = nullptr;
+  struct Wiring {
+    engine::SceneObject* root = nullptr;
+    engine::Label* levelText = nullptr;
+    ABTweener* fadeTweener = nullptr;
+    SoftCurrencyPanel* softCurrencyPanel = nullptr;
+    engine::Image* feverScale = nullptr;  // fill 0 to 1
+  };
+
+  explicit GameScreen(const Wiring& wiring)
+      : _root(wiring.root),
+        _levelText(wiring.levelText),
+        _fadeTweener(wiring.fadeTweener),
+        _softCurrencyPanel(wiring.softCurrencyPanel),
+        _feverScale(wiring.feverScale) {}
+
   std::string _levelStr = "Level {0}";
-  ABTweener* _fadeTweener = nullptr;
-  SoftCurrencyPanel* _softCurrencyPanel = nullptr;
-  engine::Image* _feverScale = nullptr;  // fill 0 to 1
-  float _feverDuration = 5.f;            // seconds
-  float _maxSpeed = 6.f;
-  float _speedStep = 0.5f;
-  float _startSpeed = 1.f;
+  float _feverDuration = SquadTuningDef{}.feverModeDuration;  // seconds
+  float _maxSpeed = SquadTuningDef{}.maxSpeed;
+  float _speedStep = SquadTuningDef{}.speedStep;
+  float _startSpeed = SquadTuningDef{}.startSpeed;
   engine::DestroyNotifier* _ltt = nullptr;  // the token on this object when unset
 
   void Toggle(bool state);
@@ -44,6 +55,11 @@ class GameScreen : public engine::Component, public IUpdatable {
   void SetupState(const LevelMetaData& data);
   void StartFeverMode();
   void StopFeverMode();
+
+  engine::SceneObject* Root() const { return _root; }
+  engine::Label* LevelText() const { return _levelText; }
+  ::SoftCurrencyPanel* SoftCurrencyPanel() const { return _softCurrencyPanel; }
+  engine::Image* FeverScale() const { return _feverScale; }
 
   bool IsActive() const { return _isActive; }
   float CurrentSpeed() const { return _currentSpeed; }
@@ -69,6 +85,11 @@ class GameScreen : public engine::Component, public IUpdatable {
   void StartGauge();
   void StopGauge();
 
+  engine::SceneObject* _root;
+  engine::Label* _levelText;
+  ABTweener* _fadeTweener;
+  ::SoftCurrencyPanel* _softCurrencyPanel;
+  engine::Image* _feverScale;
   std::string _levelBuffer;
   bool _isActive = false;
   float _timeInFeverLeft = 0.f;

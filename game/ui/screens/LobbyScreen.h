@@ -22,13 +22,29 @@ class SoftCurrencyPanel;
 // Where its handlers stand in each signal's delivery: app/scene/SignalOrder.h.
 class LobbyScreen : public engine::Component {
  public:
-  engine::SceneObject* _root = nullptr;
-  engine::Button* _playBtn = nullptr;
-  engine::Label* _levelText = nullptr;
+  struct Wiring {
+    engine::SceneObject* root = nullptr;
+    engine::Button* playBtn = nullptr;
+    engine::Label* levelText = nullptr;
+    SoftCurrencyPanel* softCurrencyPanel = nullptr;
+    engine::SceneObject* overlayClickBlocker = nullptr;  // on from a start to the next lobby
+  };
+
+  explicit LobbyScreen(const Wiring& wiring)
+      : _root(wiring.root),
+        _playBtn(wiring.playBtn),
+        _levelText(wiring.levelText),
+        _softCurrencyPanel(wiring.softCurrencyPanel),
+        _overlayClickBlocker(wiring.overlayClickBlocker) {}
+
   std::string _levelStr = "Level {0}";
-  SoftCurrencyPanel* _softCurrencyPanel = nullptr;
-  engine::SceneObject* _overlayClickBlocker = nullptr;  // on from a start to the next lobby
-  engine::DestroyNotifier* _ltt = nullptr;              // the token on this object when unset
+  engine::DestroyNotifier* _ltt = nullptr;  // the token on this object when unset
+
+  engine::SceneObject* Root() const { return _root; }
+  engine::Button* PlayBtn() const { return _playBtn; }
+  engine::Label* LevelText() const { return _levelText; }
+  ::SoftCurrencyPanel* SoftCurrencyPanel() const { return _softCurrencyPanel; }
+  engine::SceneObject* OverlayClickBlocker() const { return _overlayClickBlocker; }
 
   // Shows or hides the root; showing sets the wallet to the profile balance. Nothing happens
   // when the lobby is already in that state.
@@ -44,6 +60,11 @@ class LobbyScreen : public engine::Component {
   void Awake() override;
 
  private:
+  engine::SceneObject* _root;
+  engine::Button* _playBtn;
+  engine::Label* _levelText;
+  ::SoftCurrencyPanel* _softCurrencyPanel;
+  engine::SceneObject* _overlayClickBlocker;
   std::string _levelBuffer;
   bool _startGameRequested = false;
   bool _isActive = false;

@@ -28,18 +28,18 @@ constexpr float kCornerLevelFontSize = 80.f;
 
 engine::SceneObject& ScreenObject(engine::SceneObject& canvas, std::string name) {
   engine::SceneObject& screen =
-      UiLook::CreateRect(canvas, std::move(name), UiPlacement::Fill()).sceneObject();
+      UiBuilder::CreateRect(canvas, std::move(name), UiPlacement::Fill()).sceneObject();
   screen.SetActive(false);
   screen.AddComponent<engine::DestroyNotifier>();
   return screen;
 }
 
 engine::SceneObject& RootUnder(engine::SceneObject& parent) {
-  return UiLook::CreateRect(parent, "Root", UiPlacement::Fill()).sceneObject();
+  return UiBuilder::CreateRect(parent, "Root", UiPlacement::Fill()).sceneObject();
 }
 
 engine::SceneObject& SafeAreaUnder(engine::SceneObject& parent) {
-  engine::UiRect& rect = UiLook::CreateRect(parent, "Safe Area", UiPlacement::Fill());
+  engine::UiRect& rect = UiBuilder::CreateRect(parent, "Safe Area", UiPlacement::Fill());
   rect.sceneObject().AddComponent<engine::SafeArea>();
   return rect.sceneObject();
 }
@@ -47,15 +47,16 @@ engine::SceneObject& SafeAreaUnder(engine::SceneObject& parent) {
 engine::Button& AddButton(engine::SceneObject& parent, std::string name,
                           const UiPlacement& placement, glm::vec4 color, std::string_view caption,
                           float fontSize) {
-  engine::SceneObject& plate = UiLook::CreateRect(parent, std::move(name), placement).sceneObject();
+  engine::SceneObject& plate =
+      UiBuilder::CreateRect(parent, std::move(name), placement).sceneObject();
   engine::Image& image =
-      UiLook::AddImage(plate, engine::ImageShape::RoundedRect, color, /*raycastTarget=*/true);
+      UiBuilder::AddImage(plate, engine::ImageShape::RoundedRect, color, /*raycastTarget=*/true);
   image.SetCornerRadius(kButtonCornerRadius);
   // A lighter upper half gives an opaque plate the glossy relief of a pressable button (on a
   // see-through plate it would read as a stripe).
   if (color.a >= 1.f) {
-    engine::UiRect& shine = UiLook::CreateRect(plate, "Shine", kButtonShine);
-    UiLook::AddImage(shine.sceneObject(), engine::ImageShape::RoundedRect, kShineColor)
+    engine::UiRect& shine = UiBuilder::CreateRect(plate, "Shine", kButtonShine);
+    UiBuilder::AddImage(shine.sceneObject(), engine::ImageShape::RoundedRect, kShineColor)
         .SetCornerRadius(kButtonCornerRadius - kShineInset);
   }
   engine::Label& label = AddText(plate, "Caption", UiPlacement::Fill(), fontSize, UiPalette::kText);
@@ -66,8 +67,8 @@ engine::Button& AddButton(engine::SceneObject& parent, std::string name,
 engine::Label& AddText(engine::SceneObject& parent, std::string name, const UiPlacement& placement,
                        float fontSize, glm::vec4 color) {
   engine::SceneObject& object =
-      UiLook::CreateRect(parent, std::move(name), placement).sceneObject();
-  return UiLook::AddLabel(object, fontSize, color, engine::TextAlignment::Center);
+      UiBuilder::CreateRect(parent, std::move(name), placement).sceneObject();
+  return UiBuilder::AddLabel(object, fontSize, color, engine::TextAlignment::Center);
 }
 
 engine::Label& AddCornerLevelLabel(engine::SceneObject& safeArea) {
@@ -79,9 +80,9 @@ engine::Label& AddCornerLevelLabel(engine::SceneObject& safeArea) {
 
 engine::SceneObject& AddTouchBlocker(engine::SceneObject& parent, std::string name) {
   engine::SceneObject& blocker =
-      UiLook::CreateRect(parent, std::move(name), UiPlacement::Fill()).sceneObject();
-  UiLook::AddImage(blocker, engine::ImageShape::Solid, ScreenPalette::kInvisible,
-                   /*raycastTarget=*/true);
+      UiBuilder::CreateRect(parent, std::move(name), UiPlacement::Fill()).sceneObject();
+  UiBuilder::AddImage(blocker, engine::ImageShape::Solid, ScreenPalette::kInvisible,
+                      /*raycastTarget=*/true);
   return blocker;
 }
 

@@ -26,18 +26,38 @@ class SoftCurrencyPanel;
 // Where its handlers stand in each signal's delivery: app/scene/SignalOrder.h.
 class WinScreen : public engine::Component {
  public:
+  struct Wiring {
+    engine::SceneObject* root = nullptr;
+    ABTweener* fadeTweener = nullptr;
+    SoftCurrencyPanel* softCurrencyPanel = nullptr;  // the screen's own, not following the profile
+    FlightCoinFX* coinFX = nullptr;
+    engine::Label* levelCompleteText = nullptr;
+    engine::Label* rewardValueText = nullptr;
+    engine::Button* continueBtn = nullptr;
+    engine::Button* backToLobbyBtn = nullptr;  // optional: the screen works without it
+  };
+
+  explicit WinScreen(const Wiring& wiring)
+      : _root(wiring.root),
+        _fadeTweener(wiring.fadeTweener),
+        _softCurrencyPanel(wiring.softCurrencyPanel),
+        _coinFX(wiring.coinFX),
+        _levelCompleteText(wiring.levelCompleteText),
+        _rewardValueText(wiring.rewardValueText),
+        _continueBtn(wiring.continueBtn),
+        _backToLobbyBtn(wiring.backToLobbyBtn) {}
+
   float _delayAfterFlightCompletion = 0.5f;  // seconds
-  engine::SceneObject* _root = nullptr;
-  ABTweener* _fadeTweener = nullptr;
-  SoftCurrencyPanel* _softCurrencyPanel = nullptr;  // the screen's own, not following the profile
-  FlightCoinFX* _coinFX = nullptr;
-  engine::Label* _levelCompleteText = nullptr;
-  float delayBeforeTurningOn = 0.75f;  // seconds
+  float delayBeforeTurningOn = 0.75f;        // seconds
   std::string _levelCompleteStr = "Level {0} completed!";
-  engine::Label* _rewardValueText = nullptr;
-  engine::Button* _continueBtn = nullptr;
-  engine::Button* _backToLobbyBtn = nullptr;  // optional: the screen works without it
-  engine::DestroyNotifier* _ltt = nullptr;    // the token on this object when unset
+  engine::DestroyNotifier* _ltt = nullptr;  // the token on this object when unset
+
+  engine::SceneObject* Root() const { return _root; }
+  ::SoftCurrencyPanel* SoftCurrencyPanel() const { return _softCurrencyPanel; }
+  FlightCoinFX* CoinFX() const { return _coinFX; }
+  engine::Label* LevelCompleteText() const { return _levelCompleteText; }
+  engine::Label* RewardValueText() const { return _rewardValueText; }
+  engine::Button* ContinueBtn() const { return _continueBtn; }
 
   void ShowAllocateRewards();  // pays the reward, then schedules TurnOnScreen
   void TurnOnScreen() { Toggle(true); }
@@ -53,6 +73,14 @@ class WinScreen : public engine::Component {
   void Awake() override;
 
  private:
+  engine::SceneObject* _root;
+  ABTweener* _fadeTweener;
+  ::SoftCurrencyPanel* _softCurrencyPanel;
+  FlightCoinFX* _coinFX;
+  engine::Label* _levelCompleteText;
+  engine::Label* _rewardValueText;
+  engine::Button* _continueBtn;
+  engine::Button* _backToLobbyBtn;
   std::string _levelBuffer;
   std::string _rewardBuffer;
   std::int32_t _completionReward = 0;

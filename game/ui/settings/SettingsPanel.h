@@ -28,14 +28,33 @@ class SettingsPanel final : public engine::Component {
   float _closePanelSize = 0.f;
   float _timeToShowPanel = 0.2f;                // seconds, the background's grow and shrink
   glm::vec2 _tweenDurationMinMax{0.15f, 0.2f};  // seconds, each toggle's random pop
-  engine::SceneObject* _root = nullptr;         // the content, active while open or animating
-  engine::Button* _settingsBtn = nullptr;
-  engine::UiRect* _settingsBg = nullptr;  // only its height animates
-  engine::Transform* _vibroButtonTrm = nullptr;
-  engine::Transform* _soundButtonTrm = nullptr;
-  DisabledStateBtn* _vibroBtn = nullptr;
-  DisabledStateBtn* _soundBtn = nullptr;
-  engine::DestroyNotifier* _ltt = nullptr;  // its own object's token when left unset
+  engine::DestroyNotifier* _ltt = nullptr;      // its own object's token when left unset
+
+  struct Wiring {
+    engine::SceneObject* root = nullptr;  // the content, active while open or animating
+    engine::Button* settingsBtn = nullptr;
+    engine::UiRect* settingsBg = nullptr;  // only its height animates
+    engine::Transform* vibroButtonTrm = nullptr;
+    engine::Transform* soundButtonTrm = nullptr;
+    DisabledStateBtn* vibroBtn = nullptr;
+    DisabledStateBtn* soundBtn = nullptr;
+  };
+
+  explicit SettingsPanel(const Wiring& wiring)
+      : _root(wiring.root),
+        _settingsBtn(wiring.settingsBtn),
+        _settingsBg(wiring.settingsBg),
+        _vibroButtonTrm(wiring.vibroButtonTrm),
+        _soundButtonTrm(wiring.soundButtonTrm),
+        _vibroBtn(wiring.vibroBtn),
+        _soundBtn(wiring.soundBtn) {}
+
+  engine::SceneObject* Root() const { return _root; }
+  engine::UiRect* SettingsBg() const { return _settingsBg; }
+  engine::Transform* VibroButtonTrm() const { return _vibroButtonTrm; }
+  engine::Transform* SoundButtonTrm() const { return _soundButtonTrm; }
+  DisabledStateBtn* VibroBtn() const { return _vibroBtn; }
+  DisabledStateBtn* SoundBtn() const { return _soundBtn; }
 
   bool IsActive() const { return _isActive; }  // open, the opening animation finished
   bool IsTweening() const { return _isTweening; }
@@ -59,6 +78,13 @@ class SettingsPanel final : public engine::Component {
   void KillAnimations();
   float RandomPopDuration() const;
 
+  engine::SceneObject* _root;
+  engine::Button* _settingsBtn;
+  engine::UiRect* _settingsBg;
+  engine::Transform* _vibroButtonTrm;
+  engine::Transform* _soundButtonTrm;
+  DisabledStateBtn* _vibroBtn;
+  DisabledStateBtn* _soundBtn;
   bool _isActive = false;
   bool _isTweening = false;
   std::function<void()> _onShowComplete;

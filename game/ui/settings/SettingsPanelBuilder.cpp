@@ -46,10 +46,10 @@ UiPlacement ColumnSlot(int index) {
 
 // A white plate taking clicks, centred on its column slot.
 engine::Button& MakePlateButton(engine::SceneObject& parent, std::string name, int slot) {
-  engine::UiRect& rect = UiLook::CreateRect(parent, std::move(name), ColumnSlot(slot));
+  engine::UiRect& rect = UiBuilder::CreateRect(parent, std::move(name), ColumnSlot(slot));
   // UiPlacement::At pins the pivot to the anchor corner; the slots are placed by their centre.
   rect.SetPivot(glm::vec2(0.5f));
-  UiLook::AddImage(rect.sceneObject(), engine::ImageShape::RoundedRect, Layout::kPlate, true);
+  UiBuilder::AddImage(rect.sceneObject(), engine::ImageShape::RoundedRect, Layout::kPlate, true);
   return rect.sceneObject().AddComponent<engine::Button>();
 }
 
@@ -57,13 +57,13 @@ DisabledStateBtn& MakeToggle(engine::SceneObject& parent, std::string name, engi
                              int slot) {
   engine::Button& button = MakePlateButton(parent, std::move(name), slot);
   engine::SceneObject& object = button.sceneObject();
-  engine::UiRect& on = UiLook::CreateRect(object, "On", UiPlacement::Fill(Layout::kIconInset));
-  engine::Image& onImage = UiLook::AddImage(on.sceneObject(), icon, Layout::kIconOn);
-  engine::UiRect& off = UiLook::CreateRect(object, "Off", UiPlacement::Fill());
-  UiLook::AddImage(off.sceneObject(), engine::ImageShape::RoundedRect, Layout::kOffShade);
+  engine::UiRect& on = UiBuilder::CreateRect(object, "On", UiPlacement::Fill(Layout::kIconInset));
+  engine::Image& onImage = UiBuilder::AddImage(on.sceneObject(), icon, Layout::kIconOn);
+  engine::UiRect& off = UiBuilder::CreateRect(object, "Off", UiPlacement::Fill());
+  UiBuilder::AddImage(off.sceneObject(), engine::ImageShape::RoundedRect, Layout::kOffShade);
   engine::UiRect& offIcon =
-      UiLook::CreateRect(off.sceneObject(), "Icon", UiPlacement::Fill(Layout::kIconInset));
-  UiLook::AddImage(offIcon.sceneObject(), icon, Layout::kIconOff);
+      UiBuilder::CreateRect(off.sceneObject(), "Icon", UiPlacement::Fill(Layout::kIconInset));
+  UiBuilder::AddImage(offIcon.sceneObject(), icon, Layout::kIconOff);
 
   DisabledStateBtn& toggle = object.AddComponent<DisabledStateBtn>();
   toggle._offState = &off.sceneObject();
@@ -77,43 +77,43 @@ DisabledStateBtn& MakeToggle(engine::SceneObject& parent, std::string name, engi
 SettingsPanelParts BuildSettingsPanel(engine::SceneObject& parent) {
   engine::SceneObject& safe = ScreenParts::SafeAreaUnder(parent);
   engine::SceneObject& top =
-      UiLook::CreateRect(safe, "Settings", UiPlacement::Fill()).sceneObject();
+      UiBuilder::CreateRect(safe, "Settings", UiPlacement::Fill()).sceneObject();
   // Built switched off, so the panel is created with every reference in place.
   top.SetActive(false);
   top.AddComponent<engine::DestroyNotifier>();
 
-  engine::UiRect& gear = UiLook::CreateRect(
+  engine::UiRect& gear = UiBuilder::CreateRect(
       top, "Settings Button",
       {Layout::kCorner, Layout::kCorner, Layout::kCorner, Layout::kMargin, Layout::kGearSize});
-  UiLook::AddImage(gear.sceneObject(), engine::ImageShape::Gear, UiPalette::kText, true);
+  UiBuilder::AddImage(gear.sceneObject(), engine::ImageShape::Gear, UiPalette::kText, true);
   engine::Button& settingsButton = gear.sceneObject().AddComponent<engine::Button>();
 
-  engine::UiRect& content = UiLook::CreateRect(top, "Panel", UiPlacement::Fill());
+  engine::UiRect& content = UiBuilder::CreateRect(top, "Panel", UiPlacement::Fill());
   engine::SceneObject& root = content.sceneObject();
   root.SetActive(false);
-  engine::UiRect& background = UiLook::CreateRect(root, "Background",
-                                                  {Layout::kCorner,
-                                                   Layout::kCorner,
-                                                   glm::vec2(0.5f, 1.f),
-                                                   {Layout::kColumnCentreX, Layout::kColumnTop},
-                                                   {Layout::kColumnWidth, 0.f}});
-  UiLook::AddImage(background.sceneObject(), engine::ImageShape::RoundedRect, UiPalette::kPanel,
-                   true);
+  engine::UiRect& background = UiBuilder::CreateRect(root, "Background",
+                                                     {Layout::kCorner,
+                                                      Layout::kCorner,
+                                                      glm::vec2(0.5f, 1.f),
+                                                      {Layout::kColumnCentreX, Layout::kColumnTop},
+                                                      {Layout::kColumnWidth, 0.f}});
+  UiBuilder::AddImage(background.sceneObject(), engine::ImageShape::RoundedRect, UiPalette::kPanel,
+                      true);
   DisabledStateBtn& sound = MakeToggle(root, "Sound", engine::ImageShape::Sound, 0);
   DisabledStateBtn& vibro = MakeToggle(root, "Vibration", engine::ImageShape::Vibration, 1);
   engine::Button& rateUs = MakePlateButton(root, "Rate Us Button", 2);
   engine::UiRect& star =
-      UiLook::CreateRect(rateUs.sceneObject(), "Star", UiPlacement::Fill(Layout::kIconInset));
-  UiLook::AddImage(star.sceneObject(), engine::ImageShape::Star, UiPalette::kCoin);
+      UiBuilder::CreateRect(rateUs.sceneObject(), "Star", UiPlacement::Fill(Layout::kIconInset));
+  UiBuilder::AddImage(star.sceneObject(), engine::ImageShape::Star, UiPalette::kCoin);
 
-  SettingsPanel& panel = top.AddComponent<SettingsPanel>();
-  panel._root = &root;
-  panel._settingsBtn = &settingsButton;
-  panel._settingsBg = &background;
-  panel._vibroButtonTrm = &vibro.transform();
-  panel._soundButtonTrm = &sound.transform();
-  panel._vibroBtn = &vibro;
-  panel._soundBtn = &sound;
+  SettingsPanel& panel =
+      top.AddComponent<SettingsPanel>(SettingsPanel::Wiring{.root = &root,
+                                                            .settingsBtn = &settingsButton,
+                                                            .settingsBg = &background,
+                                                            .vibroButtonTrm = &vibro.transform(),
+                                                            .soundButtonTrm = &sound.transform(),
+                                                            .vibroBtn = &vibro,
+                                                            .soundBtn = &sound});
   rateUs.OnClick()
       .Subscribe([&panel] { panel.OnRateUsBtnClick(); })
       .AddTo(*top.GetComponent<engine::DestroyNotifier>());

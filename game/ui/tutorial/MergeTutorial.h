@@ -1,6 +1,7 @@
 #pragma once
 
 #include <glm/glm.hpp>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -27,17 +28,31 @@ class MergeTutorial final : public engine::Component, public IUpdatable {
   // World units along +x from each path point to its marker, so the finger does not hide it.
   static constexpr float kMarkerOffsetX = 0.8f;
 
-  engine::Camera* MainCamera = nullptr;         // sees the bodies
-  engine::SceneObject* tutorialRoot = nullptr;  // the overlay, active while the hint runs
-  float speed = 5.f;                            // swing rate
-  engine::Image* pointer = nullptr;             // the finger
-  engine::Button* startButton = nullptr;        // the play button, hidden while the hint runs
-  std::vector<engine::Transform*> fingerPath;   // configured world points; the bodies follow
-  // One overlay marker per path point, configured and bodies, in path order; they share the
-  // finger's parent and placement, so equal local positions are equal screen positions.
-  std::vector<engine::Image*> _fingerPoints;
+  struct Wiring {
+    engine::Camera* MainCamera = nullptr;         // sees the bodies
+    engine::SceneObject* tutorialRoot = nullptr;  // the overlay, active while the hint runs
+    engine::Image* pointer = nullptr;             // the finger
+    engine::Button* startButton = nullptr;        // the play button, hidden while the hint runs
+    std::vector<engine::Transform*> fingerPath;   // configured world points; the bodies follow
+    // One overlay marker per path point, configured and bodies, in path order; they share the
+    // finger's parent and placement, so equal local positions are equal screen positions.
+    std::vector<engine::Image*> fingerPoints;
+  };
+
+  explicit MergeTutorial(Wiring wiring)
+      : MainCamera(wiring.MainCamera),
+        tutorialRoot(wiring.tutorialRoot),
+        pointer(wiring.pointer),
+        startButton(wiring.startButton),
+        fingerPath(std::move(wiring.fingerPath)),
+        _fingerPoints(std::move(wiring.fingerPoints)) {}
+
+  float speed = 5.f;                        // swing rate
   engine::DestroyNotifier* _ltt = nullptr;  // its own object's token when left unset
 
+  engine::SceneObject* TutorialRoot() const { return tutorialRoot; }
+  engine::Image* Pointer() const { return pointer; }
+  const std::vector<engine::Image*>& FingerPoints() const { return _fingerPoints; }
   bool IsRunning() const { return _running; }
 
   void EnableTutorial();
@@ -53,6 +68,12 @@ class MergeTutorial final : public engine::Component, public IUpdatable {
   void OnBodiesSpawned(const std::vector<PlayerBody*>& bodies);
   void PlaceMarker(engine::Image& marker, const engine::Transform& point) const;
 
+  engine::Camera* MainCamera;
+  engine::SceneObject* tutorialRoot;
+  engine::Image* pointer;
+  engine::Button* startButton;
+  std::vector<engine::Transform*> fingerPath;
+  std::vector<engine::Image*> _fingerPoints;
   glm::vec3 _firstPos{0.f};
   glm::vec3 _secondPos{0.f};
   engine::Transform* _playerOne = nullptr;

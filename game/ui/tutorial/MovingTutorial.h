@@ -14,11 +14,25 @@ class Transform;
 // right point until the player touches the screen, in whose frame it still moves and then ends.
 class MovingTutorial final : public engine::Component, public IUpdatable {
  public:
-  engine::SceneObject* tutorialRoot = nullptr;  // the overlay
-  float speed = 5.f;                            // swing rate
-  engine::Transform* pointer = nullptr;
-  engine::Transform* leftPoint = nullptr;
-  engine::Transform* rightPoint = nullptr;
+  struct Wiring {
+    engine::SceneObject* tutorialRoot = nullptr;  // the overlay
+    engine::Transform* pointer = nullptr;
+    engine::Transform* leftPoint = nullptr;
+    engine::Transform* rightPoint = nullptr;
+  };
+
+  explicit MovingTutorial(const Wiring& wiring)
+      : tutorialRoot(wiring.tutorialRoot),
+        pointer(wiring.pointer),
+        leftPoint(wiring.leftPoint),
+        rightPoint(wiring.rightPoint) {}
+
+  float speed = 5.f;  // swing rate
+
+  engine::SceneObject* TutorialRoot() const { return tutorialRoot; }
+  engine::Transform* Pointer() const { return pointer; }
+  engine::Transform* LeftPoint() const { return leftPoint; }
+  engine::Transform* RightPoint() const { return rightPoint; }
 
   void OnSystemUpdate(float deltaTime) override;
 
@@ -29,6 +43,10 @@ class MovingTutorial final : public engine::Component, public IUpdatable {
   void OnDestroy() override;
 
  private:
+  engine::SceneObject* tutorialRoot;
+  engine::Transform* pointer;
+  engine::Transform* leftPoint;
+  engine::Transform* rightPoint;
   glm::vec3 _firstPos{0.f};
   glm::vec3 _secondPos{0.f};
   glm::vec3 _startPos{0.f};

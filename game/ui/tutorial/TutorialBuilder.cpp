@@ -2,6 +2,7 @@
 
 #include <glm/glm.hpp>
 #include <string>
+#include <utility>
 
 #include "engine/core/DestroyNotifier.h"
 #include "engine/core/SceneObject.h"
@@ -33,8 +34,8 @@ struct Layout {
 engine::Image& AddPiece(engine::SceneObject& parent, std::string name, glm::vec2 anchor,
                         glm::vec2 size, engine::ImageShape shape, glm::vec4 color) {
   engine::UiRect& rect =
-      UiLook::CreateRect(parent, std::move(name), UiPlacement::At(anchor, glm::vec2(0.f), size));
-  return UiLook::AddImage(rect.sceneObject(), shape, color);
+      UiBuilder::CreateRect(parent, std::move(name), UiPlacement::At(anchor, glm::vec2(0.f), size));
+  return UiBuilder::AddImage(rect.sceneObject(), shape, color);
 }
 
 }  // namespace
@@ -42,51 +43,48 @@ engine::Image& AddPiece(engine::SceneObject& parent, std::string name, glm::vec2
 MergeTutorial& BuildMergeTutorial(engine::SceneObject& canvas, engine::Camera& mainCamera,
                                   engine::Button* startButton) {
   engine::SceneObject& top =
-      UiLook::CreateRect(canvas, "Merge Tutorial", UiPlacement::Fill()).sceneObject();
+      UiBuilder::CreateRect(canvas, "Merge Tutorial", UiPlacement::Fill()).sceneObject();
   // Built switched off, so the hint is created with every reference in place.
   top.SetActive(false);
   top.AddComponent<engine::DestroyNotifier>();
-  auto& tutorial = top.AddComponent<MergeTutorial>();
-
   engine::SceneObject& overlay =
-      UiLook::CreateRect(top, "Overlay", UiPlacement::Fill()).sceneObject();
+      UiBuilder::CreateRect(top, "Overlay", UiPlacement::Fill()).sceneObject();
   overlay.SetActive(false);
+  MergeTutorial::Wiring wiring{
+      .MainCamera = &mainCamera, .tutorialRoot = &overlay, .startButton = startButton};
   for (int i = 0; i < Layout::kMarkers; ++i)
-    tutorial._fingerPoints.push_back(&AddPiece(overlay, "Marker " + std::to_string(i),
-                                               Layout::kCentre, Layout::kMarkerSize,
-                                               engine::ImageShape::Circle, Layout::kMarker));
-  tutorial.pointer = &AddPiece(overlay, "Finger", Layout::kCentre, Layout::kFingerSize,
-                               engine::ImageShape::Finger, Layout::kFinger);
-  tutorial.tutorialRoot = &overlay;
-  tutorial.MainCamera = &mainCamera;
-  tutorial.startButton = startButton;
+    wiring.fingerPoints.push_back(&AddPiece(overlay, "Marker " + std::to_string(i), Layout::kCentre,
+                                            Layout::kMarkerSize, engine::ImageShape::Circle,
+                                            Layout::kMarker));
+  wiring.pointer = &AddPiece(overlay, "Finger", Layout::kCentre, Layout::kFingerSize,
+                             engine::ImageShape::Finger, Layout::kFinger);
+  auto& tutorial = top.AddComponent<MergeTutorial>(std::move(wiring));
   top.SetActive(true);
   return tutorial;
 }
 
 MovingTutorial& BuildMovingTutorial(engine::SceneObject& parent) {
   engine::SceneObject& top =
-      UiLook::CreateRect(parent, "Moving Tutorial", UiPlacement::Fill()).sceneObject();
+      UiBuilder::CreateRect(parent, "Moving Tutorial", UiPlacement::Fill()).sceneObject();
   top.SetActive(false);
-  auto& tutorial = top.AddComponent<MovingTutorial>();
-
   engine::SceneObject& overlay =
-      UiLook::CreateRect(top, "Overlay", UiPlacement::Fill()).sceneObject();
+      UiBuilder::CreateRect(top, "Overlay", UiPlacement::Fill()).sceneObject();
   AddPiece(overlay, "Track", Layout::kTrackAnchor, Layout::kTrackSize,
            engine::ImageShape::RoundedRect, Layout::kTrack);
   const auto point = [&](std::string name, float x) -> engine::Transform& {
-    engine::UiRect& rect =
-        UiLook::CreateRect(overlay, std::move(name),
-                           UiPlacement::At(Layout::kTrackAnchor, glm::vec2(0.f), glm::vec2(0.f)));
+    engine::UiRect& rect = UiBuilder::CreateRect(
+        overlay, std::move(name),
+        UiPlacement::At(Layout::kTrackAnchor, glm::vec2(0.f), glm::vec2(0.f)));
     rect.transform().SetLocalPosition({x, 0.f, 0.f});
     return rect.transform();
   };
-  tutorial.leftPoint = &point("Left Point", -Layout::kSwingHalfWidth);
-  tutorial.rightPoint = &point("Right Point", Layout::kSwingHalfWidth);
-  tutorial.pointer = &AddPiece(overlay, "Finger", Layout::kTrackAnchor, Layout::kFingerSize,
-                               engine::ImageShape::Finger, Layout::kFinger)
-                          .transform();
-  tutorial.tutorialRoot = &overlay;
+  engine::Transform& left = point("Left Point", -Layout::kSwingHalfWidth);
+  engine::Transform& right = point("Right Point", Layout::kSwingHalfWidth);
+  engine::Transform& finger = AddPiece(overlay, "Finger", Layout::kTrackAnchor, Layout::kFingerSize,
+                                       engine::ImageShape::Finger, Layout::kFinger)
+                                  .transform();
+  auto& tutorial = top.AddComponent<MovingTutorial>(MovingTutorial::Wiring{
+      .tutorialRoot = &overlay, .pointer = &finger, .leftPoint = &left, .rightPoint = &right});
   top.SetActive(true);
   return tutorial;
 }

@@ -81,7 +81,8 @@ TEST_P(ExtremeSaveTest, IsPlayedFromALobbyWithABodyThroughAWholeLevel) {
   std::vector<engine::Subscription> subscriptions;
   subscriptions.push_back(Hub::RequestLobbyTransition.Subscribe([&] {
     ++lobbies;
-    EXPECT_FALSE(game.Scene().squad->SpawnedBodies().empty()) << "a lobby with no body to run";
+    EXPECT_FALSE(game.Scene().playerContainer->SpawnedBodies().empty())
+        << "a lobby with no body to run";
   }));
   subscriptions.push_back(Hub::LevelComplete.Subscribe([&] { ++completions; }));
 

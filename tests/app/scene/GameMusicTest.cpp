@@ -29,7 +29,7 @@ class GameMusicTest : public GameScenario {
 
 TEST_F(GameMusicTest, TheScenesTrackFadesInAndTheSoundSwitchSilencesIt) {
   StartGame({0, 0, 0});
-  MusicPlayer& player = *game->Scene().music;
+  MusicPlayer& player = *game->Scene().musicPlayer;
   EXPECT_EQ(MusicPlayer::Instance(), &player);
   ASSERT_NE(player.CurrentlyPlaying, nullptr) << "the game's scene has a track";
   EXPECT_EQ(player.CurrentlyPlaying->Id(), "sunny-lanes");

@@ -60,7 +60,7 @@ TEST_F(GameSceneTest, TheFirstFrameBuildsTheFirstStageAndShowsItsLobby) {
     ExpectStandsAt(body, PlaceOf(StageDefinition(), i), "body on place " + std::to_string(i));
   }
   EXPECT_EQ(&Strongest(), Squad().front());
-  EXPECT_EQ(game->Scene().steering->SteeredBody(), Squad().front());
+  EXPECT_EQ(game->Scene().playerController->SteeredBody(), Squad().front());
 
   Step();
   const auto* lobbyCamera =
@@ -82,15 +82,15 @@ TEST_F(GameSceneTest, TheRunCameraWaitsInTheLobbyAndTheBrainShowsTheLiveCamera) 
   EXPECT_EQ(scene.runCamera->Priority(), 0);
   EXPECT_EQ(scene.runCamera->FollowOffset(), game->Content().squad.runCamera.settings.followOffset);
   EXPECT_EQ(scene.runCamera->FieldOfView(), game->Content().squad.runCamera.settings.fieldOfView);
-  EXPECT_EQ(scene.joystick->Radius(), game->Content().squad.joystick.radius);
-  EXPECT_EQ(scene.joystick->DeadZone(), game->Content().squad.joystick.deadZone);
+  EXPECT_EQ(scene.floatingJoystick->Radius(), game->Content().squad.joystick.radius);
+  EXPECT_EQ(scene.floatingJoystick->DeadZone(), game->Content().squad.joystick.deadZone);
   EXPECT_FALSE(engine::Application::MultiTouchEnabled());
   EXPECT_EQ(engine::Application::TargetFrameRate(), 60);
 }
 
 TEST_F(GameSceneTest, ThePoolsAreFilledBeforeTheFirstStageForEveryStage) {
   StartGame({1, 0, 0});
-  const GenericPooler& pools = *game->Scene().pools;
+  const GenericPooler& pools = *game->Scene().genericPooler;
   const std::vector<PoolData> list = PrewarmList(game->Content(), game->Templates());
   // The first squad came out of the copies made ahead: none was made for it.
   for (const PoolData& entry : list)

@@ -176,7 +176,7 @@ TEST_F(LevelRoadTest, LoadLevelReturnsEveryBodyAndBuildsTheNextStageAtTheFramesE
   const int frame = engine::Time::FrameCount();
   SignalExt::Fire(Hub::LoadLevel);
   for (PlayerBody* body : bodies) EXPECT_FALSE(body->sceneObject().ActiveSelf());
-  const GenericPool* pool = game->Scene().pools->PoolFor(game->Templates().Body());
+  const GenericPool* pool = game->Scene().genericPooler->PoolFor(game->Templates().Body());
   ASSERT_NE(pool, nullptr);
   EXPECT_THAT(pool->InUseElements(), IsEmpty()) << "every body is back in the pool";
   EXPECT_TRUE(finished.sceneObject().IsDestroyPending());

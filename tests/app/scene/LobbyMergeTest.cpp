@@ -71,7 +71,7 @@ TEST_P(LobbyDropTest, MergesOnlyTwoBodiesOfOneLevelBelowTheMaximum) {
 
   DragBody(c.from, c.onto);
 
-  EXPECT_EQ(game->Scene().merging->PickedObject(), nullptr);
+  EXPECT_EQ(game->Scene().mergeLogic->PickedObject(), nullptr);
   if (c.merges) {
     EXPECT_FALSE(dragged.sceneObject().ActiveSelf()) << "the dragged body vanishes";
     EXPECT_EQ(target.Level(), level + 1);
@@ -112,13 +112,13 @@ TEST_F(LobbyMergeTest, TheMergedBodyIsSavedAnnouncedAndRuns) {
   EXPECT_THAT(PlayerProfile::Bodies(), ElementsAre(1, 3));
 
   PressPlay();
-  EXPECT_EQ(game->Scene().steering->SteeredBody(), bodies[1]);
+  EXPECT_EQ(game->Scene().playerController->SteeredBody(), bodies[1]);
   EXPECT_TRUE(bodies[1]->IsMoving());
   EXPECT_FALSE(bodies[0]->sceneObject().ActiveSelf());
   EXPECT_FALSE(bodies[2]->sceneObject().ActiveInHierarchy()) << "only the strongest runs";
   // Dragging during the run does nothing.
   Drag(ScreenPointOf(*bodies[1]), ScreenPointOf(*bodies[1]) + glm::vec2(200.f, 0.f));
-  EXPECT_EQ(game->Scene().merging->PickedObject(), nullptr);
+  EXPECT_EQ(game->Scene().mergeLogic->PickedObject(), nullptr);
   EXPECT_TRUE(bodies[1]->bodyCollider->Enabled());
 
   // The next stage places the saved squad, strongest first, from the pool.
@@ -145,7 +145,8 @@ TEST_P(EveryLobbyTest, ShowsEveryBodyWhereAPressPicksIt) {
         << "place " << i << " is off the screen, at " << at.x << ", " << at.y;
     engine::Input::InjectPointerDown(at);
     Step();
-    EXPECT_EQ(game->Scene().merging->PickedObject(), body.sceneObject().GetComponent<Mergeable>())
+    EXPECT_EQ(game->Scene().mergeLogic->PickedObject(),
+              body.sceneObject().GetComponent<Mergeable>())
         << "a press on place " << i;
     engine::Input::InjectPointerUp(at);
     Step();

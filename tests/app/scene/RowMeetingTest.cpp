@@ -115,7 +115,7 @@ TEST_F(RowMeetingTest, ARowTheBodyCannotBreakStopsItAndTheNextLoadBuildsTheNextS
   FingerUp();
 
   SignalExt::Fire(Hub::LoadLevel);
-  const GenericPool* pool = game->Scene().pools->PoolFor(game->Templates().Body());
+  const GenericPool* pool = game->Scene().genericPooler->PoolFor(game->Templates().Body());
   ASSERT_NE(pool, nullptr);
   EXPECT_THAT(pool->InUseElements(), IsEmpty()) << "every body is back in the pool";
   for (PlayerBody* body : bodies) EXPECT_FALSE(body->sceneObject().ActiveSelf());

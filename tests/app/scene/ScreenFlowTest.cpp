@@ -33,10 +33,10 @@ using ::testing::SizeIs;
 // screen, from the lobby through a run to the next lobby.
 class ScreenFlowTest : public GameScenario {
  protected:
-  const LobbyScreen& Lobby() const { return *game->Scene().lobby; }
-  const WinScreen& Win() const { return *game->Scene().win; }
-  const FailScreen& Fail() const { return *game->Scene().fail; }
-  const GameScreen& Hud() const { return *game->Scene().hud; }
+  const LobbyScreen& Lobby() const { return *game->Scene().lobbyScreen; }
+  const WinScreen& Win() const { return *game->Scene().winScreen; }
+  const FailScreen& Fail() const { return *game->Scene().failScreen; }
+  const GameScreen& Hud() const { return *game->Scene().gameScreen; }
   static const std::string& Wallet(const SoftCurrencyPanel* panel) {
     return panel->_valueText->Text();
   }
@@ -54,8 +54,8 @@ TEST_F(ScreenFlowTest, AWonRunLeadsThroughTheWinScreenToTheNextLobbyWithTheRewar
   PlayerProfile::SetSoftCurrency(100);
   const int reward = announced.at(0).LevelData->CompletionReward();
   ASSERT_TRUE(Lobby().IsActive());
-  EXPECT_EQ(Lobby()._levelText->Text(), "Level 1");
-  EXPECT_EQ(Wallet(Lobby()._softCurrencyPanel), "100");
+  EXPECT_EQ(Lobby().LevelText()->Text(), "Level 1");
+  EXPECT_EQ(Wallet(Lobby().SoftCurrencyPanel()), "100");
 
   PressButton("Play");
   EXPECT_FALSE(Lobby().IsActive());
@@ -64,30 +64,30 @@ TEST_F(ScreenFlowTest, AWonRunLeadsThroughTheWinScreenToTheNextLobbyWithTheRewar
   // A level-0 body cannot break the first row: it falls there.
   ASSERT_TRUE(RunUntil([&] { return PublishedCount("LevelComplete") == 1; }, 20.f));
   EXPECT_FALSE(Hud().IsActive());
-  for (const engine::ParticleSystem* cannon : game->Scene().confetti->_confetties)
+  for (const engine::ParticleSystem* cannon : game->Scene().confetti->Confetties())
     EXPECT_TRUE(cannon->IsPlaying());
   EXPECT_EQ(PlayerProfile::SoftCurrency(), 100 + reward) << "paid at once";
   EXPECT_THROW(ButtonRect("Continue"), std::logic_error) << "shown only after 0.75 s";
 
   RunFor(0.8f);
   ASSERT_TRUE(Win().IsActive());
-  EXPECT_EQ(Win()._levelCompleteText->Text(), "Level 1 completed!");
-  EXPECT_EQ(Win()._rewardValueText->Text(), "+" + std::to_string(reward));
-  EXPECT_EQ(Wallet(Win()._softCurrencyPanel), "100");
+  EXPECT_EQ(Win().LevelCompleteText()->Text(), "Level 1 completed!");
+  EXPECT_EQ(Win().RewardValueText()->Text(), "+" + std::to_string(reward));
+  EXPECT_EQ(Wallet(Win().SoftCurrencyPanel()), "100");
   PressButton("Continue");
   RunFor(0.2f);
-  EXPECT_THAT(Win()._coinFX->Coins(), Not(::testing::IsEmpty())) << "coins in flight";
+  EXPECT_THAT(Win().CoinFX()->Coins(), Not(::testing::IsEmpty())) << "coins in flight";
   EXPECT_EQ(PublishedCount("LoadLevel"), 0);
 
   ASSERT_TRUE(RunUntil([&] { return Lobby().IsActive(); }, 3.f));
   EXPECT_EQ(PublishedCount("LoadLevel"), 1);
-  EXPECT_EQ(Wallet(Win()._softCurrencyPanel), std::to_string(100 + reward)) << "counted up";
+  EXPECT_EQ(Wallet(Win().SoftCurrencyPanel()), std::to_string(100 + reward)) << "counted up";
   EXPECT_EQ(announced.back().VisualLevelIndex, 1);
-  EXPECT_EQ(Lobby()._levelText->Text(), "Level 2");
-  EXPECT_EQ(Wallet(Lobby()._softCurrencyPanel), std::to_string(100 + reward));
+  EXPECT_EQ(Lobby().LevelText()->Text(), "Level 2");
+  EXPECT_EQ(Wallet(Lobby().SoftCurrencyPanel()), std::to_string(100 + reward));
   EXPECT_FALSE(Win().IsActive());
-  EXPECT_FALSE(Win()._root->ActiveInHierarchy());
-  EXPECT_FALSE(Lobby()._overlayClickBlocker->ActiveInHierarchy());
+  EXPECT_FALSE(Win().Root()->ActiveInHierarchy());
+  EXPECT_FALSE(Lobby().OverlayClickBlocker()->ActiveInHierarchy());
   ButtonRect("Play");  // and the next run can start
 }
 
@@ -95,7 +95,7 @@ TEST_F(ScreenFlowTest, AFailedRunRestartsTheSameLevel) {
   StartGame({0, 0});
   PlayAndFail();
   ASSERT_TRUE(Fail().IsActive());
-  EXPECT_EQ(Fail()._levelFailedText->Text(), "Level 1 failed!");
+  EXPECT_EQ(Fail().LevelFailedText()->Text(), "Level 1 failed!");
   EXPECT_FALSE(Hud().IsActive());
   PressButton("Restart");
   EXPECT_FALSE(Fail().IsActive());
@@ -103,7 +103,7 @@ TEST_F(ScreenFlowTest, AFailedRunRestartsTheSameLevel) {
   EXPECT_EQ(PublishedCount("LoadLevel"), 1);
   ASSERT_TRUE(Lobby().IsActive());
   EXPECT_EQ(announced.back().VisualLevelIndex, 0) << "the same level again";
-  EXPECT_EQ(Lobby()._levelText->Text(), "Level 1");
+  EXPECT_EQ(Lobby().LevelText()->Text(), "Level 1");
   EXPECT_EQ(PlayerProfile::CurrentLevel(), 0);
   ASSERT_THAT(Squad(), SizeIs(2));
   for (const PlayerBody* body : Squad()) EXPECT_TRUE(body->sceneObject().ActiveInHierarchy());
@@ -125,7 +125,7 @@ TEST_F(ScreenFlowTest, AFailedRunGoesBackToTheLobbyThroughTheRateUsRequest) {
   EXPECT_FALSE(Fail().IsActive());
   Step();
   ASSERT_TRUE(Lobby().IsActive());
-  EXPECT_EQ(Lobby()._levelText->Text(), "Level 1");
+  EXPECT_EQ(Lobby().LevelText()->Text(), "Level 1");
   ASSERT_THAT(Squad(), SizeIs(2));
   for (const PlayerBody* body : Squad()) {
     EXPECT_TRUE(body->sceneObject().ActiveInHierarchy()) << "the squad is back on its places";

@@ -46,7 +46,7 @@ class SettingsAndRateUsTest : public GameScenario {
     subscriptions.clear();
     GameScenario::TearDown();
   }
-  const RateUsScreen& RateUs() const { return *game->Scene().rateUs; }
+  const RateUsScreen& RateUs() const { return *game->Scene().rateUsScreen; }
   bool Shown(const std::string& button) const {
     try {
       ButtonRect(button);
@@ -61,7 +61,7 @@ class SettingsAndRateUsTest : public GameScenario {
     RunFor(0.5f);
     PressButton("Force Fail Level Btn");
     RunFor(0.4f);
-    ASSERT_TRUE(game->Scene().fail->IsActive());
+    ASSERT_TRUE(game->Scene().failScreen->IsActive());
     PressButton("Lobby");
   }
 
@@ -78,14 +78,14 @@ TEST_F(SettingsAndRateUsTest, TheSettingsPanelTogglesVibrationAndOpensTheRatingO
 
   PressButton("Settings Button");
   RunFor(0.5f);
-  ASSERT_TRUE(game->Scene().settings->IsActive());
+  ASSERT_TRUE(game->Scene().settingsPanel->IsActive());
   PressButton("Vibration");
   EXPECT_TRUE(PlayerProfile::VibroDisabled());
 
   PressButton("Rate Us Button");
   ASSERT_TRUE(RateUs().IsShown());
   RunFor(1.5f);
-  EXPECT_FALSE(game->Scene().settings->IsActive());
+  EXPECT_FALSE(game->Scene().settingsPanel->IsActive());
   PressButton("Star 4");
   PressButton("Rate Button");
   ASSERT_THAT(tracked, SizeIs(1));
@@ -93,7 +93,7 @@ TEST_F(SettingsAndRateUsTest, TheSettingsPanelTogglesVibrationAndOpensTheRatingO
   EXPECT_EQ(tracked[0].RateResult, 5);
   EXPECT_THAT(opened, ElementsAre("market://details?id=" + engine::Application::Identifier()));
   EXPECT_TRUE(PlayerProfile::RateUsData().RateUsDeniedCompletely);
-  EXPECT_TRUE(game->Scene().lobby->IsActive());
+  EXPECT_TRUE(game->Scene().lobbyScreen->IsActive());
 }
 
 TEST_F(SettingsAndRateUsTest, BackFromAFailTheRulesDecideAndACancelLeadsToTheLobby) {
@@ -102,7 +102,7 @@ TEST_F(SettingsAndRateUsTest, BackFromAFailTheRulesDecideAndACancelLeadsToTheLob
   FailAndGoToTheLobby();  // a new player: no panel, straight to the lobby
   EXPECT_FALSE(RateUs().IsShown());
   Step();
-  EXPECT_TRUE(game->Scene().lobby->IsActive());
+  EXPECT_TRUE(game->Scene().lobbyScreen->IsActive());
 
   PlayerProfile::SetTotalSessionsPlayed(5);
   FailAndGoToTheLobby();
@@ -115,7 +115,7 @@ TEST_F(SettingsAndRateUsTest, BackFromAFailTheRulesDecideAndACancelLeadsToTheLob
   EXPECT_EQ(hit->sceneObject().Name(), "Panel");
   PressButton("No Thanks Button");
   Step();
-  EXPECT_TRUE(game->Scene().lobby->IsActive());
+  EXPECT_TRUE(game->Scene().lobbyScreen->IsActive());
   ASSERT_THAT(tracked, SizeIs(1));
   EXPECT_EQ(tracked[0].ShowReason, "auto_condition_met");
   EXPECT_EQ(tracked[0].RateResult, 0);
@@ -129,8 +129,8 @@ TEST_F(SettingsAndRateUsTest, BackFromAFailTheRulesDecideAndACancelLeadsToTheLob
 
 TEST_F(SettingsAndRateUsTest, TheDebugButtonsAreComposedOnlyWhenAskedFor) {
   Start({1, 0}, 1);
-  EXPECT_EQ(game->Scene().forceFailButton, nullptr);
-  EXPECT_EQ(game->Scene().incrementProgressButton, nullptr);
+  EXPECT_EQ(game->Scene().forceFailLevelBtn, nullptr);
+  EXPECT_EQ(game->Scene().incrementLevelProgressBtn, nullptr);
   EXPECT_FALSE(Shown("Force Fail Level Btn"));
   EXPECT_FALSE(Shown("Increment Level Progress Btn"));
 }
@@ -150,7 +150,7 @@ TEST_F(SettingsAndRateUsTest, ANewPlayersFirstLobbyHidesPlayUntilTheFirstMerge) 
 
 TEST_F(SettingsAndRateUsTest, TheSteeringHintShowsWithTheRunUntilTheFirstTouch) {
   Start({1, 0}, 1);
-  const engine::SceneObject& hint = *game->Scene().movingTutorial->tutorialRoot;
+  const engine::SceneObject& hint = *game->Scene().movingTutorial->TutorialRoot();
   EXPECT_FALSE(hint.ActiveInHierarchy());
   // A finger's tap: down in one frame, up (the click) in a later one.
   const engine::UiRect::Rect play = ButtonRect("Play");

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/core/Application.h"
 #include "engine/core/DestroyNotifier.h"
@@ -26,12 +27,12 @@ class AnalyticsTest : public testsupport::HostedTest {
     InstallPlayerProfile();
   }
 
-  // A component of type T on a new object of its own with a lifetime token.
-  template <class T>
-  T& Add(std::string name) {
+  // A component of type T, made from `args`, on a new object of its own with a lifetime token.
+  template <class T, class... Args>
+  T& Add(std::string name, Args&&... args) {
     engine::SceneObject& object = engine::Scene::Current().CreateObject(std::move(name));
     object.AddComponent<engine::DestroyNotifier>();
-    return object.AddComponent<T>();
+    return object.AddComponent<T>(std::forward<Args>(args)...);
   }
 
   testsupport::ScratchFolder data{"knockline-analytics"};

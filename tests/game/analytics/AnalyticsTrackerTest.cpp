@@ -74,9 +74,9 @@ LevelAnalyticsData Record(std::optional<std::string> number, std::optional<std::
 class AnalyticsTrackerTest : public AnalyticsTest {
  protected:
   AnalyticsTracker& AddTracker(std::vector<RecordingSender*> senders) {
-    AnalyticsTracker& tracker = Add<AnalyticsTracker>("Analytics");
-    for (RecordingSender* sender : senders) tracker._analytics.push_back(sender);
-    return tracker;
+    AnalyticsTracker::Wiring wiring;
+    for (RecordingSender* sender : senders) wiring.analytics.push_back(sender);
+    return Add<AnalyticsTracker>("Analytics", std::move(wiring));
   }
   void Announce(int actualIndex, LevelData& level) {
     SignalExt::Fire(Hub::LevelGenerationCompleted, LevelMetaData{actualIndex, 7, &level});

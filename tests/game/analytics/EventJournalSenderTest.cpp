@@ -20,7 +20,8 @@ class EventJournalSenderTest : public AnalyticsTest {
   void SetUp() override {
     AnalyticsTest::SetUp();
     sender = &Add<Analytics::EventJournalSender>("Analytics Journal");
-    Add<Analytics::AnalyticsTracker>("Analytics")._analytics = {sender};
+    Add<Analytics::AnalyticsTracker>("Analytics",
+                                     Analytics::AnalyticsTracker::Wiring{.analytics = {sender}});
     host->Step(64);  // the sender starts; half a second passes
   }
   std::vector<std::string> Lines() const {

@@ -118,10 +118,8 @@ TEST_F(PublisherAnalyticsTest, ACompletionBeforeAnyRunStartPassesNoParameters) {
 }
 
 TEST_F(PublisherAnalyticsTest, TheIntegrationsStartTheirServicesWhenTheyStart) {
-  auto& attribution = Add<Integration::AttributionIntegration>("Attribution");
-  attribution._devKey = "dev-key";
-  attribution._appleID = "id42";
-  attribution.isDebug = true;
+  Add<Integration::AttributionIntegration>(
+      "Attribution", AttributionDef{.developerKey = "dev-key", .appleId = "id42", .debug = true});
   Add<Integration::MetricsIntegration>("Metrics");
   EXPECT_THAT(sdk.calls, IsEmpty()) << "not when created";
   host->Step();

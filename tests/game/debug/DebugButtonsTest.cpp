@@ -34,7 +34,7 @@ class DebugButtonsTest : public UiPieceTest {
 };
 
 TEST_F(DebugButtonsTest, TheFailButtonFailsOncePerAnnouncedLevel) {
-  const engine::Button& button = *buttons.forceFail->_button;
+  const engine::Button& button = *buttons.forceFail->Button();
   Press(button);
   Press(button);
   EXPECT_EQ(fails, 1);
@@ -46,7 +46,7 @@ TEST_F(DebugButtonsTest, TheFailButtonFailsOncePerAnnouncedLevel) {
 }
 
 TEST_F(DebugButtonsTest, TwentyProgressPressesEndAtExactlyOneAndTheNextLevelStartsAgain) {
-  const engine::Button& button = *buttons.incrementProgress->_btn;
+  const engine::Button& button = *buttons.incrementProgress->Btn();
   for (int i = 0; i < 22; ++i) Press(button);
   ASSERT_EQ(progress.size(), 20u);  // nothing more once at 1
   for (std::size_t i = 0; i < progress.size(); ++i)

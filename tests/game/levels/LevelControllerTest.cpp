@@ -48,12 +48,17 @@ class LevelControllerTest : public LevelsTest {
 
   LevelController& AddController(int currentLevel) {
     PlayerProfile::SetCurrentLevel(currentLevel);
-    return AddConfigured<LevelController>("Levels", [&](LevelController& c) {
-      c._levelList = &catalogue->list;
-      for (int i = 0; i < kTemplates; ++i)
-        c._levelTemplates.push_back(
-            StageTemplate{templates[static_cast<std::size_t>(i)].get(), listIsTutorial[i]});
-    });
+    LevelController::Wiring wiring{.levelList = &catalogue->list};
+    for (int i = 0; i < kTemplates; ++i)
+      wiring.levelTemplates.push_back(
+          StageTemplate{templates[static_cast<std::size_t>(i)].get(), listIsTutorial[i]});
+    return AddWired(std::move(wiring));
+  }
+
+  static LevelController& AddWired(LevelController::Wiring wiring) {
+    engine::SceneObject& object = engine::Scene::Current().CreateObject("Levels");
+    object.AddComponent<engine::DestroyNotifier>();
+    return object.AddComponent<LevelController>(std::move(wiring));
   }
 
   // The template index the stage was built from, -1 for none.
@@ -248,7 +253,7 @@ TEST_F(LevelControllerTest, ANegativeLevelPlaysTheFirstStageAndSaysSo) {
 }
 
 TEST_F(LevelControllerTest, RefusesToBeCreatedWithoutACatalogue) {
-  EXPECT_THROW(AddConfigured<LevelController>("Levels", [](LevelController&) {}), std::logic_error);
+  EXPECT_THROW(AddWired({}), std::logic_error);
 }
 
 using LevelControllerStatics = testsupport::CleanStartTest;

@@ -79,6 +79,7 @@ TEST_F(LevelTest, SortsTheProfilesOwnListHighestFirstAndAsksForPlacementOnce) {
 TEST_F(LevelTest, OnlyAHigherLevelTakesOverAsTheStrongest) {
   Level& stage = AddStage();
   Place({5, 2, 1});
+  SignalExt::Fire(Hub::UpdateMaxLevel, 10);  // above every level risen to here
   PlayerBody& five = *squad[0];
   PlayerBody& two = *squad[1];
   PlayerBody& one = *squad[2];

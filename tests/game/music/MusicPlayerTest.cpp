@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -30,8 +31,7 @@ class MusicPlayerTest : public testsupport::HostedTest {
     HostedTest::SetUp();
     engine::SceneObject& object = engine::Scene::Current().CreateObject("Music Player");
     object.SetActive(false);
-    player = &object.AddComponent<MusicPlayer>();
-    player->resources = resources;
+    player = &object.AddComponent<MusicPlayer>(MusicPlayer::Wiring{.resources = resources});
     object.SetActive(true);
     host->Step(1);
   }
@@ -50,8 +50,7 @@ class MusicPlayerTest : public testsupport::HostedTest {
     return player->Source()->Clip();
   }
 
-  std::shared_ptr<const MusicResources> resources =
-      std::make_shared<MusicResources>(Music(), std::string(MusicPlayer::MusicSettingsPath));
+  std::shared_ptr<const MusicResources> resources = std::make_shared<MusicResources>(Music());
   const AudioEvent& calm = *resources->Track("calm");
   const AudioEvent& brisk = *resources->Track("brisk");
   MusicPlayer* player = nullptr;
@@ -163,27 +162,23 @@ TEST_F(MusicPlayerTest, ALaterLoadReplacesOrCancelsAPendingSwitch) {
 TEST_F(MusicPlayerTest, TheComposedScenesLoadReachesThePlayerBeforeItsFirstFrame) {
   engine::SceneObject& object = engine::Scene::Current().CreateObject("Second Player");
   object.SetActive(false);
-  auto& second = object.AddComponent<MusicPlayer>();
-  second.resources = resources;
-  second.sceneName = "Race";
+  auto& second = object.AddComponent<MusicPlayer>(
+      MusicPlayer::Wiring{.resources = resources, .sceneName = "Race"});
   object.SetActive(true);
-  EXPECT_EQ(second.MusicSettings, resources->LoadSettings(MusicPlayer::MusicSettingsPath));
+  EXPECT_EQ(second.MusicSettings, &resources->Settings());
   host->Step(2);
   EXPECT_EQ(second.CurrentlyPlaying, &brisk);
 }
 
-TEST_F(MusicPlayerTest, APlayerWithoutItsSettingsIsRefusedByName) {
+TEST_F(MusicPlayerTest, APlayerWithoutItsResourcesIsRefusedByName) {
   engine::SceneObject& object = engine::Scene::Current().CreateObject("Lost Player");
   object.SetActive(false);
-  auto& lost = object.AddComponent<MusicPlayer>();
-  lost.resources = std::make_shared<MusicResources>(Music(), "Elsewhere/Settings");
+  object.AddComponent<MusicPlayer>(MusicPlayer::Wiring{.sceneName = "Race"});
   try {
     object.SetActive(true);
     FAIL() << "created without settings";
-  } catch (const std::runtime_error& error) {
-    EXPECT_STREQ(error.what(),
-                 "MusicPlayer:: no music settings at \"MusicPlayer/MusicPlayerSettings\" in the "
-                 "packaged resources");
+  } catch (const std::logic_error& error) {
+    EXPECT_THAT(error.what(), ::testing::HasSubstr("(Lost Player) resources is not set"));
   }
 }
 

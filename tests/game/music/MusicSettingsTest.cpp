@@ -17,10 +17,8 @@ TEST(MusicSettingsTest, EachSceneNameGetsItsFirstTrackAndUnknownScenesNone) {
   MusicDef music;
   music.tracks = {TestTrack("a", 0.5f), TestTrack("b", 0.5f)};
   music.MusicSceneList = {{"Lobby", "a"}, {"Race", "b"}, {"Lobby", "b"}};
-  const MusicResources resources(music, "Music/Settings");
-  const MusicSettings* settings = resources.LoadSettings("Music/Settings");
-  ASSERT_NE(settings, nullptr);
-  EXPECT_EQ(resources.LoadSettings("Music/Other"), nullptr);
+  const MusicResources resources(music);
+  const MusicSettings* settings = &resources.Settings();
   EXPECT_EQ(settings->GetAudioForCurrentScene("Lobby"), resources.Track("a"));
   EXPECT_EQ(settings->GetAudioForCurrentScene("Race"), resources.Track("b"));
   EXPECT_EQ(settings->GetAudioForCurrentScene("Shop"), nullptr);
@@ -87,8 +85,8 @@ TEST(MusicSettingsTest, ChordsStandOnTheScaleDegreesAndPatternsSplitTheBar) {
 TEST(MusicSettingsTest, TheShippedMusicIsAQuietLoopThatNeverClips) {
   const ContentLoadResult loaded = LoadContent(KNOCKLINE_CONTENT_DIR);
   ASSERT_TRUE(loaded);
-  const MusicResources resources(loaded.Content().music, "Music");
-  const AudioEvent* track = resources.LoadSettings("Music")->GetAudioForCurrentScene("Game");
+  const MusicResources resources(loaded.Content().music);
+  const AudioEvent* track = resources.Settings().GetAudioForCurrentScene("Game");
   ASSERT_NE(track, nullptr) << "the game's scene has music";
   const std::vector<float>& samples = track->Clip()->samples;
   EXPECT_LE(track->Clip()->Seconds(), 20.0) << "a short loop";

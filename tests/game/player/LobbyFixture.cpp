@@ -102,11 +102,11 @@ void LobbyFixture::StartLobby(const LobbyOptions& options) {
 
     engine::SceneObject& squad = scene.CreateObject("Squad");
     squad.AddComponent<engine::DestroyNotifier>();
-    container = &squad.AddComponent<PlayerContainer>();
-    container->playerBody = &bodies;
-    container->maxLevel = options.maxLevel;
-    container->speedStep = options.speedStep;
-    container->maxSpeed = options.maxSpeed;
+    container = &squad.AddComponent<PlayerContainer>(
+        PlayerContainer::Wiring{.playerBody = &bodies,
+                                .tuning = {.speedStep = options.speedStep,
+                                           .maxSpeed = options.maxSpeed,
+                                           .maxLevel = options.maxLevel}});
     for (int i = 0; i < kPlaces; ++i) {
       engine::SceneObject& place = scene.CreateObject("Place " + std::to_string(i));
       place.transform().SetPosition(
@@ -117,9 +117,8 @@ void LobbyFixture::StartLobby(const LobbyOptions& options) {
 
     engine::SceneObject& merge = scene.CreateObject("Merging");
     merge.AddComponent<engine::DestroyNotifier>();
-    merging = &merge.AddComponent<MergeLogic>();
-    merging->gameCamera = camera;
-    merging->layerMask = engine::LayerMask::FromLayer(lobbytest::kPickLayer);
+    merging = &merge.AddComponent<MergeLogic>(MergeLogic::Wiring{
+        .gameCamera = camera, .layerMask = engine::LayerMask::FromLayer(lobbytest::kPickLayer)});
 
     engine::SceneObject& stage = scene.CreateObject("Stage");
     stage.AddComponent<engine::DestroyNotifier>();

@@ -12,6 +12,7 @@
 #include "framework/pooling/PoolingExt.h"
 #include "framework/signals/Hub.h"
 #include "framework/signals/SignalExt.h"
+#include "game/content/SquadDef.h"
 #include "game/obstacles/Enemy.h"
 #include "game/player/PlayerBody.h"
 #include "game/profile/PlayerProfile.h"
@@ -185,6 +186,20 @@ TEST_F(PlayerBodyTest, AFallenBodyIgnoresTheNextJointOfTheSameMoment) {
 }
 
 // ---- speed gates and fever
+
+// The pre-warmer makes bodies before the squad spawner first publishes: until then a body
+// holds the squad's own defaults, and no numbers of its own.
+TEST_F(PlayerBodyTest, ABodyThatHeardNoTuningHoldsTheSquadsDefaults) {
+  const SquadDef squad;
+  PlayerBody& body = TakeBody(*bodyTemplate);
+  body.SetModelLevel(0);
+
+  EXPECT_FLOAT_EQ(body.MaxSpeed(), squad.maxSpeed);
+  SignalExt::Fire(body.IncreaseSpeed);
+  EXPECT_FLOAT_EQ(body.Speed(), squad.speedStep) << "one step up from a speed never set";
+  for (int i = 0; i < 2 * squad.maxLevel; ++i) SignalExt::Fire(body.IncreasePower);
+  EXPECT_EQ(body.Level(), squad.maxLevel);
+}
 
 struct SpeedGateCase {
   std::string name;

@@ -22,7 +22,8 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
-// The container as the scene holds it, with non-default tuning and four places at x = 0..3.
+// The container as the scene holds it, with non-default tuning, the body template's top model
+// (9) as its top level, and four places at x = 0..3.
 class PlayerContainerTest : public PlayerFixture {
  protected:
   void SetUp() override {
@@ -31,13 +32,14 @@ class PlayerContainerTest : public PlayerFixture {
     StartGame([&](engine::Scene& scene) {
       engine::SceneObject& squad = scene.CreateObject("Squad");
       squad.AddComponent<engine::DestroyNotifier>();
-      container = &squad.AddComponent<PlayerContainer>();
-      container->startSpeed = 2.f;
-      container->speedStep = 0.4f;
-      container->maxSpeed = 4.f;
-      container->feverModeDuration = 3.f;
-      container->maxLevel = 7;
-      container->playerBody = &body;
+      container = &squad.AddComponent<PlayerContainer>(
+          PlayerContainer::Wiring{.playerBody = &body,
+                                  .tuning = {.startSpeed = 2.f,
+                                             .speedStep = 0.4f,
+                                             .maxSpeed = 4.f,
+                                             .feverModeDuration = 3.f,
+                                             .maxLevel = 7},
+                                  .topBodyLevel = 9});
       for (int i = 0; i < 4; ++i) {
         engine::SceneObject& place = scene.CreateObject("Place " + std::to_string(i));
         place.transform().SetPosition({static_cast<float>(i), 0.f, 5.f});
@@ -127,7 +129,6 @@ TEST_F(PlayerContainerTest, AnUnplayableSquadBecomesANewProfilesSquadWithAWarnin
       {{4, -1}, "Saved Bodies [4, -1]"},
       {{1, 1, 1, 1, 1, 1, 1, 1, 1, -1}, "Saved Bodies [1, 1, 1, 1, 1, 1, 1, 1, ... 10 in all]"},
   };
-  container->topBodyLevel = 9;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.named);
     LogLines().Clear();
@@ -146,7 +147,6 @@ TEST_F(PlayerContainerTest, AnUnplayableSquadBecomesANewProfilesSquadWithAWarnin
 }
 
 TEST_F(PlayerContainerTest, TheTopModelsLevelIsPlayedAsSaved) {
-  container->topBodyLevel = 9;
   PlaceSaved({9, 0});
   EXPECT_THAT(Levels(container->SpawnedBodies()), ElementsAre(9, 0));
   EXPECT_TRUE(LogLines().Of(engine::LogLevel::Warning).empty());

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <stdexcept>
 #include <string>
 
 #include "engine/camera/VirtualCamera.h"
@@ -14,8 +16,11 @@
 #include "engine/physics/Rigidbody.h"
 #include "framework/signals/Hub.h"
 #include "framework/signals/SignalExt.h"
+#include "game/content/SquadDef.h"
 #include "game/player/CameraPriorityChange.h"
+#include "game/player/MergeLogic.h"
 #include "game/player/PlayerBody.h"
+#include "game/player/PlayerContainer.h"
 #include "game/player/PlayerController.h"
 #include "tests/game/player/PlayerFixture.h"
 
@@ -44,12 +49,12 @@ class PlayerControllerTest : public PlayerFixture {
                           .radius = kJoystickRadius, .deadZone = 0.1f});
       engine::SceneObject& steering = scene.CreateObject("Steering");
       steering.AddComponent<engine::DestroyNotifier>();
-      controller = &steering.AddComponent<PlayerController>();
-      controller->_virtualCamera = runCamera;
-      controller->_joystick = joystick;
+      controller = &steering.AddComponent<PlayerController>(PlayerController::Wiring{
+          .swipeSpeed = SquadDef{}.swipeSpeed, .virtualCamera = runCamera, .joystick = joystick});
       engine::SceneObject& switcher = scene.CreateObject("Camera switch");
       switcher.AddComponent<engine::DestroyNotifier>();
-      switcher.AddComponent<CameraPriorityChange>().gameCamera = runCamera;
+      switcher.AddComponent<CameraPriorityChange>(
+          CameraPriorityChange::Wiring{.gameCamera = runCamera});
     });
     Step(1);
     bodyTemplate = &BodyTemplate();
@@ -281,6 +286,47 @@ TEST_F(PlayerControllerTest, TheRunCameraIsLiveFromGameStartedToTheLobbyTransiti
   SignalExt::Fire(Hub::RequestLobbyTransition);
   EXPECT_EQ(runCamera->Priority(), CameraPriorityChange::kLobbyPriority);
   EXPECT_EQ(engine::VirtualCamera::Live(), lobbyCamera);
+}
+
+// The scene's steering components take their references when created and check each once,
+// when they wake, naming the one that is missing.
+TEST_F(PlayerControllerTest, AComponentCreatedWithoutAReferenceIsRefusedByItsName) {
+  struct Case {
+    std::string named;
+    std::function<void(engine::SceneObject&)> create;
+  };
+  const Case cases[] = {
+      {"_virtualCamera",
+       [this](engine::SceneObject& o) {
+         o.AddComponent<PlayerController>(PlayerController::Wiring{.joystick = joystick});
+       }},
+      {"_joystick",
+       [this](engine::SceneObject& o) {
+         o.AddComponent<PlayerController>(PlayerController::Wiring{.virtualCamera = runCamera});
+       }},
+      {"gameCamera",
+       [](engine::SceneObject& o) {
+         o.AddComponent<CameraPriorityChange>(CameraPriorityChange::Wiring{});
+       }},
+      {"gameCamera",
+       [](engine::SceneObject& o) { o.AddComponent<MergeLogic>(MergeLogic::Wiring{}); }},
+      {"playerBody",
+       [](engine::SceneObject& o) { o.AddComponent<PlayerContainer>(PlayerContainer::Wiring{}); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.named);
+    engine::SceneObject& object = engine::Scene::Current().CreateObject("Unwired");
+    object.SetActive(false);
+    object.AddComponent<engine::DestroyNotifier>();
+    c.create(object);
+    try {
+      object.SetActive(true);
+      ADD_FAILURE() << "woke without " << c.named;
+    } catch (const std::logic_error& error) {
+      EXPECT_THAT(error.what(), ::testing::HasSubstr("(Unwired) " + c.named + " is not set"));
+    }
+    engine::Scene::Current().Destroy(object);
+  }
 }
 
 }  // namespace

@@ -42,8 +42,8 @@ class TemplatesTest : public testsupport::HostedTest {
     engine::SceneObject& object = engine::Scene::Current().CreateObject("Squad");
     object.SetActive(false);
     object.AddComponent<engine::DestroyNotifier>();
-    auto& container = object.AddComponent<PlayerContainer>();
-    container.playerBody = &library.Body();
+    auto& container = object.AddComponent<PlayerContainer>(
+        PlayerContainer::Wiring{.playerBody = &library.Body()});
     object.SetActive(true);
     return container;
   }

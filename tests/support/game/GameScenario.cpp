@@ -42,7 +42,7 @@ void GameScenario::StartGame(std::vector<int> bodies, int currentLevel,
   PlayerProfile::SetCurrentLevel(currentLevel);
   Record();
   Step();
-  const engine::SceneObject& splash = game->Scene().splashBlocker->sceneObject();
+  const engine::SceneObject& splash = game->Scene().splashScreenBlocker->sceneObject();
   if (!RunUntil([&] { return !splash.ActiveSelf(); }, 1.f))
     throw std::logic_error("the splash blocker still holds the touches after a second");
 }
@@ -115,10 +115,10 @@ void GameScenario::FingerMove(glm::vec2 offset) {
   engine::Input::InjectPointerMove(_fingerStart + offset);
 }
 void GameScenario::FingerUp() { engine::Input::InjectPointerUp(_fingerStart); }
-float GameScenario::JoystickRadius() const { return game->Scene().joystick->Radius(); }
+float GameScenario::JoystickRadius() const { return game->Scene().floatingJoystick->Radius(); }
 
 bool GameScenario::SteerUntil(float x, float z) {
-  PlayerBody& runner = *game->Scene().steering->SteeredBody();
+  PlayerBody& runner = *game->Scene().playerController->SteeredBody();
   const int completions = _completions;
   // At the start speed, the slowest a body runs, with a second to spare.
   const float seconds =
@@ -153,7 +153,7 @@ void GameScenario::Drag(glm::vec2 from, glm::vec2 to, int frames) {
 }
 
 Level& GameScenario::Stage() const {
-  Level* stage = game->Scene().levels->CurrentStage();
+  Level* stage = game->Scene().levelController->CurrentStage();
   if (!stage) throw std::logic_error("no stage is built");
   return *stage;
 }
@@ -166,7 +166,7 @@ const StageDef& GameScenario::StageDefinition() const {
 }
 
 const std::vector<PlayerBody*>& GameScenario::Squad() const {
-  return game->Scene().squad->SpawnedBodies();
+  return game->Scene().playerContainer->SpawnedBodies();
 }
 
 PlayerBody& GameScenario::Strongest() const {

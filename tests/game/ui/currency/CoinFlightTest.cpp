@@ -9,7 +9,7 @@
 #include "engine/ui/UiRect.h"
 #include "framework/signals/Hub.h"
 #include "framework/signals/SignalExt.h"
-#include "game/ui/currency/CurrencyLook.h"
+#include "game/ui/currency/CurrencyBuilder.h"
 #include "game/ui/currency/FlightCoin.h"
 #include "game/ui/currency/FlightCoinFX.h"
 #include "game/ui/look/UiPlacement.h"
@@ -24,10 +24,10 @@ class CoinFlightTest : public PooledPieceTest {
   void SetUp() override {
     PooledPieceTest::SetUp();
     source =
-        &UiLook::CreateRect(*canvas, "Reward", UiPlacement::At({0.5f, 0.5f}, {}, {200.f, 80.f}));
-    target = &UiLook::CreateRect(*canvas, "Icon",
-                                 UiPlacement::At({1.f, 1.f}, {-80.f, -80.f}, {80.f, 80.f}));
-    fx = &CurrencyLook::BuildCoinFlight(*canvas, *source, *target);
+        &UiBuilder::CreateRect(*canvas, "Reward", UiPlacement::At({0.5f, 0.5f}, {}, {200.f, 80.f}));
+    target = &UiBuilder::CreateRect(*canvas, "Icon",
+                                    UiPlacement::At({1.f, 1.f}, {-80.f, -80.f}, {80.f, 80.f}));
+    fx = &CurrencyBuilder::BuildCoinFlight(*canvas, *source, *target);
     subscriptions.push_back(Hub::CoinFlightComplete.Subscribe([this] { ++landed; }));
     subscriptions.push_back(fx->Complete.Subscribe([this] { ++completes; }));
   }
@@ -140,7 +140,7 @@ TEST_F(CoinFlightTest, ALaterRunReusesTheLandedCoins) {
   Step(120);
   EXPECT_EQ(landed, 40);
   EXPECT_EQ(completes, 2);
-  EXPECT_EQ(pooler->GetTotalObjectCount(CurrencyLook::CoinTemplate()), 20)
+  EXPECT_EQ(pooler->GetTotalObjectCount(CurrencyBuilder::CoinTemplate()), 20)
       << "the second run takes the landed coins again";
 }
 

@@ -5,7 +5,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/UiRect.h"
 #include "game/profile/PlayerProfile.h"
-#include "game/ui/currency/CurrencyLook.h"
+#include "game/ui/currency/CurrencyBuilder.h"
 #include "game/ui/currency/FlightCoinFX.h"
 #include "game/ui/currency/SoftCurrencyPanel.h"
 #include "game/ui/look/UiPlacement.h"
@@ -19,11 +19,11 @@ class CurrencyAllocationTest : public PooledPieceTest {};
 // What continuing from the win screen shows: coins flying to the wallet while it counts up.
 TEST_F(CurrencyAllocationTest, ACountUpWithCoinsInFlightAllocatesNothingPerFrameOnceWarm) {
   PlayerProfile::SetSoftCurrency(1050);
-  SoftCurrencyPanel& wallet = CurrencyLook::BuildWallet(*canvas);
+  SoftCurrencyPanel& wallet = CurrencyBuilder::BuildWallet(*canvas);
   engine::UiRect& reward =
-      UiLook::CreateRect(*canvas, "Reward", UiPlacement::At({0.5f, 0.5f}, {}, {200.f, 80.f}));
+      UiBuilder::CreateRect(*canvas, "Reward", UiPlacement::At({0.5f, 0.5f}, {}, {200.f, 80.f}));
   FlightCoinFX& fx =
-      CurrencyLook::BuildCoinFlight(*canvas, reward, CurrencyLook::WalletIcon(wallet));
+      CurrencyBuilder::BuildCoinFlight(*canvas, reward, CurrencyBuilder::WalletIcon(wallet));
   const auto play = [&] {
     fx.DoAnimation();
     wallet.AnimateValuesToProfile(50);

@@ -12,7 +12,7 @@
 #include "framework/signals/SignalExt.h"
 #include "framework/utility/text/StringCache.h"
 #include "game/profile/PlayerProfile.h"
-#include "game/ui/currency/CurrencyLook.h"
+#include "game/ui/currency/CurrencyBuilder.h"
 #include "game/ui/currency/SoftCurrencyPanel.h"
 #include "tests/game/ui/PooledPieceTest.h"
 
@@ -24,7 +24,7 @@ class WalletTest : public PooledPieceTest {
   WalletTest() : PooledPieceTest(1.f / 64.f) {}
 
   SoftCurrencyPanel& Build(bool updateByDefault = true) {
-    return CurrencyLook::BuildWallet(*canvas, CurrencyLayout::kWallet, updateByDefault);
+    return CurrencyBuilder::BuildWallet(*canvas, CurrencyLayout::kWallet, updateByDefault);
   }
   static std::string Shown(const SoftCurrencyPanel& wallet) { return wallet._valueText->Text(); }
   // Runs frames until `seconds` have passed since `from`: the first frame at or after it.
@@ -116,7 +116,7 @@ TEST_F(WalletTest, ShowsTheProfileBalanceWhenEnabled) {
 TEST_F(WalletTest, TheCoinIconSitsOnThePlatesLeftInsideTheTopRightCorner) {
   SoftCurrencyPanel& wallet = Build();
   const auto plate = wallet.GetComponent<engine::UiRect>()->ScreenRect();
-  const auto icon = CurrencyLook::WalletIcon(wallet).ScreenRect();
+  const auto icon = CurrencyBuilder::WalletIcon(wallet).ScreenRect();
   EXPECT_GT(plate.min.x, 1080.f / 2.f);
   EXPECT_GT(plate.min.y, 1920.f / 2.f);
   EXPECT_LE(plate.max.x, 1080.f);

@@ -11,7 +11,7 @@
 #include "framework/signals/Hub.h"
 #include "framework/signals/SignalExt.h"
 #include "game/ui/progress/LevelProgressBarSingle.h"
-#include "game/ui/progress/ProgressBarLook.h"
+#include "game/ui/progress/ProgressBarBuilder.h"
 #include "game/ui/progress/ProgressBarUI.h"
 #include "tests/game/ui/PooledPieceTest.h"
 
@@ -21,7 +21,7 @@ class LevelProgressBarTest : public PooledPieceTest {
  protected:
   void SetUp() override {
     PooledPieceTest::SetUp();
-    levelBar = &ProgressBarLook::BuildLevelProgressBar(*canvas);
+    levelBar = &ProgressBarBuilder::BuildLevelProgressBar(*canvas);
   }
   LevelProgressBarSingle* levelBar = nullptr;
 };

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Image.h"
-#include "game/ui/progress/ProgressBarLook.h"
+#include "game/ui/progress/ProgressBarBuilder.h"
 #include "game/ui/progress/ProgressBarUI.h"
 #include "tests/game/ui/PooledPieceTest.h"
 
@@ -13,7 +13,7 @@ class ProgressBarTest : public PooledPieceTest {
   ProgressBarTest() : PooledPieceTest(1.f / 64.f) {}
   void SetUp() override {
     PooledPieceTest::SetUp();
-    bar = &ProgressBarLook::BuildProgressBar(*canvas, UiPlacement{}, 1.f);
+    bar = &ProgressBarBuilder::BuildProgressBar(*canvas, UiPlacement{}, 1.f);
   }
   ProgressBarUI* bar = nullptr;
 };
@@ -59,7 +59,7 @@ TEST_F(ProgressBarTest, ATargetBeyondTheFillsRangeIsHeldToItSoTheGlideEnds) {
 }
 
 TEST_F(ProgressBarTest, TheGaugeIsAnEmptyHorizontalFillImage) {
-  engine::Image& gauge = ProgressBarLook::BuildGauge(*canvas);
+  engine::Image& gauge = ProgressBarBuilder::BuildGauge(*canvas);
   EXPECT_EQ(gauge.Fill(), engine::FillMethod::Horizontal);
   EXPECT_FLOAT_EQ(gauge.FillAmount(), 0.f);
 }

@@ -9,7 +9,7 @@
 #include "framework/signals/Hub.h"
 #include "framework/signals/SignalExt.h"
 #include "game/ui/progress/LevelProgressBarSegmented.h"
-#include "game/ui/progress/ProgressBarLook.h"
+#include "game/ui/progress/ProgressBarBuilder.h"
 #include "game/ui/progress/ProgressBarMultiSegmentUI.h"
 #include "game/ui/progress/ProgressBarSegment.h"
 #include "game/ui/progress/ProgressBarUI.h"
@@ -21,7 +21,7 @@ class SegmentedBarTest : public PooledPieceTest {
  protected:
   void SetUp() override {
     PooledPieceTest::SetUp();
-    levelBar = &ProgressBarLook::BuildSegmentedLevelProgressBar(*canvas, 5);
+    levelBar = &ProgressBarBuilder::BuildSegmentedLevelProgressBar(*canvas, 5);
     row = levelBar->_progressBar;
   }
 
@@ -43,7 +43,7 @@ class SegmentedBarTest : public PooledPieceTest {
     return shown;
   }
   int PooledCopies() const {
-    return pooler->GetTotalObjectCount(ProgressBarLook::SegmentTemplate());
+    return pooler->GetTotalObjectCount(ProgressBarBuilder::SegmentTemplate());
   }
 
   LevelProgressBarSegmented* levelBar = nullptr;

@@ -54,12 +54,12 @@ class RateUsScreenTest : public UiPieceTest {
     RunFor(1.5f);
   }
   void Rate(int stars) {
-    Press(*screen->_starButtons.at(static_cast<std::size_t>(stars - 1))->_button);
-    Press(*screen->_rateBtn);
+    Press(*screen->StarButtons().at(static_cast<std::size_t>(stars - 1))->_button);
+    Press(*screen->RateBtn());
   }
   int LitStars() const {
     int lit = 0;
-    for (const StarButton* star : screen->_starButtons) lit += star->IsLit() ? 1 : 0;
+    for (const StarButton* star : screen->StarButtons()) lit += star->IsLit() ? 1 : 0;
     return lit;
   }
 
@@ -119,8 +119,8 @@ TEST_F(RateUsScreenTest, CancellingTheAutomaticRequestPostponesTheNextOne) {
   PlayerProfile::SetTotalSessionsPlayed(5);
   ShowAutomatically();
   EXPECT_EQ(screen->ShowReason(), "auto_condition_met");
-  Press(*screen->_cancelBtn);
-  Press(*screen->_cancelBtn);  // fading out: no second answer
+  Press(*screen->CancelBtn());
+  Press(*screen->CancelBtn());  // fading out: no second answer
   ASSERT_EQ(tracked.size(), 1u);
   EXPECT_EQ(tracked[0].ShowReason, "auto_condition_met");
   EXPECT_EQ(tracked[0].RateResult, 0);
@@ -140,7 +140,7 @@ TEST_F(RateUsScreenTest, CancellingTheAutomaticRequestPostponesTheNextOne) {
   EXPECT_FALSE(screen->IsShown());
   UnixClock::SetEpoch(kEpoch + kDay);
   ShowAutomatically();
-  Press(*screen->_cancelBtn);
+  Press(*screen->CancelBtn());
   record = PlayerProfile::RateUsData();
   EXPECT_TRUE(record.RateUsSecondCancel);
   EXPECT_EQ(record.RateUsLevels, 0);
@@ -182,20 +182,20 @@ TEST_F(RateUsScreenTest, TheStoreLinkOpensOnlyForAPlainApplicationId) {
 TEST_F(RateUsScreenTest, TheRateButtonWaitsForAStarAndTheLastStarChosenCounts) {
   PlayerProfile::SetTotalSessionsPlayed(5);
   ShowAutomatically();
-  Press(*screen->_rateBtn);
+  Press(*screen->RateBtn());
   screen->OnRatePressed();
   EXPECT_TRUE(tracked.empty());
   EXPECT_TRUE(screen->IsShown());
-  EXPECT_FLOAT_EQ(screen->_rateText->Alpha(), screen->_rateTextTransparency);
+  EXPECT_FLOAT_EQ(screen->RateText()->Alpha(), screen->_rateTextTransparency);
 
-  Press(*screen->_starButtons[2]->_button);
+  Press(*screen->StarButtons()[2]->_button);
   EXPECT_EQ(LitStars(), 3);
-  EXPECT_FLOAT_EQ(screen->_rateText->Alpha(), 1.f);
-  Press(*screen->_starButtons[0]->_button);
+  EXPECT_FLOAT_EQ(screen->RateText()->Alpha(), 1.f);
+  Press(*screen->StarButtons()[0]->_button);
   EXPECT_EQ(LitStars(), 1);
-  Press(*screen->_starButtons[0]->_button);  // a lit star keeps the selection
+  Press(*screen->StarButtons()[0]->_button);  // a lit star keeps the selection
   EXPECT_EQ(LitStars(), 1);
-  Press(*screen->_rateBtn);
+  Press(*screen->RateBtn());
   ASSERT_EQ(tracked.size(), 1u);
   EXPECT_EQ(tracked[0].RateResult, 1);
 }
@@ -208,7 +208,7 @@ TEST_F(RateUsScreenTest, ACancelFromSettingsChangesNothingAndAsksForNoLobby) {
   Request(true);
   ASSERT_TRUE(screen->IsShown());
   RunFor(1.5f);
-  Press(*screen->_cancelBtn);
+  Press(*screen->CancelBtn());
   ASSERT_EQ(tracked.size(), 1u);
   EXPECT_EQ(tracked[0].ShowReason, "user_action");
   EXPECT_EQ(tracked[0].RateResult, 0);

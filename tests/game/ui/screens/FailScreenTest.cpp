@@ -34,26 +34,26 @@ class FailScreenTest : public ScreensFixture {
 // no second press.
 TEST_F(FailScreenTest, EachButtonTakesItsPathOncePerShowing) {
   struct Case {
-    engine::Button* FailScreen::*button;
+    engine::Button* (FailScreen::*button)() const;
     std::vector<std::string> signals;
   };
-  const Case cases[] = {{&FailScreen::_restartBtn, {"LoadLevel"}},
-                        {&FailScreen::_backToLobbyBtn, {"ShowRateUs", "LoadLevel"}}};
+  const Case cases[] = {{&FailScreen::RestartBtn, {"LoadLevel"}},
+                        {&FailScreen::BackToLobbyBtn, {"ShowRateUs", "LoadLevel"}}};
   for (const Case& c : cases) {
     FailLevel();
     EXPECT_TRUE(fail->IsActive());
     EXPECT_FALSE(hud->IsActive()) << "the HUD fades out on a fail";
-    EXPECT_TRUE(fail->_root->ActiveInHierarchy());
-    EXPECT_EQ(fail->_levelFailedText->Text(), "Level 3 failed!");
+    EXPECT_TRUE(fail->Root()->ActiveInHierarchy());
+    EXPECT_EQ(fail->LevelFailedText()->Text(), "Level 3 failed!");
 
-    Press(*(fail->*c.button));
-    Press(*(fail->*c.button));
-    (fail->*c.button)->Click();
+    Press(*(fail->*c.button)());
+    Press(*(fail->*c.button)());
+    (fail->*c.button)()->Click();
     ASSERT_THAT(published, SizeIs(c.signals.size()));
     for (std::size_t i = 0; i < c.signals.size(); ++i)
       EXPECT_EQ(published[i].rfind(c.signals[i] + "@", 0), 0u) << published[i];
     EXPECT_FALSE(fail->IsActive());
-    EXPECT_FALSE(fail->_root->ActiveInHierarchy());
+    EXPECT_FALSE(fail->Root()->ActiveInHierarchy());
   }
   ASSERT_THAT(rateUsRequests, SizeIs(1));
   EXPECT_FALSE(rateUsRequests[0].IsCalledFromSettings);
@@ -64,12 +64,12 @@ TEST_F(FailScreenTest, AnAnnouncementHidesItWhenShownAndOnlyRelabelsItOtherwise)
   FailLevel();
   Announce(5);
   EXPECT_FALSE(fail->IsActive());
-  EXPECT_FALSE(fail->_root->ActiveInHierarchy());
-  EXPECT_EQ(fail->_levelFailedText->Text(), "Level 6 failed!");
+  EXPECT_FALSE(fail->Root()->ActiveInHierarchy());
+  EXPECT_EQ(fail->LevelFailedText()->Text(), "Level 6 failed!");
 
   Announce(6);  // inactive: the label changes, nothing else
-  EXPECT_FALSE(fail->_root->ActiveInHierarchy());
-  EXPECT_EQ(fail->_levelFailedText->Text(), "Level 7 failed!");
+  EXPECT_FALSE(fail->Root()->ActiveInHierarchy());
+  EXPECT_EQ(fail->LevelFailedText()->Text(), "Level 7 failed!");
   SignalExt::Fire(Hub::ShowRateUs, RateUsRequest{.IsCalledFromSettings = true});
   EXPECT_FALSE(fail->IsActive());
 }

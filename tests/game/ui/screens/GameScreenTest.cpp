@@ -31,7 +31,7 @@ class GameScreenTest : public ScreensFixture {
     SignalExt::Fire(Hub::UpdateStrongest, body);
     SignalExt::Fire(Hub::GameStarted);
   }
-  float Fill() const { return hud->_feverScale->FillAmount(); }
+  float Fill() const { return hud->FeverScale()->FillAmount(); }
   void SpeedGates(int count) {
     for (int i = 0; i < count; ++i) SignalExt::Fire(body->IncreaseSpeed);
   }
@@ -41,14 +41,14 @@ class GameScreenTest : public ScreensFixture {
 
 TEST_F(GameScreenTest, ShowsOnStartAndHidesOnEveryEndOfTheRun) {
   EXPECT_TRUE(hud->IsActive());
-  EXPECT_TRUE(hud->_root->ActiveInHierarchy());
+  EXPECT_TRUE(hud->Root()->ActiveInHierarchy());
   EXPECT_EQ(Fill(), 0.f);
   for (Signal<>* end : {&Hub::LevelComplete, &Hub::LevelFailed, &Hub::RequestLobbyTransition}) {
     SignalExt::Fire(Hub::GameStarted);
     ASSERT_TRUE(hud->IsActive());
     SignalExt::Fire(*end);
     EXPECT_FALSE(hud->IsActive());
-    EXPECT_FALSE(hud->_root->ActiveInHierarchy());
+    EXPECT_FALSE(hud->Root()->ActiveInHierarchy());
   }
 }
 
@@ -118,9 +118,9 @@ TEST_F(GameScreenTest, ABodyFollowedBeforeKeepsItsSpeedCountWhenStrongestAgain) 
 
 TEST_F(GameScreenTest, EachAnnouncementResetsTheWalletToTheBalance) {
   PlayerProfile::SetSoftCurrency(75);
-  hud->_softCurrencyPanel->SetValue(3);
+  hud->SoftCurrencyPanel()->SetValue(3);
   Announce(1);
-  EXPECT_EQ(hud->_softCurrencyPanel->_valueText->Text(), "75");
+  EXPECT_EQ(hud->SoftCurrencyPanel()->_valueText->Text(), "75");
 }
 
 }  // namespace

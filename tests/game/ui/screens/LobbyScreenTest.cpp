@@ -26,31 +26,31 @@ using LobbyScreenTest = ScreensFixture;
 
 TEST_F(LobbyScreenTest, OpensShownWithTheBalanceAndPlayStartsOncePerShowing) {
   EXPECT_TRUE(lobby->IsActive());
-  EXPECT_TRUE(lobby->_root->ActiveInHierarchy());
+  EXPECT_TRUE(lobby->Root()->ActiveInHierarchy());
   PlayerProfile::SetSoftCurrency(120);
   Announce(0);
-  EXPECT_EQ(lobby->_softCurrencyPanel->_valueText->Text(), "120");
+  EXPECT_EQ(lobby->SoftCurrencyPanel()->_valueText->Text(), "120");
 
   // Twice in one frame: the first publication sets the request synchronously.
-  lobby->_playBtn->Click();
-  lobby->_playBtn->Click();
+  lobby->PlayBtn()->Click();
+  lobby->PlayBtn()->Click();
   EXPECT_THAT(published, SizeIs(1));
   EXPECT_FALSE(lobby->IsActive());
-  EXPECT_FALSE(lobby->_root->ActiveInHierarchy());
-  EXPECT_TRUE(lobby->_overlayClickBlocker->ActiveInHierarchy()) << "the run holds the blocker";
+  EXPECT_FALSE(lobby->Root()->ActiveInHierarchy());
+  EXPECT_TRUE(lobby->OverlayClickBlocker()->ActiveInHierarchy()) << "the run holds the blocker";
   lobby->OnPlayBtnClicked();
   EXPECT_THAT(published, SizeIs(1)) << "hidden: play is ignored";
 
   SignalExt::Fire(Hub::RequestLobbyTransition);
   EXPECT_TRUE(lobby->IsActive());
   EXPECT_FALSE(lobby->StartGameRequested());
-  EXPECT_FALSE(lobby->_overlayClickBlocker->ActiveInHierarchy());
-  Press(*lobby->_playBtn);  // the real button, pressed where it is on the screen
+  EXPECT_FALSE(lobby->OverlayClickBlocker()->ActiveInHierarchy());
+  Press(*lobby->PlayBtn());  // the real button, pressed where it is on the screen
   EXPECT_THAT(published, SizeIs(2));
 }
 
 TEST_F(LobbyScreenTest, ThePlayButtonPulsesOnlyWhileTheLobbyIsShown) {
-  auto* pulse = lobby->_playBtn->GetComponent<engine::TweenAnimation>();
+  auto* pulse = lobby->PlayBtn()->GetComponent<engine::TweenAnimation>();
   ASSERT_NE(pulse, nullptr);
   EXPECT_TRUE(pulse->IsPlaying());
   SignalExt::Fire(Hub::GameStarted);
@@ -72,11 +72,11 @@ TEST_F(LobbyScreenTest, EveryScreenShowsTheVisualLevelNumber) {
     SignalExt::Fire(
         Hub::LevelGenerationCompleted,
         LevelMetaData{.ActualLevelIndex = c.actualIndex, .VisualLevelIndex = c.visualIndex});
-    EXPECT_EQ(lobby->_levelText->Text(), c.lobbyText);
-    EXPECT_EQ(hud->_levelText->Text(), c.lobbyText);
-    EXPECT_EQ(fail->_levelFailedText->Text(), c.failText);
+    EXPECT_EQ(lobby->LevelText()->Text(), c.lobbyText);
+    EXPECT_EQ(hud->LevelText()->Text(), c.lobbyText);
+    EXPECT_EQ(fail->LevelFailedText()->Text(), c.failText);
     win->TurnOnScreen();
-    EXPECT_EQ(win->_levelCompleteText->Text(), c.winText);
+    EXPECT_EQ(win->LevelCompleteText()->Text(), c.winText);
   }
 }
 

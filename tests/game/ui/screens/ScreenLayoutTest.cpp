@@ -47,7 +47,8 @@ TEST_F(ScreenLayoutTest, EveryScreenFitsItsSafeAreaWithoutOverlapsOnOtherPhones)
   win->TurnOnScreen();
   SignalExt::Fire(Hub::RequestLobbyTransition);  // the lobby again; the HUD hides
   hud->Toggle(true);
-  const std::vector<engine::SceneObject*> roots{lobby->_root, hud->_root, win->_root, fail->_root};
+  const std::vector<engine::SceneObject*> roots{lobby->Root(), hud->Root(), win->Root(),
+                                                fail->Root()};
 
   for (const Phone& phone : phones) {
     engine::Screen::SetSize(phone.width, phone.height, phone.safeArea);

@@ -18,7 +18,7 @@
 #include "framework/update/InstallUpdateSystems.h"
 #include "game/player/PlayerBody.h"
 #include "game/profile/PlayerProfile.h"
-#include "game/ui/screens/ScreenLook.h"
+#include "game/ui/screens/ScreenBuilder.h"
 
 void ScreensFixture::SetUp() {
   CleanStartTest::SetUp();
@@ -27,11 +27,11 @@ void ScreensFixture::SetUp() {
   InstallUpdateSystems();
   _host->Start([this](engine::Scene& scene) {
     scene.CreateObject("Pools").AddComponent<GenericPooler>();
-    engine::SceneObject& canvas = ScreenLook::BuildScreensCanvas(scene).sceneObject();
-    lobby = &ScreenLook::BuildLobbyScreen(canvas);
-    hud = &ScreenLook::BuildGameScreen(canvas);
-    win = &ScreenLook::BuildWinScreen(canvas);
-    fail = &ScreenLook::BuildFailScreen(canvas);
+    engine::SceneObject& canvas = ScreenBuilder::BuildScreensCanvas(scene).sceneObject();
+    lobby = &ScreenBuilder::BuildLobbyScreen(canvas);
+    hud = &ScreenBuilder::BuildGameScreen(canvas);
+    win = &ScreenBuilder::BuildWinScreen(canvas);
+    fail = &ScreenBuilder::BuildFailScreen(canvas);
   });
   const auto note = [this](const char* name) {
     char when[32];

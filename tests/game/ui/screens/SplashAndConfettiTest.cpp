@@ -10,7 +10,7 @@
 #include "framework/signals/SignalExt.h"
 #include "game/ui/screens/Confetti.h"
 #include "game/ui/screens/LobbyScreen.h"
-#include "game/ui/screens/ScreenLook.h"
+#include "game/ui/screens/ScreenBuilder.h"
 #include "game/ui/screens/SplashScreenBlocker.h"
 #include "tests/game/ui/screens/ScreensFixture.h"
 
@@ -23,11 +23,11 @@ using SplashAndConfettiTest = ScreensFixture;
 
 TEST_F(SplashAndConfettiTest, TheSplashBlockerSwallowsTouchesUntilTheSplashIsOverAndALittleMore) {
   engine::Application::SetSplashShowing(true);
-  SplashScreenBlocker& blocker = ScreenLook::BuildSplashBlocker(engine::Scene::Current());
+  SplashScreenBlocker& blocker = ScreenBuilder::BuildSplashBlocker(engine::Scene::Current());
   Announce(0);
   RunFor(1.f);
   EXPECT_FALSE(blocker.CountdownRunning());
-  Press(*lobby->_playBtn);
+  Press(*lobby->PlayBtn());
   EXPECT_THAT(published, IsEmpty()) << "the splash is showing";
   // What the update systems read after the blocker's update, steering and merging included.
   engine::Input::InjectPointerDown({540.f, 960.f});
@@ -42,7 +42,7 @@ TEST_F(SplashAndConfettiTest, TheSplashBlockerSwallowsTouchesUntilTheSplashIsOve
   EXPECT_TRUE(blocker.sceneObject().ActiveSelf());
   RunFor(0.04f);
   EXPECT_FALSE(blocker.sceneObject().ActiveSelf()) << "0.1 s after the splash";
-  Press(*lobby->_playBtn);
+  Press(*lobby->PlayBtn());
   EXPECT_THAT(published, SizeIs(1));
   engine::Input::InjectPointerDown({540.f, 960.f});
   Step();
@@ -51,13 +51,13 @@ TEST_F(SplashAndConfettiTest, TheSplashBlockerSwallowsTouchesUntilTheSplashIsOve
 
 TEST_F(SplashAndConfettiTest, ConfettiPlaysEveryCannonOnAWin) {
   engine::SceneObject& camera = engine::Scene::Current().CreateObject("Camera");
-  Confetti& confetti = ScreenLook::BuildConfetti(camera);
-  ASSERT_THAT(confetti._confetties, SizeIs(2));
-  for (const engine::ParticleSystem* cannon : confetti._confetties)
+  Confetti& confetti = ScreenBuilder::BuildConfetti(camera);
+  ASSERT_THAT(confetti.Confetties(), SizeIs(2));
+  for (const engine::ParticleSystem* cannon : confetti.Confetties())
     EXPECT_FALSE(cannon->IsPlaying());
   SignalExt::Fire(Hub::LevelComplete);
   Step();
-  for (const engine::ParticleSystem* cannon : confetti._confetties) {
+  for (const engine::ParticleSystem* cannon : confetti.Confetties()) {
     EXPECT_TRUE(cannon->IsPlaying());
     EXPECT_GT(cannon->ParticleCount(), 0);
   }

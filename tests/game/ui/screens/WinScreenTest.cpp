@@ -33,7 +33,7 @@ class WinScreenTest : public ScreensFixture {
     PlayerProfile::SetSoftCurrency(balance);
     SignalExt::Fire(Hub::LevelComplete);
   }
-  const std::string& WalletText() const { return win->_softCurrencyPanel->_valueText->Text(); }
+  const std::string& WalletText() const { return win->SoftCurrencyPanel()->_valueText->Text(); }
 
  private:
   std::unique_ptr<LevelData> _level;
@@ -44,14 +44,14 @@ TEST_F(WinScreenTest, PaysTheRewardAtOnceAndShowsTheOldBalanceThreeQuartersOfASe
   EXPECT_EQ(PlayerProfile::SoftCurrency(), 1050) << "paid before the screen shows";
   EXPECT_FALSE(win->IsActive());
   RunFor(0.7f);
-  EXPECT_FALSE(win->_root->ActiveInHierarchy());
+  EXPECT_FALSE(win->Root()->ActiveInHierarchy());
   RunFor(0.1f);
   EXPECT_TRUE(win->IsActive());
-  EXPECT_TRUE(win->_root->ActiveInHierarchy());
-  EXPECT_EQ(win->_levelCompleteText->Text(), "Level 1 completed!");
-  EXPECT_EQ(win->_rewardValueText->Text(), "+50");
+  EXPECT_TRUE(win->Root()->ActiveInHierarchy());
+  EXPECT_EQ(win->LevelCompleteText()->Text(), "Level 1 completed!");
+  EXPECT_EQ(win->RewardValueText()->Text(), "+50");
   EXPECT_EQ(WalletText(), "1000") << "the balance before the reward";
-  EXPECT_TRUE(win->_continueBtn->Interactable());
+  EXPECT_TRUE(win->ContinueBtn()->Interactable());
 }
 
 // The count-up of 50 from 1000 starts 0.4 s after continue and lasts 0.8 s; LoadLevel comes
@@ -61,19 +61,19 @@ TEST_F(WinScreenTest, ContinueCountsUpOnceAndLoadLevelFollowsHalfASecondAfterThe
   RunFor(0.8f);
   ASSERT_TRUE(win->IsActive());
   float countUpEnd = -1.f;
-  engine::Subscription ended = win->_softCurrencyPanel->AnimationComplete.Subscribe(
+  engine::Subscription ended = win->SoftCurrencyPanel()->AnimationComplete.Subscribe(
       [&] { countUpEnd = engine::Time::GameTime(); });
   const float pressed = engine::Time::GameTime();
-  Press(*win->_continueBtn);
-  Press(*win->_continueBtn);
+  Press(*win->ContinueBtn());
+  Press(*win->ContinueBtn());
   win->OnContinueClick();
   EXPECT_FALSE(win->IsActive());
-  EXPECT_FALSE(win->_continueBtn->Interactable());
-  EXPECT_TRUE(win->_coinFX->IsRunning());
+  EXPECT_FALSE(win->ContinueBtn()->Interactable());
+  EXPECT_TRUE(win->CoinFX()->IsRunning());
 
   RunFor(0.3f);
   EXPECT_EQ(WalletText(), "1000") << "still waiting to count";
-  EXPECT_EQ(win->_coinFX->SpawnedCoins(), 20) << "one flight: four batches of five";
+  EXPECT_EQ(win->CoinFX()->SpawnedCoins(), 20) << "one flight: four batches of five";
   RunFor(0.5f);
   EXPECT_GT(std::stoi(WalletText()), 1000);
   EXPECT_LT(std::stoi(WalletText()), 1050);
@@ -88,14 +88,14 @@ TEST_F(WinScreenTest, ContinueCountsUpOnceAndLoadLevelFollowsHalfASecondAfterThe
   ASSERT_THAT(published, SizeIs(1));
   EXPECT_EQ(published[0].rfind("LoadLevel@", 0), 0u);
   EXPECT_NEAR(std::stof(published[0].substr(10)) - countUpEnd, 0.5f, 0.02f);
-  EXPECT_EQ(win->_coinFX->SpawnedCoins(), 20) << "one flight only";
+  EXPECT_EQ(win->CoinFX()->SpawnedCoins(), 20) << "one flight only";
 }
 
 TEST_F(WinScreenTest, ARewardOfZeroStillCountsUpAndLoadsTheNextLevel) {
   Win(0, 300);
   RunFor(0.8f);
-  EXPECT_EQ(win->_rewardValueText->Text(), "+0");
-  Press(*win->_continueBtn);
+  EXPECT_EQ(win->RewardValueText()->Text(), "+0");
+  Press(*win->ContinueBtn());
   RunFor(1.8f);
   EXPECT_EQ(WalletText(), "300");
   EXPECT_THAT(published, SizeIs(1));
@@ -111,9 +111,9 @@ TEST_F(WinScreenTest, TheNextAnnouncementAndShowRateUsHideIt) {
     else
       SignalExt::Fire(Hub::ShowRateUs, RateUsRequest{});
     EXPECT_FALSE(win->IsActive());
-    EXPECT_FALSE(win->_root->ActiveInHierarchy());
-    Press(*win->_continueBtn);
-    EXPECT_FALSE(win->_coinFX->IsRunning()) << "a hidden screen takes no press";
+    EXPECT_FALSE(win->Root()->ActiveInHierarchy());
+    Press(*win->ContinueBtn());
+    EXPECT_FALSE(win->CoinFX()->IsRunning()) << "a hidden screen takes no press";
   }
 }
 

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
 #include <vector>
 
+#include "engine/core/DestroyNotifier.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiRect.h"
@@ -26,7 +30,7 @@ class SettingsPanelTest : public UiPieceTest {
     subscriptions.clear();
     UiPieceTest::TearDown();
   }
-  float Height() const { return panel->_settingsBg->SizeDelta().y; }
+  float Height() const { return panel->SettingsBg()->SizeDelta().y; }
   void OpenFully() {
     Press(*parts.settingsButton);
     RunFor(0.5f);
@@ -43,42 +47,42 @@ class SettingsPanelTest : public UiPieceTest {
 TEST_F(SettingsPanelTest, TheTogglesShowTheProfileFlagsAndFlipThemThroughTheSignals) {
   PlayerProfile::SetVibroDisabled(true);
   Build();
-  EXPECT_FALSE(panel->_vibroBtn->State());
-  EXPECT_TRUE(panel->_vibroBtn->_offState->ActiveSelf());
-  EXPECT_TRUE(panel->_soundBtn->State());
-  EXPECT_TRUE(panel->_soundBtn->_onState->Enabled());
+  EXPECT_FALSE(panel->VibroBtn()->State());
+  EXPECT_TRUE(panel->VibroBtn()->_offState->ActiveSelf());
+  EXPECT_TRUE(panel->SoundBtn()->State());
+  EXPECT_TRUE(panel->SoundBtn()->_onState->Enabled());
   OpenFully();
 
-  Press(*panel->_vibroBtn->_button);
+  Press(*panel->VibroBtn()->_button);
   EXPECT_FALSE(PlayerProfile::VibroDisabled());
-  EXPECT_TRUE(panel->_vibroBtn->State());
-  Press(*panel->_soundBtn->_button);
+  EXPECT_TRUE(panel->VibroBtn()->State());
+  Press(*panel->SoundBtn()->_button);
   EXPECT_TRUE(PlayerProfile::SoundDisabled());
-  EXPECT_FALSE(panel->_soundBtn->State());
+  EXPECT_FALSE(panel->SoundBtn()->State());
 
   // Any other change of the flags shows too.
   PlayerProfile::SetSoundDisabled(false);
-  EXPECT_TRUE(panel->_soundBtn->State());
+  EXPECT_TRUE(panel->SoundBtn()->State());
 }
 
 TEST_F(SettingsPanelTest, PressesDuringAnAnimationAreIgnoredAndClosingSwitchesTheContentOff) {
   Build();
-  EXPECT_FALSE(panel->_root->ActiveSelf());
+  EXPECT_FALSE(panel->Root()->ActiveSelf());
   Press(*parts.settingsButton);
   EXPECT_TRUE(panel->IsTweening());
   Press(*parts.settingsButton);  // ignored: still opening
   RunFor(0.5f);
   EXPECT_TRUE(panel->IsActive());
   EXPECT_FLOAT_EQ(Height(), panel->_panelSize);
-  EXPECT_EQ(panel->_soundButtonTrm->LocalScale(), glm::vec3(1.f));
+  EXPECT_EQ(panel->SoundButtonTrm()->LocalScale(), glm::vec3(1.f));
 
   Press(*parts.settingsButton);
   EXPECT_FALSE(panel->IsActive());
   RunFor(0.5f);
   EXPECT_FALSE(panel->IsTweening());
-  EXPECT_FALSE(panel->_root->ActiveSelf());
+  EXPECT_FALSE(panel->Root()->ActiveSelf());
   EXPECT_FLOAT_EQ(Height(), panel->_closePanelSize);
-  EXPECT_EQ(panel->_vibroButtonTrm->LocalScale(), glm::vec3(0.f, 0.f, 1.f));
+  EXPECT_EQ(panel->VibroButtonTrm()->LocalScale(), glm::vec3(0.f, 0.f, 1.f));
 }
 
 TEST_F(SettingsPanelTest, TheOpenHeightIsChosenAtEachOpeningFromTheRatingRecord) {
@@ -109,7 +113,7 @@ TEST_F(SettingsPanelTest, TheRateUsButtonAsksForTheRateUsPanelWithoutALobbyTrans
   EXPECT_FALSE(requests[0].ShouldTransitionToLobby);
   EXPECT_EQ(lobbyRequests, 0);
   RunFor(0.5f);
-  EXPECT_FALSE(panel->_root->ActiveSelf());
+  EXPECT_FALSE(panel->Root()->ActiveSelf());
 }
 
 TEST_F(SettingsPanelTest, ForceHideStopsAnOpeningWhereItIs) {
@@ -120,7 +124,45 @@ TEST_F(SettingsPanelTest, ForceHideStopsAnOpeningWhereItIs) {
   EXPECT_FALSE(panel->IsActive());
   EXPECT_FALSE(panel->IsTweening());
   EXPECT_FLOAT_EQ(Height(), panel->_closePanelSize);
-  EXPECT_TRUE(panel->_root->ActiveSelf());  // the content's state is left alone
+  EXPECT_TRUE(panel->Root()->ActiveSelf());  // the content's state is left alone
+}
+
+// Each part is checked on its own, so a panel built without one names the part it lacks.
+TEST_F(SettingsPanelTest, APanelWithoutOneOfItsPartsNamesThatPart) {
+  Build();
+  const SettingsPanel::Wiring whole{.root = panel->Root(),
+                                    .settingsBtn = parts.settingsButton,
+                                    .settingsBg = panel->SettingsBg(),
+                                    .vibroButtonTrm = panel->VibroButtonTrm(),
+                                    .soundButtonTrm = panel->SoundButtonTrm(),
+                                    .vibroBtn = panel->VibroBtn(),
+                                    .soundBtn = panel->SoundBtn()};
+  struct Case {
+    std::string named;
+    void (*drop)(SettingsPanel::Wiring&);
+  };
+  const Case cases[] = {
+      {"_settingsBg", [](SettingsPanel::Wiring& w) { w.settingsBg = nullptr; }},
+      {"_soundBtn", [](SettingsPanel::Wiring& w) { w.soundBtn = nullptr; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.named);
+    SettingsPanel::Wiring wiring = whole;
+    c.drop(wiring);
+    engine::SceneObject& object = canvas->scene().CreateObject("Partial Panel", canvas);
+    object.SetActive(false);
+    object.AddComponent<engine::DestroyNotifier>();
+    object.AddComponent<SettingsPanel>(wiring);
+    try {
+      object.SetActive(true);
+      ADD_FAILURE() << "created without " << c.named;
+    } catch (const std::logic_error& e) {
+      EXPECT_NE(std::string(e.what()).find("(Partial Panel) " + c.named + " is not set"),
+                std::string::npos)
+          << e.what();
+    }
+    canvas->scene().Destroy(object);
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <vector>
 
@@ -29,8 +30,8 @@ class MergeTutorialTest : public UiPieceTest {
     engine::SceneObject& cameraObject = canvas->scene().CreateObject("Main Camera");
     cameraObject.transform().SetPosition({0.f, 3.f, -10.f});
     camera = &cameraObject.AddComponent<engine::Camera>();
-    play = &UiLook::CreateRect(*canvas, "Play",
-                               UiPlacement::At({0.5f, 0.f}, {0.f, 240.f}, {600.f, 190.f}))
+    play = &UiBuilder::CreateRect(*canvas, "Play",
+                                  UiPlacement::At({0.5f, 0.f}, {0.f, 240.f}, {600.f, 190.f}))
                 .sceneObject()
                 .AddComponent<engine::Button>();
     tutorial = &BuildMergeTutorial(*canvas, *camera, play);
@@ -38,16 +39,18 @@ class MergeTutorialTest : public UiPieceTest {
 
   // A second hint wired like the built one, on an object switched off, for a case to break
   // before it is created.
-  MergeTutorial& InactiveCopy() {
+  // An inactive copy of the hint, wired as the hint is but for what `change` makes of it.
+  engine::SceneObject& InactiveCopy(const std::function<void(MergeTutorial::Wiring&)>& change) {
     engine::SceneObject& object = canvas->scene().CreateObject("Broken Tutorial", canvas);
     object.SetActive(false);
     object.AddComponent<engine::DestroyNotifier>();
-    auto& copy = object.AddComponent<MergeTutorial>();
-    copy.MainCamera = camera;
-    copy.tutorialRoot = tutorial->tutorialRoot;
-    copy.pointer = tutorial->pointer;
-    copy._fingerPoints = tutorial->_fingerPoints;
-    return copy;
+    MergeTutorial::Wiring wiring{.MainCamera = camera,
+                                 .tutorialRoot = tutorial->TutorialRoot(),
+                                 .pointer = tutorial->Pointer(),
+                                 .fingerPoints = tutorial->FingerPoints()};
+    change(wiring);
+    object.AddComponent<MergeTutorial>(std::move(wiring));
+    return object;
   }
 
   void Spawn(int currentLevel, std::size_t count, float spacing = 2.f) {
@@ -62,14 +65,15 @@ class MergeTutorialTest : public UiPieceTest {
     SignalExt::Fire(Hub::SendSpawnedBodies, &bodies);
   }
   glm::vec2 MarkerOnScreen(int i) const {
-    return UiPoint::PivotOnScreen(*tutorial->_fingerPoints.at(static_cast<std::size_t>(i))->Rect());
+    return UiPoint::PivotOnScreen(
+        *tutorial->FingerPoints().at(static_cast<std::size_t>(i))->Rect());
   }
   glm::vec2 Expected(int body) const {
     const glm::vec3 world = bodies.at(static_cast<std::size_t>(body))->transform().Position() +
                             glm::vec3(MergeTutorial::kMarkerOffsetX, 0.f, 0.f);
     return glm::vec2(camera->WorldToScreenPoint(world));
   }
-  glm::vec3 Finger() const { return tutorial->pointer->transform().LocalPosition(); }
+  glm::vec3 Finger() const { return tutorial->Pointer()->transform().LocalPosition(); }
 
   engine::Camera* camera = nullptr;
   engine::Button* play = nullptr;
@@ -92,7 +96,7 @@ TEST_F(MergeTutorialTest, OnlyTheFirstLevelWithExactlyThreeBodiesShowsTheHint) {
     SCOPED_TRACE(testing::Message() << "level " << c.level << ", " << c.bodies << " bodies");
     Spawn(c.level, c.bodies);
     EXPECT_EQ(tutorial->IsRunning(), c.shown);
-    EXPECT_EQ(tutorial->tutorialRoot->ActiveSelf(), c.shown);
+    EXPECT_EQ(tutorial->TutorialRoot()->ActiveSelf(), c.shown);
     EXPECT_EQ(play->sceneObject().ActiveSelf(), !c.shown);
   }
 }
@@ -101,8 +105,8 @@ TEST_F(MergeTutorialTest, TheFingerSwingsBetweenMarkersBesideTheFirstTwoBodies) 
   Spawn(0, 3);
   ExpectNear(MarkerOnScreen(0), Expected(0));
   ExpectNear(MarkerOnScreen(1), Expected(1));
-  const glm::vec3 first = tutorial->_fingerPoints[0]->transform().LocalPosition();
-  const glm::vec3 second = tutorial->_fingerPoints[1]->transform().LocalPosition();
+  const glm::vec3 first = tutorial->FingerPoints()[0]->transform().LocalPosition();
+  const glm::vec3 second = tutorial->FingerPoints()[1]->transform().LocalPosition();
   EXPECT_EQ(first.z, 0.f);
   EXPECT_EQ(Finger(), first);
 
@@ -123,7 +127,7 @@ TEST_F(MergeTutorialTest, AnyOfTheThreeBodiesGainingALevelEndsTheHint) {
   Step();
   SignalExt::Fire(bodies[2]->IncreasePower);
   EXPECT_FALSE(tutorial->IsRunning());
-  EXPECT_FALSE(tutorial->tutorialRoot->ActiveSelf());
+  EXPECT_FALSE(tutorial->TutorialRoot()->ActiveSelf());
   EXPECT_TRUE(play->sceneObject().ActiveSelf());
   const glm::vec3 stopped = Finger();
   Step(3);
@@ -137,15 +141,14 @@ TEST_F(MergeTutorialTest, ASecondShowingRebuildsThePathFromTheNewBodies) {
   SignalExt::Fire(bodies[0]->IncreasePower);
   Spawn(0, 3, 3.f);  // the first level again, the bodies further apart
   EXPECT_TRUE(tutorial->IsRunning());
-  EXPECT_EQ(tutorial->_fingerPoints.size(), 2u);
+  EXPECT_EQ(tutorial->FingerPoints().size(), 2u);
   ExpectNear(MarkerOnScreen(0), Expected(0));
   ExpectNear(MarkerOnScreen(1), Expected(1));
 }
 
 TEST_F(MergeTutorialTest, TooFewMarkersForThePathAreRefusedWhenCreated) {
-  MergeTutorial& broken = InactiveCopy();
-  engine::SceneObject& object = broken.sceneObject();
-  broken.fingerPath = {&canvas->transform()};
+  engine::SceneObject& object = InactiveCopy(
+      [this](MergeTutorial::Wiring& wiring) { wiring.fingerPath = {&canvas->transform()}; });
   try {
     object.SetActive(true);
     FAIL() << "created with two markers for three path points";
@@ -155,9 +158,8 @@ TEST_F(MergeTutorialTest, TooFewMarkersForThePathAreRefusedWhenCreated) {
 }
 
 TEST_F(MergeTutorialTest, AMissingMarkerIsNamedByItsPlace) {
-  MergeTutorial& broken = InactiveCopy();
-  engine::SceneObject& object = broken.sceneObject();
-  broken._fingerPoints.at(1) = nullptr;
+  engine::SceneObject& object =
+      InactiveCopy([](MergeTutorial::Wiring& wiring) { wiring.fingerPoints.at(1) = nullptr; });
   try {
     object.SetActive(true);
     FAIL() << "created with a missing marker";

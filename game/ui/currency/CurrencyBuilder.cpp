@@ -1,4 +1,4 @@
-#include "game/ui/currency/CurrencyLook.h"
+#include "game/ui/currency/CurrencyBuilder.h"
 
 #include <stdexcept>
 
@@ -22,7 +22,7 @@ constexpr const char* kIconName = "Coin Icon";
 
 void BuildCoin(engine::SceneObject& root) {
   root.AddComponent<engine::UiRect>().SetSizeDelta(glm::vec2(kCoinSize));
-  UiLook::AddImage(root, engine::ImageShape::Coin, UiPalette::kCoin);
+  UiBuilder::AddImage(root, engine::ImageShape::Coin, UiPalette::kCoin);
   auto& pop = root.AddComponent<ABScaler>();
   pop._target = &root;
   pop._duration = kCoinPopSeconds;
@@ -31,31 +31,31 @@ void BuildCoin(engine::SceneObject& root) {
 
 }  // namespace
 
-namespace CurrencyLook {
+namespace CurrencyBuilder {
 
 SoftCurrencyPanel& BuildWallet(engine::SceneObject& parent, const UiPlacement& placement,
                                bool updateByDefault) {
-  engine::SceneObject& root = UiLook::CreateRect(parent, "Wallet", placement).sceneObject();
+  engine::SceneObject& root = UiBuilder::CreateRect(parent, "Wallet", placement).sceneObject();
   root.SetActive(false);  // every field set before the panel is created
-  UiLook::AddImage(root, engine::ImageShape::RoundedRect, UiPalette::kPanel)
+  UiBuilder::AddImage(root, engine::ImageShape::RoundedRect, UiPalette::kPanel)
       .SetCornerRadius(kWalletCornerRadius);
   engine::UiRect& icon =
-      UiLook::CreateRect(root, kIconName,
-                         UiPlacement{{0.f, 0.5f},
-                                     {0.f, 0.5f},
-                                     {0.5f, 0.5f},
-                                     {kWalletIconInset + kWalletIconSize * 0.5f, 0.f},
-                                     glm::vec2(kWalletIconSize)});
-  UiLook::AddImage(icon.sceneObject(), engine::ImageShape::Coin, UiPalette::kCoin);
+      UiBuilder::CreateRect(root, kIconName,
+                            UiPlacement{{0.f, 0.5f},
+                                        {0.f, 0.5f},
+                                        {0.5f, 0.5f},
+                                        {kWalletIconInset + kWalletIconSize * 0.5f, 0.f},
+                                        glm::vec2(kWalletIconSize)});
+  UiBuilder::AddImage(icon.sceneObject(), engine::ImageShape::Coin, UiPalette::kCoin);
   engine::UiRect& text =
-      UiLook::CreateRect(root, "Balance",
-                         UiPlacement{glm::vec2(0.f),
-                                     glm::vec2(1.f),
-                                     glm::vec2(0.5f),
-                                     {(kWalletTextLeft - kWalletTextRight) * 0.5f, 0.f},
-                                     {-(kWalletTextLeft + kWalletTextRight), 0.f}});
-  auto& label = UiLook::AddLabel(text.sceneObject(), kWalletFontSize, UiPalette::kText,
-                                 engine::TextAlignment::Center);
+      UiBuilder::CreateRect(root, "Balance",
+                            UiPlacement{glm::vec2(0.f),
+                                        glm::vec2(1.f),
+                                        glm::vec2(0.5f),
+                                        {(kWalletTextLeft - kWalletTextRight) * 0.5f, 0.f},
+                                        {-(kWalletTextLeft + kWalletTextRight), 0.f}});
+  auto& label = UiBuilder::AddLabel(text.sceneObject(), kWalletFontSize, UiPalette::kText,
+                                    engine::TextAlignment::Center);
   auto& token = root.AddComponent<engine::DestroyNotifier>();
   auto& panel = root.AddComponent<SoftCurrencyPanel>();
   panel._valueText = &label;
@@ -69,7 +69,7 @@ engine::UiRect& WalletIcon(const SoftCurrencyPanel& wallet) {
   engine::SceneObject* icon = wallet.sceneObject().FindChild(kIconName);
   engine::UiRect* rect = icon ? icon->GetComponent<engine::UiRect>() : nullptr;
   if (!rect)
-    throw std::logic_error("CurrencyLook:: the wallet '" + wallet.sceneObject().Name() +
+    throw std::logic_error("CurrencyBuilder:: the wallet '" + wallet.sceneObject().Name() +
                            "' was not made by BuildWallet: it has no coin icon");
   return *rect;
 }
@@ -77,7 +77,7 @@ engine::UiRect& WalletIcon(const SoftCurrencyPanel& wallet) {
 FlightCoinFX& BuildCoinFlight(engine::SceneObject& parent, engine::UiRect& coinStart,
                               engine::UiRect& coinDestination) {
   engine::SceneObject& root =
-      UiLook::CreateRect(parent, "Coin Flight", UiPlacement::Fill()).sceneObject();
+      UiBuilder::CreateRect(parent, "Coin Flight", UiPlacement::Fill()).sceneObject();
   root.SetActive(false);
   auto& token = root.AddComponent<engine::DestroyNotifier>();
   auto& fx = root.AddComponent<FlightCoinFX>();
@@ -95,4 +95,4 @@ const engine::Template& CoinTemplate() {
   return coin;
 }
 
-}  // namespace CurrencyLook
+}  // namespace CurrencyBuilder

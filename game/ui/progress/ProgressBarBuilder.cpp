@@ -1,4 +1,4 @@
-#include "game/ui/progress/ProgressBarLook.h"
+#include "game/ui/progress/ProgressBarBuilder.h"
 
 #include "engine/core/DestroyNotifier.h"
 #include "engine/core/Scene.h"
@@ -21,11 +21,11 @@ using namespace ProgressBarLayout;
 // fill image, empty.
 engine::Image& AddTrackAndFill(engine::SceneObject& object, float height,
                                const ProgressBarColors& colors) {
-  auto& track = UiLook::AddImage(object, engine::ImageShape::RoundedRect, colors.track);
+  auto& track = UiBuilder::AddImage(object, engine::ImageShape::RoundedRect, colors.track);
   track.SetCornerRadius(height * 0.5f);
-  engine::UiRect& fillRect = UiLook::CreateRect(object, "Fill", UiPlacement::Fill(kTrackInset));
+  engine::UiRect& fillRect = UiBuilder::CreateRect(object, "Fill", UiPlacement::Fill(kTrackInset));
   auto& fill =
-      UiLook::AddImage(fillRect.sceneObject(), engine::ImageShape::RoundedRect, colors.fill);
+      UiBuilder::AddImage(fillRect.sceneObject(), engine::ImageShape::RoundedRect, colors.fill);
   fill.SetCornerRadius(height * 0.5f - kTrackInset);
   fill.SetFill(engine::FillMethod::Horizontal);
   fill.SetFillAmount(0.f);
@@ -43,13 +43,13 @@ ProgressBarUI& AddBar(engine::SceneObject& object, float height, float fillSpeed
 
 // A gold disc with a level number, at one end (anchor x 0 or 1) of the bar.
 engine::Label& AddLevelBadge(engine::SceneObject& parent, const char* name, float anchorX) {
-  engine::UiRect& badge = UiLook::CreateRect(
+  engine::UiRect& badge = UiBuilder::CreateRect(
       parent, name, UiPlacement::At({anchorX, 0.5f}, glm::vec2(0.f), glm::vec2(kBadgeDiameter)));
   badge.SetPivot(glm::vec2(0.5f));
-  UiLook::AddImage(badge.sceneObject(), engine::ImageShape::Circle, UiPalette::kBadge);
-  engine::UiRect& text = UiLook::CreateRect(badge.sceneObject(), "Number", UiPlacement::Fill());
-  return UiLook::AddLabel(text.sceneObject(), kBadgeFontSize, UiPalette::kTextOnBadge,
-                          engine::TextAlignment::Center);
+  UiBuilder::AddImage(badge.sceneObject(), engine::ImageShape::Circle, UiPalette::kBadge);
+  engine::UiRect& text = UiBuilder::CreateRect(badge.sceneObject(), "Number", UiPlacement::Fill());
+  return UiBuilder::AddLabel(text.sceneObject(), kBadgeFontSize, UiPalette::kTextOnBadge,
+                             engine::TextAlignment::Center);
 }
 
 void BuildSegment(engine::SceneObject& root) {
@@ -60,23 +60,24 @@ void BuildSegment(engine::SceneObject& root) {
 
 }  // namespace
 
-namespace ProgressBarLook {
+namespace ProgressBarBuilder {
 
 ProgressBarUI& BuildProgressBar(engine::SceneObject& parent, const UiPlacement& placement,
                                 float fillSpeed, const ProgressBarColors& colors) {
-  engine::UiRect& rect = UiLook::CreateRect(parent, "Progress Bar", placement);
+  engine::UiRect& rect = UiBuilder::CreateRect(parent, "Progress Bar", placement);
   return AddBar(rect.sceneObject(), placement.size.y, fillSpeed, colors);
 }
 
 engine::Image& BuildGauge(engine::SceneObject& parent, const UiPlacement& placement,
                           const ProgressBarColors& colors) {
-  engine::UiRect& rect = UiLook::CreateRect(parent, "Gauge", placement);
+  engine::UiRect& rect = UiBuilder::CreateRect(parent, "Gauge", placement);
   return AddTrackAndFill(rect.sceneObject(), placement.size.y, colors);
 }
 
 LevelProgressBarSingle& BuildLevelProgressBar(engine::SceneObject& parent,
                                               const UiPlacement& placement) {
-  engine::SceneObject& root = UiLook::CreateRect(parent, "Level Progress", placement).sceneObject();
+  engine::SceneObject& root =
+      UiBuilder::CreateRect(parent, "Level Progress", placement).sceneObject();
   root.SetActive(false);  // every field set before the component is created
   // The track runs between the two discs' centres; the discs draw over its ends.
   const UiPlacement track{
@@ -96,7 +97,7 @@ LevelProgressBarSegmented& BuildSegmentedLevelProgressBar(engine::SceneObject& p
                                                           int totalStages,
                                                           const UiPlacement& placement) {
   engine::SceneObject& root =
-      UiLook::CreateRect(parent, "Level Progress Segments", placement).sceneObject();
+      UiBuilder::CreateRect(parent, "Level Progress Segments", placement).sceneObject();
   root.SetActive(false);
   auto& layout = root.AddComponent<engine::HorizontalLayout>();
   layout.SetSpacing(kSegmentSpacing);
@@ -119,4 +120,4 @@ const engine::Template& SegmentTemplate() {
   return segment;
 }
 
-}  // namespace ProgressBarLook
+}  // namespace ProgressBarBuilder

@@ -1,6 +1,6 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
-#include "game/ui/screens/ScreenLook.h"
+#include "game/ui/screens/ScreenBuilder.h"
 #include "game/ui/screens/ScreenParts.h"
 #include "game/ui/screens/SplashScreenBlocker.h"
 
@@ -12,7 +12,7 @@ constexpr int kSplashBlockerSortOrder = 1000;  // over every canvas there is
 }  // namespace CanvasLayout
 }  // namespace
 
-namespace ScreenLook {
+namespace ScreenBuilder {
 
 engine::Canvas& BuildScreensCanvas(engine::Scene& scene) {
   auto& canvas = scene.CreateObject("Screens Canvas").AddComponent<engine::Canvas>();
@@ -30,4 +30,4 @@ SplashScreenBlocker& BuildSplashBlocker(engine::Scene& scene) {
   return object.AddComponent<SplashScreenBlocker>();
 }
 
-}  // namespace ScreenLook
+}  // namespace ScreenBuilder

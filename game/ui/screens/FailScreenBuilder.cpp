@@ -4,7 +4,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/UiRect.h"
 #include "game/ui/screens/FailScreen.h"
-#include "game/ui/screens/ScreenLook.h"
+#include "game/ui/screens/ScreenBuilder.h"
 #include "game/ui/screens/ScreenParts.h"
 #include "game/ui/tweeners/ABCanvasFader.h"
 
@@ -21,13 +21,13 @@ constexpr float kFadeInSeconds = 0.3f;
 }  // namespace FailLayout
 }  // namespace
 
-namespace ScreenLook {
+namespace ScreenBuilder {
 
 FailScreen& BuildFailScreen(engine::SceneObject& canvas) {
   engine::SceneObject& screen = ScreenParts::ScreenObject(canvas, "Fail Screen");
   engine::SceneObject& root = ScreenParts::RootUnder(screen);
-  UiLook::AddImage(UiLook::CreateRect(root, "Dim", UiPlacement::Fill()).sceneObject(),
-                   engine::ImageShape::Solid, ScreenPalette::kDim, /*raycastTarget=*/true);
+  UiBuilder::AddImage(UiBuilder::CreateRect(root, "Dim", UiPlacement::Fill()).sceneObject(),
+                      engine::ImageShape::Solid, ScreenPalette::kDim, /*raycastTarget=*/true);
   engine::SceneObject& safe = ScreenParts::SafeAreaUnder(root);
 
   engine::Label& title = ScreenParts::AddText(safe, "Title", FailLayout::kTitle,
@@ -39,14 +39,14 @@ FailScreen& BuildFailScreen(engine::SceneObject& canvas) {
       ScreenParts::AddButton(safe, "Lobby", FailLayout::kLobbyButton, ScreenPalette::kSecondary,
                              "Lobby", FailLayout::kLobbyFontSize);
 
-  auto& fail = screen.AddComponent<FailScreen>();
-  fail._root = &root;
-  fail._levelFailedText = &title;
-  fail._fadeTweener = &ScreenParts::AddScreenFader(screen, root, FailLayout::kFadeInSeconds);
-  fail._restartBtn = &restart;
-  fail._backToLobbyBtn = &lobby;
+  ABTweener& fader = ScreenParts::AddScreenFader(screen, root, FailLayout::kFadeInSeconds);
+  auto& fail = screen.AddComponent<FailScreen>(FailScreen::Wiring{.root = &root,
+                                                                  .levelFailedText = &title,
+                                                                  .fadeTweener = &fader,
+                                                                  .restartBtn = &restart,
+                                                                  .backToLobbyBtn = &lobby});
   screen.SetActive(true);
   return fail;
 }
 
-}  // namespace ScreenLook
+}  // namespace ScreenBuilder

@@ -11,7 +11,7 @@ class UiRect;
 class FlightCoinFX;
 class SoftCurrencyPanel;
 
-// The wallet's and the flying coins' look, built in code on the reference canvas. Builders make
+// The wallet and the flying coins, built in code on the reference canvas. Builders make
 // one new child of `parent` (active; created at once when the parent is active in the
 // hierarchy, otherwise at its first activation) and return the piece's component. Layout
 // numbers are named in CurrencyLayout.
@@ -32,7 +32,7 @@ inline constexpr float kCoinPopSeconds = 0.1f;  // its appearance, scale 0 to 1
 
 }  // namespace CurrencyLayout
 
-namespace CurrencyLook {
+namespace CurrencyBuilder {
 
 // A wallet display; with `updateByDefault` it follows the profile balance by itself.
 SoftCurrencyPanel& BuildWallet(engine::SceneObject& parent,
@@ -52,4 +52,4 @@ FlightCoinFX& BuildCoinFlight(engine::SceneObject& parent, engine::UiRect& coinS
 // process (pools key on its address).
 const engine::Template& CoinTemplate();
 
-}  // namespace CurrencyLook
+}  // namespace CurrencyBuilder

@@ -3,9 +3,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiRect.h"
-#include "game/ui/currency/CurrencyLook.h"
+#include "game/ui/currency/CurrencyBuilder.h"
 #include "game/ui/look/UiPalette.h"
-#include "game/ui/screens/ScreenLook.h"
+#include "game/ui/screens/ScreenBuilder.h"
 #include "game/ui/screens/ScreenParts.h"
 #include "game/ui/screens/WinScreen.h"
 #include "game/ui/tweeners/ABCanvasFader.h"
@@ -30,19 +30,20 @@ constexpr float kFadeInSeconds = 0.3f;
 }  // namespace WinLayout
 }  // namespace
 
-namespace ScreenLook {
+namespace ScreenBuilder {
 
 WinScreen& BuildWinScreen(engine::SceneObject& canvas) {
   engine::SceneObject& screen = ScreenParts::ScreenObject(canvas, "Win Screen");
   engine::SceneObject& root = ScreenParts::RootUnder(screen);
-  UiLook::AddImage(UiLook::CreateRect(root, "Dim", UiPlacement::Fill()).sceneObject(),
-                   engine::ImageShape::Solid, ScreenPalette::kDim, /*raycastTarget=*/true);
+  UiBuilder::AddImage(UiBuilder::CreateRect(root, "Dim", UiPlacement::Fill()).sceneObject(),
+                      engine::ImageShape::Solid, ScreenPalette::kDim, /*raycastTarget=*/true);
   engine::SceneObject& safe = ScreenParts::SafeAreaUnder(root);
 
   engine::Label& title = ScreenParts::AddText(safe, "Title", WinLayout::kTitle,
                                               WinLayout::kTitleFontSize, ScreenPalette::kTitle);
-  UiLook::AddImage(UiLook::CreateRect(safe, "Reward Coin", WinLayout::kRewardCoin).sceneObject(),
-                   engine::ImageShape::Coin, UiPalette::kCoin);
+  UiBuilder::AddImage(
+      UiBuilder::CreateRect(safe, "Reward Coin", WinLayout::kRewardCoin).sceneObject(),
+      engine::ImageShape::Coin, UiPalette::kCoin);
   engine::Label& reward = ScreenParts::AddText(safe, "Reward", WinLayout::kRewardValue,
                                                WinLayout::kRewardFontSize, UiPalette::kCoin);
   reward.SetAlignment(engine::TextAlignment::Left);
@@ -52,21 +53,21 @@ WinScreen& BuildWinScreen(engine::SceneObject& canvas) {
   ScreenParts::AddPulse(proceed, WinLayout::kContinuePulseScale, WinLayout::kContinuePulseSeconds);
   // Shows the balance before the reward until continue counts it up.
   SoftCurrencyPanel& wallet =
-      CurrencyLook::BuildWallet(safe, CurrencyLayout::kWallet, /*updateByDefault=*/false);
+      CurrencyBuilder::BuildWallet(safe, CurrencyLayout::kWallet, /*updateByDefault=*/false);
   // Last, so the coins fly over everything on the screen.
   FlightCoinFX& coins =
-      CurrencyLook::BuildCoinFlight(root, *reward.Rect(), CurrencyLook::WalletIcon(wallet));
+      CurrencyBuilder::BuildCoinFlight(root, *reward.Rect(), CurrencyBuilder::WalletIcon(wallet));
 
-  auto& win = screen.AddComponent<WinScreen>();
-  win._root = &root;
-  win._fadeTweener = &ScreenParts::AddScreenFader(screen, root, WinLayout::kFadeInSeconds);
-  win._softCurrencyPanel = &wallet;
-  win._coinFX = &coins;
-  win._levelCompleteText = &title;
-  win._rewardValueText = &reward;
-  win._continueBtn = &proceed;
+  ABTweener& fader = ScreenParts::AddScreenFader(screen, root, WinLayout::kFadeInSeconds);
+  auto& win = screen.AddComponent<WinScreen>(WinScreen::Wiring{.root = &root,
+                                                               .fadeTweener = &fader,
+                                                               .softCurrencyPanel = &wallet,
+                                                               .coinFX = &coins,
+                                                               .levelCompleteText = &title,
+                                                               .rewardValueText = &reward,
+                                                               .continueBtn = &proceed});
   screen.SetActive(true);
   return win;
 }
 
-}  // namespace ScreenLook
+}  // namespace ScreenBuilder

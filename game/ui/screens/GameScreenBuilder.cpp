@@ -2,11 +2,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiRect.h"
-#include "game/ui/currency/CurrencyLook.h"
+#include "game/ui/currency/CurrencyBuilder.h"
 #include "game/ui/look/UiPalette.h"
-#include "game/ui/progress/ProgressBarLook.h"
+#include "game/ui/progress/ProgressBarBuilder.h"
 #include "game/ui/screens/GameScreen.h"
-#include "game/ui/screens/ScreenLook.h"
+#include "game/ui/screens/ScreenBuilder.h"
 #include "game/ui/screens/ScreenParts.h"
 #include "game/ui/tweeners/ABCanvasFader.h"
 
@@ -20,7 +20,7 @@ constexpr float kFadeInSeconds = 0.25f;
 }  // namespace HudLayout
 }  // namespace
 
-namespace ScreenLook {
+namespace ScreenBuilder {
 
 GameScreen& BuildGameScreen(engine::SceneObject& canvas) {
   engine::SceneObject& screen = ScreenParts::ScreenObject(canvas, "Game Screen");
@@ -28,21 +28,22 @@ GameScreen& BuildGameScreen(engine::SceneObject& canvas) {
   engine::SceneObject& safe = ScreenParts::SafeAreaUnder(root);
 
   engine::Label& level = ScreenParts::AddCornerLevelLabel(safe);
-  SoftCurrencyPanel& wallet = CurrencyLook::BuildWallet(safe);
-  ProgressBarLook::BuildLevelProgressBar(safe);
-  engine::Image& gauge = ProgressBarLook::BuildGauge(safe, HudLayout::kGauge);
+  SoftCurrencyPanel& wallet = CurrencyBuilder::BuildWallet(safe);
+  ProgressBarBuilder::BuildLevelProgressBar(safe);
+  engine::Image& gauge = ProgressBarBuilder::BuildGauge(safe, HudLayout::kGauge);
   // A star at the gauge's left end: the fever it fills up to.
-  UiLook::AddImage(UiLook::CreateRect(safe, "Gauge Icon", HudLayout::kGaugeIcon).sceneObject(),
-                   engine::ImageShape::Star, UiPalette::kGaugeFill);
+  UiBuilder::AddImage(
+      UiBuilder::CreateRect(safe, "Gauge Icon", HudLayout::kGaugeIcon).sceneObject(),
+      engine::ImageShape::Star, UiPalette::kGaugeFill);
 
-  auto& hud = screen.AddComponent<GameScreen>();
-  hud._root = &root;
-  hud._levelText = &level;
-  hud._fadeTweener = &ScreenParts::AddScreenFader(screen, root, HudLayout::kFadeInSeconds);
-  hud._softCurrencyPanel = &wallet;
-  hud._feverScale = &gauge;
+  ABTweener& fader = ScreenParts::AddScreenFader(screen, root, HudLayout::kFadeInSeconds);
+  auto& hud = screen.AddComponent<GameScreen>(GameScreen::Wiring{.root = &root,
+                                                                 .levelText = &level,
+                                                                 .fadeTweener = &fader,
+                                                                 .softCurrencyPanel = &wallet,
+                                                                 .feverScale = &gauge});
   screen.SetActive(true);
   return hud;
 }
 
-}  // namespace ScreenLook
+}  // namespace ScreenBuilder

@@ -15,7 +15,7 @@ class LevelProgressBarSegmented;
 class LevelProgressBarSingle;
 class ProgressBarUI;
 
-// The bars' look, built in code on the reference canvas. Every builder makes one new child of
+// The bars, built in code on the reference canvas. Every builder makes one new child of
 // `parent` (active, created at once when the parent is active in the hierarchy, otherwise at
 // the parent's first activation) and returns the piece's component. Layout numbers are named
 // in ProgressBarLayout.
@@ -45,7 +45,7 @@ struct ProgressBarColors {
   glm::vec4 fill = UiPalette::kFill;
 };
 
-namespace ProgressBarLook {
+namespace ProgressBarBuilder {
 
 // A horizontal bar: a rounded track with a rounded fill image cut from the left, fill 0.
 ProgressBarUI& BuildProgressBar(engine::SceneObject& parent, const UiPlacement& placement,
@@ -71,4 +71,4 @@ LevelProgressBarSegmented& BuildSegmentedLevelProgressBar(
 // ProgressBarSegment. Lives for the whole process (pools key on its address).
 const engine::Template& SegmentTemplate();
 
-}  // namespace ProgressBarLook
+}  // namespace ProgressBarBuilder

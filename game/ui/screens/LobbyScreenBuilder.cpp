@@ -2,9 +2,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiRect.h"
-#include "game/ui/currency/CurrencyLook.h"
+#include "game/ui/currency/CurrencyBuilder.h"
 #include "game/ui/screens/LobbyScreen.h"
-#include "game/ui/screens/ScreenLook.h"
+#include "game/ui/screens/ScreenBuilder.h"
 #include "game/ui/screens/ScreenParts.h"
 #include "game/ui/tweeners/ABCanvasFader.h"
 
@@ -19,7 +19,7 @@ constexpr float kPlayPulseSeconds = 0.6f;  // one way
 }  // namespace LobbyLayout
 }  // namespace
 
-namespace ScreenLook {
+namespace ScreenBuilder {
 
 LobbyScreen& BuildLobbyScreen(engine::SceneObject& canvas) {
   engine::SceneObject& screen = ScreenParts::ScreenObject(canvas, "Lobby Screen");
@@ -27,7 +27,7 @@ LobbyScreen& BuildLobbyScreen(engine::SceneObject& canvas) {
   engine::SceneObject& safe = ScreenParts::SafeAreaUnder(root);
 
   engine::Label& level = ScreenParts::AddCornerLevelLabel(safe);
-  SoftCurrencyPanel& wallet = CurrencyLook::BuildWallet(safe);
+  SoftCurrencyPanel& wallet = CurrencyBuilder::BuildWallet(safe);
   engine::Button& play =
       ScreenParts::AddButton(safe, "Play", LobbyLayout::kPlayButton, ScreenPalette::kPlay, "Play",
                              LobbyLayout::kPlayFontSize);
@@ -35,14 +35,14 @@ LobbyScreen& BuildLobbyScreen(engine::SceneObject& canvas) {
   // After the root, so it lies over the lobby and under the screens built later.
   engine::SceneObject& blocker = ScreenParts::AddTouchBlocker(screen, "Touch Blocker");
 
-  auto& lobby = screen.AddComponent<LobbyScreen>();
-  lobby._root = &root;
-  lobby._playBtn = &play;
-  lobby._levelText = &level;
-  lobby._softCurrencyPanel = &wallet;
-  lobby._overlayClickBlocker = &blocker;
+  auto& lobby =
+      screen.AddComponent<LobbyScreen>(LobbyScreen::Wiring{.root = &root,
+                                                           .playBtn = &play,
+                                                           .levelText = &level,
+                                                           .softCurrencyPanel = &wallet,
+                                                           .overlayClickBlocker = &blocker});
   screen.SetActive(true);
   return lobby;
 }
 
-}  // namespace ScreenLook
+}  // namespace ScreenBuilder

@@ -5,7 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/effects/ParticleSystem.h"
 #include "game/ui/screens/Confetti.h"
-#include "game/ui/screens/ScreenLook.h"
+#include "game/ui/screens/ScreenBuilder.h"
 
 namespace {
 // Two cannons under the camera, low on either side of the view, a few units in front of it;
@@ -58,17 +58,17 @@ engine::ParticleSystem& Cannon(engine::SceneObject& parent, const char* name, fl
 
 }  // namespace
 
-namespace ScreenLook {
+namespace ScreenBuilder {
 
 Confetti& BuildConfetti(engine::SceneObject& camera) {
   engine::SceneObject& object = camera.scene().CreateObject("Confetti", &camera);
   object.SetActive(false);
   object.AddComponent<engine::DestroyNotifier>();
-  auto& confetti = object.AddComponent<Confetti>();
-  confetti._confetties = {&Cannon(object, "Left Cannon", 1.f),
-                          &Cannon(object, "Right Cannon", -1.f)};
+  engine::ParticleSystem& left = Cannon(object, "Left Cannon", 1.f);
+  engine::ParticleSystem& right = Cannon(object, "Right Cannon", -1.f);
+  auto& confetti = object.AddComponent<Confetti>(Confetti::Wiring{.confetties = {&left, &right}});
   object.SetActive(true);
   return confetti;
 }
 
-}  // namespace ScreenLook
+}  // namespace ScreenBuilder

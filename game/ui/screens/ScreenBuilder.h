@@ -12,13 +12,13 @@ class LobbyScreen;
 class SplashScreenBlocker;
 class WinScreen;
 
-// The screens' look, built in code on the 1080x1920 reference canvas. Each screen builder makes
+// The screens, built in code on the 1080x1920 reference canvas. Each screen builder makes
 // one full-size child of `canvas` holding the screen's component (with its lifetime token)
 // above the screen's root, lays the root's content out inside the screen's safe area and
 // returns the component, created once the builder returns (at once on an active canvas, at the
 // scene load's end during one). Build them in drawing order: later screens lie over earlier
 // ones. Layout numbers are named per screen, at the top of its builder's file.
-namespace ScreenLook {
+namespace ScreenBuilder {
 
 // The canvas the screens are drawn on, matching the reference width (portrait phones).
 engine::Canvas& BuildScreensCanvas(engine::Scene& scene);
@@ -40,4 +40,4 @@ SplashScreenBlocker& BuildSplashBlocker(engine::Scene& scene);
 // side, shooting up and inwards; their pieces fall in the world.
 Confetti& BuildConfetti(engine::SceneObject& camera);
 
-}  // namespace ScreenLook
+}  // namespace ScreenBuilder
