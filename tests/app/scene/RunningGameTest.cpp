@@ -82,7 +82,7 @@ TEST_F(RunningGameTest, BootsTheGameOnAnyHostInOneOrder) {
     EXPECT_EQ(_notes[1], "installFirst");
     EXPECT_TRUE(_notes[2].starts_with("start, the first hook Probe of ")) << _notes[2];
     EXPECT_NE(_notes[2], "start, the first hook Probe of 1") << "the game's own hooks are missing";
-    ASSERT_NE(game->Scene().levels, nullptr);
+    ASSERT_NE(game->Scene().levelController, nullptr);
 
     const std::int64_t now = UnixClock::Now();
     if (virtualClock) {
