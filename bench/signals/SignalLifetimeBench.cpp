@@ -68,69 +68,53 @@ void BM_Construct(benchmark::State& state) {
   ReportPerSignal(state, signals.size());
 }
 
-// A signal with N slots goes; the game's handles outlive it, as a handle may.
-template <class S>
-void BM_Destruct(benchmark::State& state) {
+// Each iteration readies every signal of a batch with `ready` (untimed), times `measured` on
+// each, then empties the batch (untimed).
+template <class S, class Ready, class Measured>
+void TimeOnBatch(benchmark::State& state, Ready ready, Measured measured) {
   std::vector<int> counters(Slots(state));
   std::vector<Connected<S>> batch(kBatch);
   for (auto& c : batch) c.slots.reserve(counters.size());
   for (auto _ : state) {
-    for (auto& c : batch) {
-      c.signal.emplace();
-      ConnectAll(c, counters);
-    }
+    for (auto& c : batch) ready(c, counters);
     TimeOnly(state, [&] {
-      for (auto& c : batch) c.signal.reset();
+      for (auto& c : batch) measured(c, counters);
       benchmark::ClobberMemory();
     });
-    for (auto& c : batch) c.slots.clear();
+    for (auto& c : batch) {
+      c.slots.clear();
+      c.signal.reset();
+    }
   }
   ReportPerSignal(state, kBatch);
+}
+
+template <class S>
+void MadeAndConnected(Connected<S>& c, std::vector<int>& counters) {
+  c.signal.emplace();
+  ConnectAll(c, counters);
+}
+
+// A signal with N slots goes; the game's handles outlive it, as a handle may.
+template <class S>
+void BM_Destruct(benchmark::State& state) {
+  TimeOnBatch<S>(state, MadeAndConnected<S>, [](Connected<S>& c, auto&) { c.signal.reset(); });
 }
 
 // N slots join a new signal.
 template <class S>
 void BM_Connect(benchmark::State& state) {
-  std::vector<int> counters(Slots(state));
-  std::vector<Connected<S>> batch(kBatch);
-  for (auto& c : batch) c.slots.reserve(counters.size());
-  for (auto _ : state) {
-    for (auto& c : batch) c.signal.emplace();
-    TimeOnly(state, [&] {
-      for (auto& c : batch) ConnectAll(c, counters);
-      benchmark::ClobberMemory();
-    });
-    for (auto& c : batch) {
-      c.slots.clear();
-      c.signal.reset();
-    }
-  }
-  ReportPerSignal(state, kBatch);
+  TimeOnBatch<S>(
+      state, [](Connected<S>& c, auto&) { c.signal.emplace(); }, ConnectAll<S>);
 }
 
 // All N slots leave, in shuffled order.
 template <class S>
 void BM_Disconnect(benchmark::State& state) {
-  std::vector<int> counters(Slots(state));
-  const std::vector<std::size_t> order = ShuffledOrder(counters.size());
-  std::vector<Connected<S>> batch(kBatch);
-  for (auto& c : batch) c.slots.reserve(counters.size());
-  for (auto _ : state) {
-    for (auto& c : batch) {
-      c.signal.emplace();
-      ConnectAll(c, counters);
-    }
-    TimeOnly(state, [&] {
-      for (auto& c : batch)
-        for (std::size_t i : order) bench::Disconnect(*c.signal, c.slots[i]);
-      benchmark::ClobberMemory();
-    });
-    for (auto& c : batch) {
-      c.slots.clear();
-      c.signal.reset();
-    }
-  }
-  ReportPerSignal(state, kBatch);
+  const std::vector<std::size_t> order = ShuffledOrder(Slots(state));
+  TimeOnBatch<S>(state, MadeAndConnected<S>, [&order](Connected<S>& c, auto&) {
+    for (std::size_t i : order) bench::Disconnect(*c.signal, c.slots[i]);
+  });
 }
 
 // On a signal of N slots, each slot in shuffled order leaves and a new one joins: the churn of
