@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <concepts>
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
@@ -35,9 +36,10 @@ namespace engine {
 template <class... Args>
 class Subject : public SubscriptionTarget {
  public:
-  // The standard function object keeps a trivially copyable functor of up to two pointers in
-  // itself: every handler the game binds ([this], a pointer or two) is stored without
-  // allocating, and a bigger one still works.
+  // The standard library's function object keeps a small functor (up to two pointers,
+  // trivially copyable) in itself: every handler the game binds ([this], a pointer or two)
+  // is stored without allocating, and a bigger one still works. A delegate of our own would
+  // add a type to gain nothing the game uses.
   using Handler = std::function<void(const Args&...)>;
 
   // Not defaulted: a value-initialised subject (std::optional's emplace, `new Subject()`)
@@ -54,11 +56,14 @@ class Subject : public SubscriptionTarget {
       std::allocator<Entry>().deallocate(_blocks[b], BlockSize(b));
   }
 
-  // The handler is bound once, here; the returned handle ends the subscription.
-  Subscription Subscribe(Handler handler) {
+  // The handler is bound once, here; the returned handle ends the subscription, and may be
+  // moved anywhere (the subject follows it).
+  template <class F>
+    requires std::constructible_from<Handler, F&&>
+  Subscription Subscribe(F&& handler) {
     const std::uint32_t slot = _count;
     if (slot == Capacity()) Grow();
-    std::construct_at(&At(slot), std::move(handler));
+    std::construct_at(&At(slot), std::forward<F>(handler));
     ++_count;
     ++_live;
     return MakeHandle(slot, ++_lastId);
@@ -85,13 +90,12 @@ class Subject : public SubscriptionTarget {
   // Ends every subscription (test reset; the game's signals are never completed).
   void Clear() {
     ++_endEpoch;
-    for (std::uint32_t i = 0; i < _count; ++i) {
-      Entry& e = At(i);
-      if (!e.InForce()) continue;
+    ForEach(_count, [this](Entry& e) {
+      if (!e.InForce()) return;
       Detach(*e.handle);
       e.handle = nullptr;
       e.endedAt = _endEpoch;
-    }
+    });
     _live = 0;
     Collect();
   }
@@ -101,7 +105,8 @@ class Subject : public SubscriptionTarget {
   static constexpr std::uint32_t kInline = 4;  // subscriptions held inside the subject
 
   struct Entry {
-    explicit Entry(Handler&& h) : handler(std::move(h)) {}
+    template <class F>
+    explicit Entry(F&& f) : handler(std::forward<F>(f)) {}
     bool InForce() const { return endedAt == kInForce; }
 
     Handler handler;  // emptied when it ends outside a delivery, so its captures go at once
@@ -119,17 +124,24 @@ class Subject : public SubscriptionTarget {
 
   template <bool kSkipEnded>
   void Deliver(const Args&... values) {
-    const std::uint32_t count = _count;
     // Ends made before this publication began skip their entry; ends made during it do not.
     const std::uint64_t startEpoch = _endEpoch;
     // Entries never move while a delivery runs (a subscription made meanwhile goes after
     // them, in a new block if need be), so a running handler stays where it is.
+    ForEach(_count, [&](Entry& e) {
+      if (!kSkipEnded || e.endedAt > startEpoch) e.handler(values...);
+    });
+  }
+
+  // Calls `visit` on the first `count` entries in order, a block at a time. The block table
+  // is read afresh at each block: a visit may subscribe, which may add a block.
+  template <class Visit>
+  void ForEach(std::uint32_t count, Visit&& visit) {
     Entry* run = InlineEntries();
     std::uint32_t begin = 0;
     std::uint32_t end = std::min(count, kInline);
     for (std::size_t block = 0;; ++block) {
-      for (Entry *e = run, *const stop = run + (end - begin); e != stop; ++e)
-        if (!kSkipEnded || e->endedAt > startEpoch) e->handler(values...);
+      for (Entry *e = run, *const stop = run + (end - begin); e != stop; ++e) visit(*e);
       if (end == count) return;
       run = _blocks[block];
       begin = end;
@@ -156,27 +168,30 @@ class Subject : public SubscriptionTarget {
       _endedDuringDelivery = true;
       return;
     }
-    while (_count > 0 && !At(_count - 1).InForce()) std::destroy_at(&At(--_count));
-    if (_count - _live > _live) Compact();
+    if (_count - _live > _live)
+      Compact();
+    else
+      while (_count > 0 && !At(_count - 1).InForce()) std::destroy_at(&At(--_count));
   }
 
   // Moves the live entries down over the ended ones, keeping their order; never during a
   // delivery.
   void Compact() {
+    std::uint32_t i = 0;
     std::uint32_t kept = 0;
-    for (std::uint32_t i = 0; i < _count; ++i) {
-      Entry& e = At(i);
+    ForEach(_count, [&](Entry& e) {
       if (!e.InForce()) {
         std::destroy_at(&e);
-        continue;
+      } else {
+        if (kept != i) {
+          Entry& to = *std::construct_at(&At(kept), std::move(e));
+          std::destroy_at(&e);
+          Relocate(*to.handle, kept);
+        }
+        ++kept;
       }
-      if (kept != i) {
-        Entry& to = *std::construct_at(&At(kept), std::move(e));
-        std::destroy_at(&e);
-        Relocate(*to.handle, kept);
-      }
-      ++kept;
-    }
+      ++i;
+    });
     _count = kept;
     _endedDuringDelivery = false;
   }
