@@ -23,7 +23,7 @@ void ReportPerSlot(benchmark::State& state, std::uint64_t allocationsBefore) {
 }
 
 template <class S>
-void BM_Emit(benchmark::State& state) {
+void BM_Publish(benchmark::State& state) {
   S signal;
   std::vector<int> counters(static_cast<std::size_t>(state.range(0)));
   std::vector<bench::SlotOf<S>> slots;
@@ -37,7 +37,7 @@ void BM_Emit(benchmark::State& state) {
   ReportPerSlot(state, before);
 }
 
-void BM_FunctionLoopEmit(benchmark::State& state) {
+void BM_FunctionLoopPublish(benchmark::State& state) {
   std::vector<int> counters(static_cast<std::size_t>(state.range(0)));
   std::vector<std::function<void(const int&)>> handlers;
   for (int& counter : counters) handlers.emplace_back([&counter](const int& v) { counter += v; });
@@ -50,8 +50,8 @@ void BM_FunctionLoopEmit(benchmark::State& state) {
   ReportPerSlot(state, before);
 }
 
-BENCHMARK(BM_Emit<Signal<int>>)->Apply(bench::SlotCounts);
-BENCHMARK(BM_Emit<bench::DelegateList>)->Apply(bench::SlotCounts);
-BENCHMARK(BM_FunctionLoopEmit)->Apply(bench::SlotCounts);
+BENCHMARK(BM_Publish<Signal<int>>)->Apply(bench::SlotCounts);
+BENCHMARK(BM_Publish<bench::DelegateList>)->Apply(bench::SlotCounts);
+BENCHMARK(BM_FunctionLoopPublish)->Apply(bench::SlotCounts);
 
 }  // namespace
