@@ -1,55 +1,57 @@
-// Publishing one value to N subscribers, beside the plain loop over N std::function objects
-// that a signal can at best match.
+// Publishing one value to N slots: the game's signal, the reference list of plain delegates,
+// and the plain loop over N std::function objects.
 #include <benchmark/benchmark.h>
 
 #include <functional>
 #include <vector>
 
+#include "bench/signals/SignalOps.h"
 #include "bench/support/AllocationCounter.h"
-#include "engine/core/Subscription.h"
-#include "framework/signals/SignalExt.h"
 
 namespace {
 
-void ReportPerSubscriber(benchmark::State& state, std::uint64_t allocationsBefore) {
-  // Allocations first: adding the other counter allocates.
-  bench::ReportAllocationsPerIteration(state, "allocs_per_publish", allocationsBefore);
+// Publishing must not allocate: a benchmark that sees it do so fails instead of reporting.
+void ReportPerSlot(benchmark::State& state, std::uint64_t allocationsBefore) {
+  if (bench::AllocationCount() != allocationsBefore) {
+    state.SkipWithError("publishing allocated");
+    return;
+  }
   const double publishes = static_cast<double>(state.iterations());
-  state.counters["per_subscriber"] =
+  state.counters["per_slot"] =
       benchmark::Counter(publishes * static_cast<double>(state.range(0)),
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-void BM_SignalPublish(benchmark::State& state) {
-  Signal<int> signal;
-  std::vector<engine::Subscription> subscriptions;
-  int sum = 0;
-  for (int i = 0; i < state.range(0); ++i)
-    subscriptions.push_back(signal.Subscribe([&sum](const int& v) { sum += v; }));
+template <class S>
+void BM_Publish(benchmark::State& state) {
+  S signal;
+  std::vector<int> counters(static_cast<std::size_t>(state.range(0)));
+  std::vector<bench::SlotOf<S>> slots;
+  for (int& counter : counters) slots.push_back(bench::Connect(signal, counter));
   const std::uint64_t before = bench::AllocationCount();
   for (auto _ : state) {
-    SignalExt::Fire(signal, 1);
-    benchmark::DoNotOptimize(sum);
+    bench::Emit(signal);
+    benchmark::DoNotOptimize(counters.data());
+    benchmark::ClobberMemory();
   }
-  ReportPerSubscriber(state, before);
+  ReportPerSlot(state, before);
 }
 
-void BM_FunctionLoopBaseline(benchmark::State& state) {
+void BM_FunctionLoopPublish(benchmark::State& state) {
+  std::vector<int> counters(static_cast<std::size_t>(state.range(0)));
   std::vector<std::function<void(const int&)>> handlers;
-  int sum = 0;
-  for (int i = 0; i < state.range(0); ++i)
-    handlers.emplace_back([&sum](const int& v) { sum += v; });
+  for (int& counter : counters) handlers.emplace_back([&counter](const int& v) { counter += v; });
   const std::uint64_t before = bench::AllocationCount();
   for (auto _ : state) {
     for (auto& handler : handlers) handler(1);
-    benchmark::DoNotOptimize(sum);
+    benchmark::DoNotOptimize(counters.data());
+    benchmark::ClobberMemory();
   }
-  ReportPerSubscriber(state, before);
+  ReportPerSlot(state, before);
 }
 
-BENCHMARK(BM_SignalPublish)->Arg(1)->Arg(8)->Arg(64);
-BENCHMARK(BM_FunctionLoopBaseline)->Arg(1)->Arg(8)->Arg(64);
+BENCHMARK(BM_Publish<Signal<int>>)->Apply(bench::SlotCounts);
+BENCHMARK(BM_Publish<bench::DelegateList>)->Apply(bench::SlotCounts);
+BENCHMARK(BM_FunctionLoopPublish)->Apply(bench::SlotCounts);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -7,19 +7,25 @@ namespace engine {
 Subscription& Subscription::operator=(Subscription&& other) noexcept {
   if (this != &other) {
     Dispose();
-    _target = std::move(other._target);
-    _id = other._id;
-    other._id = 0;
+    Take(other);
   }
   return *this;
 }
 
+void Subscription::Take(Subscription& other) noexcept {
+  _target = other._target;
+  _slot = other._slot;
+  _id = other._id;
+  if (_target == nullptr) return;
+  SubscriptionTarget::Detach(other);
+  _target->Rebind(_slot, *this);
+}
+
 void Subscription::Dispose() {
-  if (_id == 0) return;
-  const std::uint64_t id = _id;
-  _id = 0;
-  if (auto target = _target.lock()) target->Unsubscribe(id);
-  _target.reset();
+  if (_target == nullptr) return;
+  SubscriptionTarget* target = _target;
+  SubscriptionTarget::Detach(*this);
+  target->Unsubscribe(_slot);
 }
 
 void Subscription::AddTo(DestroyNotifier& token) && { token.Add(std::move(*this)); }

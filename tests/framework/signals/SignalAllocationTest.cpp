@@ -1,7 +1,9 @@
 // Publishing allocates nothing once subscribed: counted with the counting allocator over many
-// publications, in the shapes the game publishes.
+// publications, in the shapes the game publishes. Nor does a signal's making, its first few
+// subscriptions, or their ends; many subscriptions take a few blocks, not one each.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -85,6 +87,42 @@ TEST_P(SignalAllocationTest, PublishingAllocatesNothing) {
 
   EXPECT_EQ(allocations, 0u);
   EXPECT_EQ(subscribed.calls, kPublications * kSubscribers);  // every handler heard every one
+}
+
+// The handlers the game binds: a pointer or two.
+TEST(SignalLifetimeAllocationTest, AFewSubscriptionsOnANewSignalAllocateNothing) {
+  int calls = 0;
+  std::vector<engine::Subscription> subscriptions;
+  subscriptions.reserve(4);
+  const std::uint64_t allocations = testsupport::AllocationsDuring([&] {
+    Signal<int> signal;
+    for (int i = 0; i < 4; ++i)
+      subscriptions.push_back(signal.Subscribe([&calls](const int& v) { calls += v; }));
+    SignalExt::Fire(signal, 1);
+    subscriptions[1].Dispose();
+    subscriptions.back().Dispose();
+    subscriptions.back() = signal.Subscribe([&calls, &subscriptions](const int&) {
+      calls += static_cast<int>(subscriptions.size());
+    });
+    SignalExt::Fire(signal, 1);
+  });
+  EXPECT_EQ(allocations, 0u);
+  EXPECT_EQ(calls, 4 + 2 + 4);
+}
+
+TEST(SignalLifetimeAllocationTest, ManySubscriptionsAllocateAFewBlocksNotOneEach) {
+  constexpr unsigned kMany = 512;
+  Signal<> signal;
+  std::vector<engine::Subscription> subscriptions;
+  subscriptions.reserve(kMany);
+  int calls = 0;
+  const std::uint64_t allocations = testsupport::AllocationsDuring([&] {
+    for (unsigned i = 0; i < kMany; ++i)
+      subscriptions.push_back(signal.Subscribe([&calls] { ++calls; }));
+  });
+  EXPECT_LE(allocations, 2u * std::bit_width(kMany)) << "a couple per doubling of the list";
+  SignalExt::Fire(signal);
+  EXPECT_EQ(calls, static_cast<int>(kMany));
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, SignalAllocationTest, ::testing::ValuesIn(kCases),
