@@ -1,7 +1,8 @@
 #include "game/music/AudioEvent.h"
 
+#include <limits>
+
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/SynthLoop.h"
 #include "game/music/TrackComposer.h"
 
 void AudioEvent::Setup(engine::AudioSource& source, int nonRepeatIndex) const {
@@ -11,7 +12,15 @@ void AudioEvent::Setup(engine::AudioSource& source, int nonRepeatIndex) const {
 }
 
 const std::shared_ptr<const engine::AudioClip>& AudioEvent::Clip() const {
-  if (!_clip)
-    _clip = std::make_shared<const engine::AudioClip>(engine::RenderLoop(ComposeLoop(_track)));
+  Synthesise(std::numeric_limits<std::size_t>::max());
   return _clip;
+}
+
+bool AudioEvent::Synthesise(std::size_t samples) const {
+  if (_clip) return true;
+  if (!_renderer) _renderer = std::make_unique<engine::LoopRenderer>(ComposeLoop(_track));
+  if (!_renderer->Render(samples)) return false;
+  _clip = std::make_shared<const engine::AudioClip>(_renderer->TakeClip());
+  _renderer.reset();
+  return true;
 }

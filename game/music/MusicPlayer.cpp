@@ -79,10 +79,7 @@ void MusicPlayer::Update() {
       CurrentlyPlaying = NextTrack;
       _lerpToZero = false;
       _lerpStarted = now;
-      if (CurrentlyPlaying) {
-        CurrentlyPlaying->Setup(*_source, -1);
-        _source->Play();
-      }
+      _awaitingSound = CurrentlyPlaying != nullptr;
       NextTrack = nullptr;
     }
   } else if (_switchingToNextTrack) {
@@ -93,4 +90,12 @@ void MusicPlayer::Update() {
     _source->SetVolume(volume);
     if (_percentageCompleted >= 1.f) _switchingToNextTrack = false;
   }
+  if (_awaitingSound) StartTrackOnceSynthesised();
+}
+
+void MusicPlayer::StartTrackOnceSynthesised() {
+  if (!CurrentlyPlaying->Synthesise(_synthSamplesPerFrame)) return;
+  _awaitingSound = false;
+  CurrentlyPlaying->Setup(*_source, -1);
+  _source->Play();
 }

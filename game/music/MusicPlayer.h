@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,7 +20,9 @@ class MusicResources;
 // new one is loaded and fades up to its own volume over the same time. A scene with the track
 // already playing leaves the music untouched; a scene without a track fades it out (the last
 // track is left in the source at volume 0, not stopped). A switch asked for during a fade waits
-// for the fade to end. It takes the engine's own per-frame call.
+// for the fade to end. A track's sound is synthesised a bounded piece a frame, so no frame waits
+// for it: the fades keep their times, and the track joins its fade-in once made. It takes the
+// engine's own per-frame call.
 class MusicPlayer : public Utility::Singleton<MusicPlayer> {
  public:
   struct Wiring {
@@ -51,6 +54,11 @@ class MusicPlayer : public Utility::Singleton<MusicPlayer> {
 
  private:
   static constexpr float _waitDelay = 0.1f;  // seconds between checks of a pending switch
+  // About 3 ms of synthesis a frame on a desktop core: a few dozen frames for a long loop.
+  static constexpr std::size_t _synthSamplesPerFrame = std::size_t{1} << 18;
+
+  // Synthesises the current track's next piece and, once it is made, starts it.
+  void StartTrackOnceSynthesised();
 
   engine::Routine WaitForLerpEnd(const AudioEvent* track);
 
@@ -66,6 +74,7 @@ class MusicPlayer : public Utility::Singleton<MusicPlayer> {
   float _nextTrackVolume = 0.f;      // target of the fade-in
   float _fadeOutTime = 1.f;          // seconds
   engine::AudioSource* _source = nullptr;
-  bool _lerpToZero = false;  // fade-out in progress
+  bool _lerpToZero = false;     // fade-out in progress
+  bool _awaitingSound = false;  // the current track is not yet in the source: being synthesised
   engine::RoutineHandle _waitForLerpEndRoutine;
 };

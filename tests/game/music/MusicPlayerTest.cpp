@@ -17,11 +17,15 @@
 namespace {
 
 // Scenes "Lobby" and "Lobby Again" play the track "calm" (volume 0.5), "Race" plays "brisk"
-// (0.8), "Quiet" has none. Each half of a cross-fade takes 1 s.
+// (0.8), "Long" plays "long" (0.6), a track too long to synthesise in one frame; "Quiet" has
+// none. Each half of a cross-fade takes 1 s.
 MusicDef Music() {
   MusicDef music{.TrackFadeoutTime = 1.f};
-  music.tracks = {TestTrack("calm", 0.5f), TestTrack("brisk", 0.8f, MusicKey::E)};
-  music.MusicSceneList = {{"Lobby", "calm"}, {"Race", "brisk"}, {"Lobby Again", "calm"}};
+  MusicTrackDef longLoop = TestTrack("long", 0.6f, MusicKey::G);
+  longLoop.progression = {1, 4, 5, 1, 6, 4, 5, 1};
+  music.tracks = {TestTrack("calm", 0.5f), TestTrack("brisk", 0.8f, MusicKey::E), longLoop};
+  music.MusicSceneList = {
+      {"Lobby", "calm"}, {"Race", "brisk"}, {"Lobby Again", "calm"}, {"Long", "long"}};
   return music;
 }
 
@@ -53,6 +57,7 @@ class MusicPlayerTest : public testsupport::HostedTest {
   std::shared_ptr<const MusicResources> resources = std::make_shared<MusicResources>(Music());
   const AudioEvent& calm = *resources->Track("calm");
   const AudioEvent& brisk = *resources->Track("brisk");
+  const AudioEvent& longTrack = *resources->Track("long");
   MusicPlayer* player = nullptr;
 };
 
@@ -73,6 +78,39 @@ TEST_F(MusicPlayerTest, TheFirstTrackStartsAtOnceAndFadesInOverTheFadeTime) {
   EXPECT_FLOAT_EQ(Volume(), 0.5f);
   RunFor(1.f);
   EXPECT_FLOAT_EQ(Volume(), 0.5f) << "the fade-in is over";
+}
+
+TEST_F(MusicPlayerTest, ALongTrackIsMadeOverFramesAndJoinsItsFadeIn) {
+  Load("Long");
+  host->Step(1);
+  EXPECT_EQ(player->CurrentlyPlaying, &longTrack);
+  EXPECT_EQ(SourceClip(), nullptr) << "no frame waits for the whole loop";
+  int frames = 1;
+  while (!player->Source()->IsPlaying()) {
+    ASSERT_LT(++frames, 30) << "the track never started";
+    host->Step(1);
+  }
+  EXPECT_GT(frames, 2);
+  EXPECT_EQ(SourceClip(), longTrack.Clip());
+  EXPECT_TRUE(player->Source()->loop);
+  EXPECT_NEAR(Volume(), 0.6f * float(frames - 1) / 60.f, 1e-3f)
+      << "the fade-in ran on from the first frame meanwhile";
+  RunFor(1.f);
+  EXPECT_FLOAT_EQ(Volume(), 0.6f);
+}
+
+TEST_F(MusicPlayerTest, ASceneWithoutATrackWhileOneIsMadeLeavesTheMusicSilent) {
+  Load("Long");
+  host->Step(1);
+  Load("Quiet", 1.f);
+  EXPECT_EQ(player->CurrentlyPlaying, nullptr);
+  EXPECT_FALSE(player->Source()->IsPlaying());
+  EXPECT_EQ(SourceClip(), nullptr);
+  EXPECT_EQ(Volume(), 0.f);
+
+  Load("Long", 2.f);  // what was made of it is kept
+  EXPECT_EQ(SourceClip(), longTrack.Clip());
+  EXPECT_FLOAT_EQ(Volume(), 0.6f);
 }
 
 TEST_F(MusicPlayerTest, ASceneWithTheTrackAlreadyPlayingChangesNothing) {
