@@ -1,6 +1,6 @@
 // The page in headless Chromium, driven over the DevTools protocol: the lobby is drawn (neither
 // blank nor the start-up splash), a touch drag merges two bodies, which the save keeps across a
-// reload, and a rotation refits the canvas. Usage: node browser-check.mjs URL PICTURE_DIR (puppeteer-core on NODE_PATH).
+// reload and a page closed at once, and a rotation refits the canvas. Usage: node browser-check.mjs URL PICTURE_DIR (puppeteer-core on NODE_PATH).
 const {mkdtempSync} = require('node:fs');
 const {tmpdir} = require('node:os');
 const {join} = require('node:path');
@@ -56,7 +56,8 @@ async function statistics(png) {
   }, png.toString('base64'));
 }
 
-const saveFile = () => page.evaluate(() => {
+const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+const saveFile = (on = page) => on.evaluate(() => {
   try {
     return Array.from(FS.readFile('/data/Data/PlayerData.dat')).join(',');
   } catch (e) {
@@ -79,35 +80,58 @@ check(late.colours > 2 * early.colours && late.spread > 2 * early.spread,
 
 // The lobby's first two bodies, from the first to the second over half a second: they merge,
 // the game saves, and the save is what the page finds after a reload.
-const before = await saveFile();
-const touch = await page.target().createCDPSession();
-const finger = (type, x, y) => touch.send('Input.dispatchTouchEvent',
-    {type, touchPoints: type === 'touchEnd' ? [] : [{x, y, id: 1}]});
-const from = [75, 245], to = [180, 245];
-await finger('touchStart', ...from);
-for (let step = 1; step <= 10; ++step) {
-  await new Promise((resolve) => setTimeout(resolve, 50));
-  await finger('touchMove', from[0] + (to[0] - from[0]) * step / 10, from[1]);
+async function mergeFirstTwo(on) {
+  const touch = await on.target().createCDPSession();
+  const finger = (type, x, y) => touch.send('Input.dispatchTouchEvent',
+      {type, touchPoints: type === 'touchEnd' ? [] : [{x, y, id: 1}]});
+  const from = [75, 245], to = [180, 245];
+  await finger('touchStart', ...from);
+  for (let step = 1; step <= 10; ++step) {
+    await pause(50);
+    await finger('touchMove', from[0] + (to[0] - from[0]) * step / 10, from[1]);
+  }
+  await finger('touchEnd');
 }
-await finger('touchEnd');
-await new Promise((resolve) => setTimeout(resolve, 1000));
+const storeLoaded = (on) => on.waitForFunction(
+    () => typeof FS !== 'undefined' && Module.knocklineStore && !Module.knocklineStore.syncing,
+    {timeout: 20000});
+const before = await saveFile();
+await mergeFirstTwo(page);
+await pause(1000);
 const merged = await saveFile();
 await page.screenshot({path: join(pictures, 'merged.png')});
 check(merged !== '' && merged !== before, 'a touch drag merges two bodies and the game saves');
 await page.reload({waitUntil: 'load'});
-await page.waitForFunction(() => typeof FS !== 'undefined' && Module.knocklineStore &&
-                                 !Module.knocklineStore.syncing, {timeout: 20000});
-await new Promise((resolve) => setTimeout(resolve, 2500));
+await storeLoaded(page);
+await pause(2500);
 await page.screenshot({path: join(pictures, 'reloaded.png')});
 check(await saveFile() === merged, 'the merge is in the save after a reload');
 
 // Turned to landscape: the canvas' pixels follow the page at the capped ratio.
 await page.setViewport({...phone, width: 640, height: 360, deviceScaleFactor: 3});
-await new Promise((resolve) => setTimeout(resolve, 500));
+await pause(500);
 const size = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
 await page.screenshot({path: join(pictures, 'landscape.png')});
 check(size[0] === 1280 && size[1] === 720,
       `a rotation refits the canvas at pixel ratio 2 (${size[0]} x ${size[1]})`);
+
+// A tab closed right after a merge keeps it: a fresh profile, the same drag, the page closed
+// a few frames later and opened again.
+const context = await browser.createIncognitoBrowserContext();
+let fresh = await context.newPage();
+await fresh.emulate({userAgent: await browser.userAgent(), viewport: phone});
+await fresh.goto(url, {waitUntil: 'load'});
+await storeLoaded(fresh);
+await pause(2500);
+await mergeFirstTwo(fresh);
+await pause(100);
+const kept = await saveFile(fresh);
+await fresh.close();
+fresh = await context.newPage();
+await fresh.goto(url, {waitUntil: 'load'});
+await storeLoaded(fresh);
+check(kept !== '' && kept !== before && await saveFile(fresh) === kept,
+      'a page closed right after a merge keeps it');
 
 await browser.close();
 if (failures.length) {
