@@ -140,8 +140,12 @@ endfunction()
 # and rumble backends, and the tests that speak SDL. Every other target made with these helpers
 # finds each SDL header first in a folder of stand-ins that stop its compile naming this rule,
 # so no engine header can carry SDL into the game or the app. Call it once every target has been
-# made. A build without SDL has nothing to refuse.
+# made. A build without SDL (WebAssembly: emscripten's SDL port is never used) has nothing to
+# refuse.
 function(knockline_refuse_sdl)
+  if(EMSCRIPTEN)
+    return()
+  endif()
   find_package(SDL2 QUIET)
   if(NOT TARGET SDL2::SDL2)
     return()

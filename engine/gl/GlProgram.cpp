@@ -8,7 +8,7 @@ namespace engine::gl {
 namespace {
 
 const char* VersionLine() {
-  return epoxy_is_desktop_gl() ? "#version 330 core\n" : "#version 300 es\n";
+  return IsDesktopGl() ? "#version 330 core\n" : "#version 300 es\n";
 }
 
 std::string InfoLog(GLuint object, bool isProgram) {

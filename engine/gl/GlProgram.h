@@ -1,9 +1,9 @@
 #pragma once
 
-#include <epoxy/gl.h>
-
 #include <cstddef>
 #include <string>
+
+#include "engine/gl/GlApi.h"
 
 namespace engine::gl {
 

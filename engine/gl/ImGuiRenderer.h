@@ -1,7 +1,6 @@
 #pragma once
 
-#include <epoxy/gl.h>
-
+#include "engine/gl/GlApi.h"
 #include "engine/gl/GlProgram.h"
 
 struct ImDrawData;

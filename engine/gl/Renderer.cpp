@@ -1,7 +1,5 @@
 #include "engine/gl/Renderer.h"
 
-#include <epoxy/gl.h>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -17,6 +15,7 @@
 #include "engine/effects/ParticleSystem.h"
 #include "engine/effects/TrailRenderer.h"
 #include "engine/gl/FrameMatrices.h"
+#include "engine/gl/GlApi.h"
 #include "engine/gl/GlProgram.h"
 #include "engine/gl/MeshBatches.h"
 #include "engine/gl/PrimitiveGeometry.h"

@@ -75,23 +75,10 @@ void WindowEventRouter::RouteMouse(const SDL_Event& event, bool overlayWantsPoin
   routed.overlayDown = false;
 }
 
-int WindowEventRouter::FingerSlot(SDL_FingerID id, bool claim) {
-  for (std::size_t i = 0; i < _fingers.size(); ++i)
-    if (_fingers[i].used && _fingers[i].id == id) return static_cast<int>(i);
-  if (!claim) return -1;
-  for (std::size_t i = 0; i < _fingers.size(); ++i)
-    if (!_fingers[i].used) {
-      _fingers[i] = {id, true};
-      return static_cast<int>(i);
-    }
-  return -1;  // more fingers than the engine follows
-}
-
 void WindowEventRouter::RouteFinger(const SDL_Event& event) {
   const SDL_TouchFingerEvent& finger = event.tfinger;
-  const int slot = FingerSlot(finger.fingerId, event.type == SDL_FINGERDOWN);
-  if (slot < 0) return;
-  const int engineFinger = slot + 1;
+  const int engineFinger = _fingers.Finger(finger.fingerId, event.type == SDL_FINGERDOWN);
+  if (engineFinger < 0) return;
   const glm::vec2 screen = _mapping.FingerToScreen({finger.x, finger.y});
   if (event.type == SDL_FINGERDOWN) {
     Input::InjectTouchDown(engineFinger, screen);
@@ -99,7 +86,7 @@ void WindowEventRouter::RouteFinger(const SDL_Event& event) {
     Input::InjectTouchMove(engineFinger, screen);
   } else {
     Input::InjectTouchUp(engineFinger, screen);
-    _fingers[static_cast<std::size_t>(slot)].used = false;
+    _fingers.Release(engineFinger);
   }
 }
 

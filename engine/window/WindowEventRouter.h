@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <glm/glm.hpp>
 
+#include "engine/input/FingerSlots.h"
 #include "engine/window/PointerMapping.h"
 
 namespace engine {
@@ -37,7 +38,6 @@ class WindowEventRouter {
   void RouteFinger(const SDL_Event& event);
   void RouteKey(const SDL_Event& event, RoutedEvent& routed);
   void RouteWindow(const SDL_Event& event, RoutedEvent& routed);
-  int FingerSlot(SDL_FingerID id, bool claim);
 
   PointerMapping _mapping;
   bool _gameHoldsMouse = false;
@@ -45,12 +45,7 @@ class WindowEventRouter {
   bool _paused = false;
   // Arrow keys held: left, right, down, up.
   std::array<bool, 4> _arrows{};
-  // SDL's finger ids to the engine's (slot + 1; the engine's finger 0 is the mouse).
-  struct FingerSlotState {
-    SDL_FingerID id = 0;
-    bool used = false;
-  };
-  std::array<FingerSlotState, 9> _fingers{};
+  FingerSlots _fingers;
 };
 
 }  // namespace engine

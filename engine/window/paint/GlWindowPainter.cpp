@@ -1,6 +1,6 @@
 #include "engine/window/paint/GlWindowPainter.h"
 
-#include <epoxy/gl.h>
+#include "engine/gl/GlApi.h"
 
 namespace engine {
 

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/core/Host.h"
+
+namespace engine {
+class GlWindowPainter;
+class WebHost;
+}  // namespace engine
+struct GameOptions;
+
+// The game's host in a browser page: the canvas' host and the window's painter (the renderer
+// and the overlay) on its WebGL 2 context. The painter goes before the host and its context.
+class WebPlatform final : public engine::Host {
+ public:
+  // Throws engine::WebGlUnavailable when the page gives no WebGL 2 context, std::runtime_error
+  // when the renderer cannot start on it.
+  explicit WebPlatform(const GameOptions& game);
+  ~WebPlatform() override;
+  WebPlatform(const WebPlatform&) = delete;
+  WebPlatform& operator=(const WebPlatform&) = delete;
+
+  void Start(const std::function<void(engine::Scene&)>& composeFirstScene) override;
+  bool VirtualClock() const override { return false; }
+
+  engine::WebHost& Page() { return *_page; }
+
+ private:
+  std::unique_ptr<engine::WebHost> _page;
+  std::unique_ptr<engine::GlWindowPainter> _painter;
+};

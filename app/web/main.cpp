@@ -1,0 +1,44 @@
+// The game in a browser page: the saved files are loaded from the browser's store, then the game
+// boots on the page's host as on every host and the browser's animation frames run it.
+#include <cstdio>
+#include <exception>
+#include <memory>
+
+#include "app/scene/GameOptions.h"
+#include "app/scene/RunningGame.h"
+#include "app/web/WebPlatform.h"
+#include "engine/web/WebHost.h"
+#include "engine/web/WebStorage.h"
+
+namespace {
+
+// The page's files: the content preloaded with the page, the saves in the browser's store.
+constexpr const char* kContent = "/content";
+constexpr const char* kData = "/data";
+
+// The game lives as long as the page: main returns at once and the runtime stays.
+std::unique_ptr<RunningGame> g_game;
+
+void Boot() {
+  WebPlatform* platform = nullptr;
+  try {
+    g_game = std::make_unique<RunningGame>(
+        GameOptions{.content = kContent, .dataDir = kData},
+        [&platform](const GameOptions& options) {
+          auto made = std::make_unique<WebPlatform>(options);
+          platform = made.get();
+          return made;
+        });
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "knockline:: the game cannot start: %s\n", e.what());
+    return;
+  }
+  platform->Page().Run();
+}
+
+}  // namespace
+
+int main() {
+  engine::WebStorage::Mount(kData, &Boot);
+  return 0;
+}

@@ -1,0 +1,131 @@
+#include "engine/web/WebEvents.h"
+
+#include <emscripten/html5.h>
+
+#include <cstring>
+#include <utility>
+
+#include "engine/core/Application.h"
+#include "engine/input/Input.h"
+#include "engine/web/WebStorage.h"
+#include "engine/window/WindowPainter.h"
+
+namespace engine {
+namespace {
+
+WebEvents& Of(void* userData) { return *static_cast<WebEvents*>(userData); }
+
+EM_BOOL OnTouch(int eventType, const EmscriptenTouchEvent* event, void* userData) {
+  for (int i = 0; i < event->numTouches; ++i) {
+    const EmscriptenTouchPoint& touch = event->touches[i];
+    if (touch.isChanged)
+      Of(userData).Touch(eventType, touch.identifier, double(touch.targetX),
+                         double(touch.targetY));
+  }
+  return EM_TRUE;  // no emulated mouse, no scrolling or zooming
+}
+
+EM_BOOL OnMouse(int eventType, const EmscriptenMouseEvent* event, void* userData) {
+  Of(userData).Mouse(eventType, event->button, double(event->targetX), double(event->targetY));
+  return EM_TRUE;
+}
+
+EM_BOOL OnKey(int eventType, const EmscriptenKeyboardEvent* event, void* userData) {
+  return Of(userData).Key(eventType == EMSCRIPTEN_EVENT_KEYDOWN, event->code, event->repeat);
+}
+
+EM_BOOL OnFocus(int eventType, const EmscriptenFocusEvent*, void* userData) {
+  Of(userData).Focus(eventType == EMSCRIPTEN_EVENT_FOCUS);
+  return EM_FALSE;
+}
+
+EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* event, void* userData) {
+  Of(userData).Visible(!event->hidden);
+  return EM_FALSE;
+}
+
+}  // namespace
+
+WebEvents::WebEvents(std::string canvas) : _canvas(std::move(canvas)) {
+  const char* target = _canvas.c_str();
+  emscripten_set_touchstart_callback(target, this, EM_TRUE, OnTouch);
+  emscripten_set_touchmove_callback(target, this, EM_TRUE, OnTouch);
+  emscripten_set_touchend_callback(target, this, EM_TRUE, OnTouch);
+  emscripten_set_touchcancel_callback(target, this, EM_TRUE, OnTouch);
+  emscripten_set_mousedown_callback(target, this, EM_TRUE, OnMouse);
+  emscripten_set_mousemove_callback(target, this, EM_TRUE, OnMouse);
+  emscripten_set_mouseup_callback(target, this, EM_TRUE, OnMouse);
+  emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, OnKey);
+  emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, OnKey);
+  emscripten_set_focus_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, OnFocus);
+  emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, OnFocus);
+  emscripten_set_visibilitychange_callback(this, EM_TRUE, OnVisibility);
+}
+
+WebEvents::~WebEvents() { emscripten_html5_remove_all_event_listeners(); }
+
+void WebEvents::Touch(int eventType, long identifier, double x, double y) {
+  const bool down = eventType == EMSCRIPTEN_EVENT_TOUCHSTART;
+  const int finger = _fingers.Finger(identifier, down);
+  if (finger < 0) return;
+  const glm::vec2 screen = _mapping.MouseToScreen({float(x), float(y)});
+  if (down) {
+    Input::InjectTouchDown(finger, screen);
+  } else if (eventType == EMSCRIPTEN_EVENT_TOUCHMOVE) {
+    Input::InjectTouchMove(finger, screen);
+  } else {  // ended or cancelled: either way the finger is gone
+    Input::InjectTouchUp(finger, screen);
+    _fingers.Release(finger);
+  }
+}
+
+void WebEvents::Mouse(int eventType, int button, double x, double y) {
+  const glm::vec2 screen = _mapping.MouseToScreen({float(x), float(y)});
+  if (_painter) _painter->OverlayPointerMoved(_mapping.ScreenToOverlay(screen));
+  if (eventType == EMSCRIPTEN_EVENT_MOUSEMOVE) {
+    if (!_overlayHoldsMouse) Input::InjectPointerMove(screen);
+    return;
+  }
+  if (button != 0) return;  // the left button only
+  const bool down = eventType == EMSCRIPTEN_EVENT_MOUSEDOWN;
+  if (down && _painter && _painter->OverlayWantsPointer()) {
+    _overlayHoldsMouse = true;
+  } else if (down) {
+    _gameHoldsMouse = true;
+    Input::InjectPointerDown(screen);
+  } else {
+    if (_gameHoldsMouse) Input::InjectPointerUp(screen);
+    _gameHoldsMouse = _overlayHoldsMouse = false;
+  }
+  if (_painter) _painter->OverlayPointerButton(down);
+}
+
+bool WebEvents::Key(bool down, const char* code, bool repeat) {
+  if (std::strcmp(code, "F1") == 0) {
+    if (down && !repeat && _painter) _painter->ToggleDebugPanel();
+    return true;
+  }
+  static constexpr const char* kArrows[] = {"ArrowLeft", "ArrowRight", "ArrowDown", "ArrowUp"};
+  for (std::size_t arrow = 0; arrow < _arrows.size(); ++arrow) {
+    if (std::strcmp(code, kArrows[arrow]) != 0) continue;
+    if (_arrows[arrow] != down) {
+      _arrows[arrow] = down;
+      Input::InjectAxis(
+          {float(_arrows[1]) - float(_arrows[0]), float(_arrows[3]) - float(_arrows[2])});
+    }
+    return true;  // no scrolling the page
+  }
+  return false;  // the browser's own keys (reload, devtools) still work
+}
+
+void WebEvents::Focus(bool focused) { Application::NotifyFocus(focused); }
+
+void WebEvents::Visible(bool visible) {
+  if (_paused == !visible) return;
+  _paused = !visible;
+  Application::NotifyPause(_paused);
+  // The pause save was written outside a frame: store it now, the tab may be closing.
+  WebStorage::Flush();
+}
+
+}  // namespace engine

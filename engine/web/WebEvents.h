@@ -1,0 +1,48 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "engine/input/FingerSlots.h"
+#include "engine/window/PointerMapping.h"
+
+namespace engine {
+
+class WindowPainter;
+
+// The page's events into the engine's: the canvas' touches (every finger, each in its own slot;
+// handled, so the browser emulates no mouse and neither scrolls nor zooms) and mouse into
+// Input's injection in screen pixels, the arrow keys into Input's axis, F1 to the debug panel,
+// the window's focus and blur into Application's focus stream and the page's visibility into
+// its pause stream (the profile saves on pause; the store is flushed right after). The mouse also
+// reaches the overlay; a press while the overlay wants the pointer is the overlay's alone.
+// Registers its callbacks when made, drops them when destroyed.
+class WebEvents {
+ public:
+  explicit WebEvents(std::string canvas);
+  ~WebEvents();
+  WebEvents(const WebEvents&) = delete;
+  WebEvents& operator=(const WebEvents&) = delete;
+
+  void SetMapping(const PointerMapping& mapping) { _mapping = mapping; }
+  void SetPainter(WindowPainter* painter) { _painter = painter; }
+
+  // Called back by the browser (public for the C callbacks).
+  void Touch(int eventType, long identifier, double x, double y);
+  void Mouse(int eventType, int button, double x, double y);
+  bool Key(bool down, const char* code, bool repeat);
+  void Focus(bool focused);
+  void Visible(bool visible);
+
+ private:
+  std::string _canvas;
+  PointerMapping _mapping;
+  WindowPainter* _painter = nullptr;
+  FingerSlots _fingers;
+  bool _gameHoldsMouse = false;
+  bool _overlayHoldsMouse = false;
+  bool _paused = false;
+  std::array<bool, 4> _arrows{};  // left, right, down, up
+};
+
+}  // namespace engine

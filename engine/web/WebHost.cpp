@@ -1,0 +1,112 @@
+#include "engine/web/WebHost.h"
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/core/Application.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Startup.h"
+#include "engine/gl/GlApi.h"
+#include "engine/web/CanvasFit.h"
+#include "engine/web/WebEvents.h"
+#include "engine/web/WebStorage.h"
+#include "engine/window/WindowPainter.h"
+
+namespace engine {
+
+WebHost::WebHost(WebOptions options) : _options(std::move(options)) {
+  EmscriptenWebGLContextAttributes attributes;
+  emscripten_webgl_init_context_attributes(&attributes);
+  attributes.majorVersion = 2;
+  attributes.minorVersion = 0;
+  attributes.alpha = EM_FALSE;
+  attributes.depth = EM_TRUE;
+  attributes.antialias = EM_TRUE;
+  _context = static_cast<int>(
+      emscripten_webgl_create_context(_options.canvas.c_str(), &attributes));
+  if (_context <= 0 || emscripten_webgl_make_context_current(_context) != EMSCRIPTEN_RESULT_SUCCESS)
+    throw WebGlUnavailable("WebHost:: the page gives no WebGL 2 context on " + _options.canvas);
+  _events = std::make_unique<WebEvents>(_options.canvas);
+  Startup::Prepare(_options.seed, _options.dataDir);
+  FitCanvas();
+  Application::SetSplashShowing(true);
+  _renderHook = FrameLoop::AddHook(FrameSlot::Render, [this](float dt) { Paint(dt); });
+  _startedMs = _lastFrameMs = emscripten_get_now();
+}
+
+WebHost::~WebHost() {
+  emscripten_cancel_main_loop();
+  Scene::Current().Clear();
+  _renderHook = {};
+  _events.reset();
+  emscripten_webgl_destroy_context(_context);
+}
+
+void WebHost::SetPainter(WindowPainter* painter) {
+  _painter = painter;
+  _events->SetPainter(painter);
+}
+
+void WebHost::Start(const std::function<void(Scene&)>& composeFirstScene) {
+  Startup::Run(composeFirstScene);
+}
+
+void WebHost::Run() {
+  emscripten_set_main_loop_arg([](void* host) { static_cast<WebHost*>(host)->Step(); }, this, 0,
+                               EM_FALSE);
+}
+
+void WebHost::FitCanvas() {
+  double cssWidth = 0.0;
+  double cssHeight = 0.0;
+  emscripten_get_element_css_size(_options.canvas.c_str(), &cssWidth, &cssHeight);
+  const double ratio = emscripten_get_device_pixel_ratio();
+  if (cssWidth == _cssWidth && cssHeight == _cssHeight && ratio == _ratio) return;
+  _cssWidth = cssWidth;
+  _cssHeight = cssHeight;
+  _ratio = ratio;
+  const CanvasFit fit = engine::FitCanvas({cssWidth, cssHeight}, ratio, _options.maxPixelRatio);
+  emscripten_set_canvas_element_size(_options.canvas.c_str(), fit.pixels.x, fit.pixels.y);
+  _events->SetMapping({glm::max(glm::ivec2(glm::round(glm::dvec2(cssWidth, cssHeight))),
+                                glm::ivec2(1)),
+                       fit.pixels});
+  Screen::SetSize(fit.pixels.x, fit.pixels.y);
+}
+
+void WebHost::Step() {
+  FitCanvas();  // a resize or a rotation shows here
+  const double now = emscripten_get_now();
+  const double elapsed = (now - _lastFrameMs) / 1000.0;
+  _lastFrameMs = now;
+  // A hidden tab gets no frames: its return runs as one long frame, not as a jump in the game.
+  const float dt = _framesRun == 0 ? 1.f / 60.f
+                                   : static_cast<float>(std::clamp(
+                                         elapsed, 1e-4, double(FrameLoop::kMaxPhysicsCatchUp)));
+  const double realTime = (now - _startedMs) / 1000.0;
+  FrameLoop::RunFrame(dt, realTime);
+  ++_framesRun;
+  if (Application::IsSplashShowing() && _framesRun >= 1 && realTime >= _options.splashSeconds)
+    Application::SetSplashShowing(false);
+  WebStorage::Flush();  // what the frame saved reaches the store before the next frame's input
+}
+
+void WebHost::Paint(float deltaTime) {
+  const int width = Screen::Width();
+  const int height = Screen::Height();
+  if (!_painter) {
+    glViewport(0, 0, width, height);
+    glClearColor(0.f, 0.f, 0.f, 1.f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    return;
+  }
+  const bool splash = Application::IsSplashShowing();
+  _painter->PaintWorld(width, height, splash);
+  _painter->PaintOverlay(width, height, deltaTime, splash, _options.title);
+}
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+
+#include "engine/core/Subscription.h"
+#include "engine/web/WebOptions.h"
+
+namespace engine {
+
+class Scene;
+class WebEvents;
+class WindowPainter;
+
+// Thrown when the page gives no WebGL 2 context.
+struct WebGlUnavailable : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// Runs the game on a page's canvas on real time, with the window host's start-up and frame
+// order: construction makes the canvas' WebGL 2 context current, registers the page's events
+// and prepares the start-up (Startup::Prepare); Start runs it; Run hands the frames to the
+// browser's animation frames, each of which fits the canvas to the page (resize, rotation), runs
+// one frame of the frame loop (its Render slot paints) and flushes the saves it wrote.
+class WebHost {
+ public:
+  explicit WebHost(WebOptions options);
+  ~WebHost();
+  WebHost(const WebHost&) = delete;
+  WebHost& operator=(const WebHost&) = delete;
+
+  // Made once the context is current (it is, from construction on); nullptr: frames are cleared.
+  void SetPainter(WindowPainter* painter);
+
+  void Start(const std::function<void(Scene&)>& composeFirstScene);
+  // Frames from now on come with the browser's animation frames; returns at once.
+  void Run();
+  void Step();
+
+  const WebOptions& Options() const { return _options; }
+
+ private:
+  void FitCanvas();
+  void Paint(float deltaTime);
+
+  WebOptions _options;
+  int _context = 0;
+  std::unique_ptr<WebEvents> _events;
+  WindowPainter* _painter = nullptr;
+  Subscription _renderHook;
+  double _startedMs = 0.0;
+  double _lastFrameMs = 0.0;
+  int _framesRun = 0;
+  double _cssWidth = 0.0;
+  double _cssHeight = 0.0;
+  double _ratio = 0.0;
+};
+
+}  // namespace engine

@@ -1,0 +1,147 @@
+// The page in headless Chromium, driven over the DevTools protocol: the lobby is drawn (neither
+// blank nor the start-up splash), a touch drag merges two bodies, which the save keeps across a
+// reload and a page closed at once, and a rotation refits the canvas. Usage: node browser-check.mjs URL PICTURE_DIR (puppeteer-core on NODE_PATH).
+const {mkdtempSync} = require('node:fs');
+const {tmpdir} = require('node:os');
+const {join} = require('node:path');
+const puppeteer = require('puppeteer-core');
+
+async function main() {
+const [url, pictures] = process.argv.slice(2);
+const phone = {width: 360, height: 640, deviceScaleFactor: 2, isMobile: true, hasTouch: true};
+const failures = [];
+const check = (ok, what) => {
+  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
+  if (!ok) failures.push(what);
+};
+
+const browser = await puppeteer.launch({
+  executablePath: '/usr/bin/chromium',
+  headless: 'new',
+  args: [
+    ...(process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : []),
+    '--use-gl=angle', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--no-first-run',
+    '--disable-background-networking', '--disable-component-update', '--disable-sync',
+  ],
+  userDataDir: mkdtempSync(join(tmpdir(), 'knockline-chromium-')),
+});
+const page = await browser.newPage();
+page.on('console', (message) => console.log(`page: ${message.text()}`));
+page.on('pageerror', (error) => console.log(`page error: ${error.message}`));
+await page.emulate({userAgent: await browser.userAgent(), viewport: phone});
+
+// The picture's brightness spread and how much of it is not near black, decoded by the browser.
+async function statistics(png) {
+  return page.evaluate(async (data) => {
+    const image = new Image();
+    image.src = 'data:image/png;base64,' + data;
+    await image.decode();
+    const canvas = new OffscreenCanvas(image.width, image.height);
+    const context = canvas.getContext('2d');
+    context.drawImage(image, 0, 0);
+    const pixels = context.getImageData(0, 0, image.width, image.height).data;
+    let sum = 0, squares = 0, lit = 0;
+    const colours = new Set();
+    for (let i = 0; i < pixels.length; i += 4) {
+      const value = (pixels[i] + pixels[i + 1] + pixels[i + 2]) / 3;
+      sum += value;
+      squares += value * value;
+      if (value > 24) ++lit;
+      colours.add((pixels[i] >> 4) << 8 | (pixels[i + 1] >> 4) << 4 | pixels[i + 2] >> 4);
+    }
+    const count = pixels.length / 4;
+    const mean = sum / count;
+    return {mean, spread: Math.sqrt(squares / count - mean * mean), lit: lit / count,
+            colours: colours.size};
+  }, png.toString('base64'));
+}
+
+const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+const saveFile = (on = page) => on.evaluate(() => {
+  try {
+    return Array.from(FS.readFile('/data/Data/PlayerData.dat')).join(',');
+  } catch (e) {
+    return '';
+  }
+});
+const started = Date.now();
+await page.goto(url, {waitUntil: 'load'});
+await page.waitForFunction(() => typeof FS !== 'undefined' && Module.knocklineStore, {timeout: 20000});
+const splash = await page.screenshot({path: join(pictures, 'splash.png')});
+await new Promise((resolve) => setTimeout(resolve, 2500));
+const lobby = await page.screenshot({path: join(pictures, 'lobby.png')});
+const [early, late] = [await statistics(splash), await statistics(lobby)];
+console.log(`splash ${JSON.stringify(early)}\nlobby  ${JSON.stringify(late)} ` +
+            `(${Date.now() - started} ms after navigation)`);
+check(late.spread > 25 && late.colours > 100, 'the lobby is drawn, not a blank page');
+// The splash is a smooth gradient under one word: few colours, little spread.
+check(late.colours > 2 * early.colours && late.spread > 2 * early.spread,
+      'the lobby is not the splash');
+
+// The lobby's first two bodies, from the first to the second over half a second: they merge,
+// the game saves, and the save is what the page finds after a reload.
+async function mergeFirstTwo(on) {
+  const touch = await on.target().createCDPSession();
+  const finger = (type, x, y) => touch.send('Input.dispatchTouchEvent',
+      {type, touchPoints: type === 'touchEnd' ? [] : [{x, y, id: 1}]});
+  const from = [75, 245], to = [180, 245];
+  await finger('touchStart', ...from);
+  for (let step = 1; step <= 10; ++step) {
+    await pause(50);
+    await finger('touchMove', from[0] + (to[0] - from[0]) * step / 10, from[1]);
+  }
+  await finger('touchEnd');
+}
+const storeLoaded = (on) => on.waitForFunction(
+    () => typeof FS !== 'undefined' && Module.knocklineStore && !Module.knocklineStore.syncing,
+    {timeout: 20000});
+const before = await saveFile();
+await mergeFirstTwo(page);
+await pause(1000);
+const merged = await saveFile();
+await page.screenshot({path: join(pictures, 'merged.png')});
+check(merged !== '' && merged !== before, 'a touch drag merges two bodies and the game saves');
+await page.reload({waitUntil: 'load'});
+await storeLoaded(page);
+await pause(2500);
+await page.screenshot({path: join(pictures, 'reloaded.png')});
+check(await saveFile() === merged, 'the merge is in the save after a reload');
+
+// Turned to landscape: the canvas' pixels follow the page at the capped ratio.
+await page.setViewport({...phone, width: 640, height: 360, deviceScaleFactor: 3});
+await pause(500);
+const size = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
+await page.screenshot({path: join(pictures, 'landscape.png')});
+check(size[0] === 1280 && size[1] === 720,
+      `a rotation refits the canvas at pixel ratio 2 (${size[0]} x ${size[1]})`);
+
+// A tab closed right after a merge keeps it: a fresh profile, the same drag, the page closed
+// a few frames later and opened again.
+const context = await browser.createIncognitoBrowserContext();
+let fresh = await context.newPage();
+await fresh.emulate({userAgent: await browser.userAgent(), viewport: phone});
+await fresh.goto(url, {waitUntil: 'load'});
+await storeLoaded(fresh);
+await pause(2500);
+await mergeFirstTwo(fresh);
+await pause(100);
+const kept = await saveFile(fresh);
+await fresh.close();
+fresh = await context.newPage();
+await fresh.goto(url, {waitUntil: 'load'});
+await storeLoaded(fresh);
+check(kept !== '' && kept !== before && await saveFile(fresh) === kept,
+      'a page closed right after a merge keeps it');
+
+await browser.close();
+if (failures.length) {
+  console.log(`scripts/web --check: ${failures.length} failed: ${failures.join('; ')}`);
+  process.exit(1);
+}
+console.log('scripts/web --check: the page passed');
+}
+
+main().catch((error) => {
+  console.log(`scripts/web --check: ${error.stack || error}`);
+  process.exit(1);
+});
