@@ -73,7 +73,7 @@ std::vector<BotView::Body> BotView::LobbyBodies() const {
   for (PlayerBody* body : _scene.playerContainer->SpawnedBodies()) {
     if (!body->sceneObject().ActiveInHierarchy() || body->IsMoving()) continue;
     const glm::vec3 screen =
-        _scene.mainCamera->WorldToScreenPoint(body->bodyCollider->GetBounds().center);
+        _scene.mainCamera->WorldToScreenPoint(body->BodyCollider()->GetBounds().center);
     if (screen.z <= 0.f) continue;  // behind the camera
     bodies.push_back({body->Level(), glm::vec2(screen)});
   }

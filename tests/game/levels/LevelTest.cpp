@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/DestroyNotifier.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Subscription.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -33,15 +35,16 @@ class LevelTest : public LevelsTest {
 
   // A standing body of the given level, as a copy of the body template would be.
   PlayerBody& MakeBody(int level) {
-    PlayerBody& body =
-        AddConfigured<PlayerBody>("Body " + std::to_string(level), [](PlayerBody& b) {
-          engine::SceneObject& model =
-              engine::Scene::Current().CreateObject("Model", &b.sceneObject());
-          b.playerModels = {&model};
-          b.bodyCollider = &model.AddComponent<engine::BoxCollider>();
-          b.bodyRB = &b.sceneObject().AddComponent<engine::Rigidbody>(
-              engine::RigidbodySettings{.isKinematic = true});
-        });
+    engine::SceneObject& object = engine::Scene::Current().CreateObject("Body " + std::to_string(level));
+    object.SetActive(false);
+    object.AddComponent<engine::DestroyNotifier>();
+    engine::SceneObject& model = engine::Scene::Current().CreateObject("Model", &object);
+    auto& body = object.AddComponent<PlayerBody>(PlayerBody::Wiring{
+        .playerModels = {&model},
+        .bodyCollider = &model.AddComponent<engine::BoxCollider>(),
+        .bodyRB = &object.AddComponent<engine::Rigidbody>(
+            engine::RigidbodySettings{.isKinematic = true})});
+    object.SetActive(true);
     body.SetModelLevel(level);
     return body;
   }

@@ -43,21 +43,23 @@ void BuildBody(engine::SceneObject& root) {
                                 .useGravity = false,
                                 .isKinematic = true,
                                 .constraints = engine::RigidbodyConstraints::FreezeRotation});
-  auto& body = root.AddComponent<PlayerBody>();
   const auto controller = BodyController();
+  PlayerBody::Wiring wiring{.bodyRB = &rb};
+  std::vector<PlayerAnimator*> looks;
   for (int i = 0; i < obstacletest::kBodyModels; ++i) {
     engine::SceneObject& model = root.scene().CreateObject("Model " + std::to_string(i), &root);
     auto& collider = model.AddComponent<engine::BoxCollider>(
         engine::BoxColliderSettings{.size = glm::vec3(0.5f)});
     auto& look = model.AddComponent<PlayerAnimator>();
     look.animator = &model.AddComponent<engine::Animator>(controller);
-    look.playerBody = &body;
     look.bodyCollider = &collider;
     look._ltt = &token;
-    body.playerModels.push_back(&model);
+    wiring.playerModels.push_back(&model);
+    looks.push_back(&look);
   }
-  body.bodyCollider = body.playerModels[0]->GetComponent<engine::BoxCollider>();
-  body.bodyRB = &rb;
+  wiring.bodyCollider = looks.front()->bodyCollider;
+  auto& body = root.AddComponent<PlayerBody>(std::move(wiring));
+  for (PlayerAnimator* look : looks) look->playerBody = &body;
 }
 
 }  // namespace

@@ -62,8 +62,8 @@ T& Found(T* component) {
 void LobbyFixture::StartLobby(const LobbyOptions& options) {
   _controller = BodyController();
   const auto dress = [this, options](engine::SceneObject& root, PlayerBody& body) {
-    for (std::size_t i = 0; i < body.playerModels.size(); ++i) {
-      engine::SceneObject& model = *body.playerModels[i];
+    for (std::size_t i = 0; i < body.PlayerModels().size(); ++i) {
+      engine::SceneObject& model = *body.PlayerModels()[i];
       model.SetLayer(lobbytest::kPickLayer);
       model.AddComponent<engine::DestroyNotifier>();
       auto& look = model.AddComponent<PlayerAnimator>();
@@ -174,7 +174,7 @@ Mergeable& LobbyFixture::MergeOf(const PlayerBody& body) {
 }
 
 PlayerAnimator& LobbyFixture::ModelAnimator(const PlayerBody& body, int model) {
-  return Found(body.playerModels[static_cast<std::size_t>(model)]->GetComponent<PlayerAnimator>());
+  return Found(body.PlayerModels()[static_cast<std::size_t>(model)]->GetComponent<PlayerAnimator>());
 }
 
 PlayerAnimator& LobbyFixture::ShownModel(const PlayerBody& body) {

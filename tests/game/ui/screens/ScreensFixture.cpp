@@ -82,12 +82,12 @@ PlayerBody& ScreensFixture::MakeBody() {
   engine::SceneObject& object = engine::Scene::Current().CreateObject("Body");
   object.SetActive(false);
   object.AddComponent<engine::DestroyNotifier>();
-  auto& body = object.AddComponent<PlayerBody>();
   engine::SceneObject& model = engine::Scene::Current().CreateObject("Model", &object);
-  body.playerModels = {&model};
-  body.bodyCollider = &model.AddComponent<engine::BoxCollider>();
-  body.bodyRB = &object.AddComponent<engine::Rigidbody>(
-      engine::RigidbodySettings{.useGravity = false, .isKinematic = true});
+  auto& body = object.AddComponent<PlayerBody>(PlayerBody::Wiring{
+      .playerModels = {&model},
+      .bodyCollider = &model.AddComponent<engine::BoxCollider>(),
+      .bodyRB = &object.AddComponent<engine::Rigidbody>(
+          engine::RigidbodySettings{.useGravity = false, .isKinematic = true})});
   object.SetActive(true);
   return body;
 }
