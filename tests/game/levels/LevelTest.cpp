@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -11,12 +12,14 @@
 #include "engine/physics/Rigidbody.h"
 #include "framework/signals/SignalExt.h"
 #include "game/levels/Level.h"
+#include "game/levels/TrackProgress.h"
 #include "game/player/PlayerBody.h"
 #include "tests/game/levels/LevelsTest.h"
 
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
 // A stage's Level with bodies placed the way the squad places them: the squad's own list,
@@ -30,7 +33,7 @@ class LevelTest : public LevelsTest {
   }
 
   Level& AddStage() {
-    return AddConfigured<Level>("Stage", [](Level&) {});
+    return AddWired<Level>("Stage", {});
   }
 
   // A standing body of the given level, as a copy of the body template would be.
@@ -158,6 +161,19 @@ TEST_F(LevelTest, CompleteAndFailEndTheLevel) {
   stage.FailThisLevel();
   EXPECT_EQ(PlayerProfile::CurrentLevel(), 5);
   EXPECT_THAT(published, ElementsAre("LevelComplete", "LevelFailed"));
+}
+
+// The stage's parts come in their wiring when made: the flag as given, and a track progress
+// without its Level names it.
+TEST_F(LevelTest, AStagesPartsAreHandedInWhenMade) {
+  EXPECT_TRUE(AddWired<Level>("Tutorial Stage", {.isTutorial = true}).IsTutorial());
+  EXPECT_FALSE(AddStage().IsTutorial());
+  try {
+    AddWired<TrackProgress>("Track", {.trackLength = 10.f});
+    ADD_FAILURE() << "created without its Level";
+  } catch (const std::logic_error& e) {
+    EXPECT_THAT(e.what(), HasSubstr("(Track) level is not set"));
+  }
 }
 
 }  // namespace

@@ -122,7 +122,7 @@ void LobbyFixture::StartLobby(const LobbyOptions& options) {
 
     engine::SceneObject& stage = scene.CreateObject("Stage");
     stage.AddComponent<engine::DestroyNotifier>();
-    stage.AddComponent<Level>();
+    stage.AddComponent<Level>(Level::Wiring{});
   });
   Keep(Hub::UpdateStrongest.Subscribe([this](PlayerBody* body) { announced.push_back(body); }));
   Step(1);
