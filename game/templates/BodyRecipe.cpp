@@ -80,29 +80,30 @@ void BodyRecipe::operator()(engine::SceneObject& root) const {
   for (PlayerAnimator* look : looks) look->playerBody = &body;
   body._ltt = &token;
 
-  auto& merge = root.AddComponent<Mergeable>();
-  merge.playerBody = &body;
-  merge.mergeCollider = body.BodyCollider();
-  merge._ltt = &token;
+  root.AddComponent<Mergeable>(
+          Mergeable::Wiring{.playerBody = &body, .mergeCollider = body.BodyCollider()})
+      ._ltt = &token;
   AddEffects(root, body);
 }
 
 void BodyRecipe::AddEffects(engine::SceneObject& root, PlayerBody& body) const {
   engine::DestroyNotifier* token = body._ltt;
-  auto& levelUp = root.AddComponent<LevelUpVFX>();
-  levelUp.playerBody = &body;
-  levelUp.levelUpVFX = &AddAt<engine::ParticleSystem>(root, "Level-up Effect", kWaist, _levelUp);
-  levelUp._ltt = token;
+  root.AddComponent<LevelUpVFX>(LevelUpVFX::Wiring{
+                                    .playerBody = &body,
+                                    .levelUpVFX = &AddAt<engine::ParticleSystem>(
+                                        root, "Level-up Effect", kWaist, _levelUp)})
+      ._ltt = token;
 
-  auto& fever = root.AddComponent<FeverModeVFX>();
-  fever._playerBody = &body;
-  fever.ActivationVFX = &AddAt<engine::ParticleSystem>(root, "Fever Burst", kWaist, _feverBurst);
-  fever.TrailVFX = &AddAt<engine::ParticleSystem>(root, "Fever Stream", kWaist, _feverStream);
-  fever._ltt = token;
+  root.AddComponent<FeverModeVFX>(
+          FeverModeVFX::Wiring{.playerBody = &body,
+                               .ActivationVFX = &AddAt<engine::ParticleSystem>(
+                                   root, "Fever Burst", kWaist, _feverBurst),
+                               .TrailVFX = &AddAt<engine::ParticleSystem>(
+                                   root, "Fever Stream", kWaist, _feverStream)})
+      ._ltt = token;
 
-  auto& trail = root.AddComponent<FeverTrail>();
-  trail.playerBody = &body;
-  trail.trail = &AddAt<engine::TrailRenderer>(root, "Fever Trail", kFeet, _feverTrail);
-  trail.trail->SetEnabled(false);  // shown while fever lasts
-  trail._ltt = token;
+  auto& trail = AddAt<engine::TrailRenderer>(root, "Fever Trail", kFeet, _feverTrail);
+  trail.SetEnabled(false);  // shown while fever lasts
+  root.AddComponent<FeverTrail>(FeverTrail::Wiring{.trail = &trail, .playerBody = &body})._ltt =
+      token;
 }

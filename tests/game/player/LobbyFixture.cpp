@@ -72,23 +72,21 @@ void LobbyFixture::StartLobby(const LobbyOptions& options) {
       look.bodyCollider = model.GetComponent<engine::BoxCollider>();
       if (options.modelsWaitForFirstShow && i > 0) model.SetActive(false);
     }
-    root.AddComponent<Mergeable>();
-    auto& levelUp = root.AddComponent<LevelUpVFX>();
-    levelUp.playerBody = &body;
-    levelUp.levelUpVFX = &Effect(root, "Level-up flash",
-                                 {.duration = 0.5f,
-                                  .startLifetime = {0.3f, 0.3f},
-                                  .rateOverTime = 0.f,
-                                  .bursts = {{.time = 0.f, .count = 5}}});
+    root.AddComponent<Mergeable>(Mergeable::Wiring{});
+    root.AddComponent<LevelUpVFX>(LevelUpVFX::Wiring{
+        .playerBody = &body,
+        .levelUpVFX = &Effect(root, "Level-up flash",
+                              {.duration = 0.5f,
+                               .startLifetime = {0.3f, 0.3f},
+                               .rateOverTime = 0.f,
+                               .bursts = {{.time = 0.f, .count = 5}}})});
     auto& trail = root.AddComponent<engine::TrailRenderer>();
     trail.SetEnabled(false);  // shown only in fever
-    auto& feverTrail = root.AddComponent<FeverTrail>();
-    feverTrail.trail = &trail;
-    feverTrail.playerBody = &body;
-    auto& fever = root.AddComponent<FeverModeVFX>();
-    fever._playerBody = &body;
-    fever.ActivationVFX = &Effect(root, "Fever burst", {.duration = lobbytest::kFeverBurstSeconds});
-    fever.TrailVFX = &Effect(root, "Fever stream", {.looping = true});
+    root.AddComponent<FeverTrail>(FeverTrail::Wiring{.trail = &trail, .playerBody = &body});
+    root.AddComponent<FeverModeVFX>(FeverModeVFX::Wiring{
+        .playerBody = &body,
+        .ActivationVFX = &Effect(root, "Fever burst", {.duration = lobbytest::kFeverBurstSeconds}),
+        .TrailVFX = &Effect(root, "Fever stream", {.looping = true})});
   };
   const engine::Template& bodies = BodyTemplate(10, dress);
 
@@ -182,17 +180,17 @@ PlayerAnimator& LobbyFixture::ShownModel(const PlayerBody& body) {
 }
 
 engine::ParticleSystem& LobbyFixture::LevelUpEffect(const PlayerBody& body) {
-  return *body.GetComponent<LevelUpVFX>()->levelUpVFX;
+  return *body.GetComponent<LevelUpVFX>()->Effect();
 }
 
 engine::ParticleSystem& LobbyFixture::FeverBurst(const PlayerBody& body) {
-  return *body.GetComponent<FeverModeVFX>()->ActivationVFX;
+  return *body.GetComponent<FeverModeVFX>()->Burst();
 }
 
 engine::ParticleSystem& LobbyFixture::FeverStream(const PlayerBody& body) {
-  return *body.GetComponent<FeverModeVFX>()->TrailVFX;
+  return *body.GetComponent<FeverModeVFX>()->Stream();
 }
 
 engine::TrailRenderer& LobbyFixture::FeverTrailOf(const PlayerBody& body) {
-  return *body.GetComponent<FeverTrail>()->trail;
+  return *body.GetComponent<FeverTrail>()->Trail();
 }

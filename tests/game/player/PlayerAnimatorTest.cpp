@@ -141,7 +141,7 @@ TEST_F(PlayerAnimatorTest, TheShownModelsColliderStandsForTheBody) {
       EXPECT_EQ(ModelAnimator(body, i).bodyCollider->Enabled(), i == shown) << "model " << i;
     engine::Collider* collider = ModelAnimator(body, shown).bodyCollider;
     EXPECT_EQ(body.BodyCollider(), collider);
-    EXPECT_EQ(MergeOf(body).mergeCollider, collider);
+    EXPECT_EQ(MergeOf(body).MergeCollider(), collider);
     // How gates and joints find the body from the collider they meet.
     EXPECT_EQ(collider->GetComponent<PlayerAnimator>()->ReturnBody(), &body);
   };
