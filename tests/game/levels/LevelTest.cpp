@@ -5,16 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/DestroyNotifier.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Subscription.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/physics/Rigidbody.h"
 #include "framework/signals/SignalExt.h"
 #include "game/levels/Level.h"
 #include "game/levels/TrackProgress.h"
 #include "game/player/PlayerBody.h"
+#include "game/templates/TemplateLibrary.h"
 #include "tests/game/levels/LevelsTest.h"
+#include "tests/support/game/TinyContent.h"
 
 namespace {
 
@@ -32,22 +31,15 @@ class LevelTest : public LevelsTest {
         [this](PlayerBody* body) { strongestAnnounced.push_back(body); });
   }
 
+  TemplateLibrary templates{testsupport::TinyContent(1)};
+
   Level& AddStage() {
     return AddWired<Level>("Stage", {});
   }
 
-  // A standing body of the given level, as a copy of the body template would be.
+  // A standing copy of the game's body at the given level, from a squad of one model.
   PlayerBody& MakeBody(int level) {
-    engine::SceneObject& object = engine::Scene::Current().CreateObject("Body " + std::to_string(level));
-    object.SetActive(false);
-    object.AddComponent<engine::DestroyNotifier>();
-    engine::SceneObject& model = engine::Scene::Current().CreateObject("Model", &object);
-    auto& body = object.AddComponent<PlayerBody>(PlayerBody::Wiring{
-        .playerModels = {&model},
-        .bodyCollider = &model.AddComponent<engine::BoxCollider>(),
-        .bodyRB = &object.AddComponent<engine::Rigidbody>(
-            engine::RigidbodySettings{.isKinematic = true})});
-    object.SetActive(true);
+    PlayerBody& body = *engine::Instantiate(templates.Body()).GetComponent<PlayerBody>();
     body.SetModelLevel(level);
     return body;
   }
