@@ -118,7 +118,7 @@ std::vector<BotView::Row> BotView::RowsAhead(float z) const {
     const float rowZ = row->transform().Position().z;
     if (rowZ <= z) continue;
     Row seen{rowZ, {}};
-    for (Joint* joint : row->jointsInRow) {
+    for (Joint* joint : row->JointsInRow()) {
       if (!joint->thisJointCollider->Enabled() || joint->EnemiesLeft() < 2) continue;
       float levels = 0.f;
       for (const Enemy* enemy : joint->enemiesInJoint) levels += static_cast<float>(enemy->Level);

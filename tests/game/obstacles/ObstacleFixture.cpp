@@ -101,9 +101,8 @@ Joint& ObstacleFixture::MakeJoint(std::vector<Enemy*> enemies, glm::vec3 positio
 
 Row& ObstacleFixture::MakeRow(std::vector<Joint*> joints, std::vector<Enemy*> enemies) {
   engine::SceneObject& object = Prepare("Row");
-  auto& row = object.AddComponent<Row>();
-  row.jointsInRow = std::move(joints);
-  row.enemiesInRow = std::move(enemies);
+  auto& row = object.AddComponent<Row>(
+      Row::Wiring{.jointsInRow = std::move(joints), .enemiesInRow = std::move(enemies)});
   object.SetActive(true);
   return row;
 }
