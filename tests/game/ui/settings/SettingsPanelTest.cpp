@@ -48,15 +48,15 @@ TEST_F(SettingsPanelTest, TheTogglesShowTheProfileFlagsAndFlipThemThroughTheSign
   PlayerProfile::SetVibroDisabled(true);
   Build();
   EXPECT_FALSE(panel->VibroBtn()->State());
-  EXPECT_TRUE(panel->VibroBtn()->_offState->ActiveSelf());
+  EXPECT_TRUE(panel->VibroBtn()->OffState()->ActiveSelf());
   EXPECT_TRUE(panel->SoundBtn()->State());
-  EXPECT_TRUE(panel->SoundBtn()->_onState->Enabled());
+  EXPECT_TRUE(panel->SoundBtn()->OnState()->Enabled());
   OpenFully();
 
-  Press(*panel->VibroBtn()->_button);
+  Press(*panel->VibroBtn()->Button());
   EXPECT_FALSE(PlayerProfile::VibroDisabled());
   EXPECT_TRUE(panel->VibroBtn()->State());
-  Press(*panel->SoundBtn()->_button);
+  Press(*panel->SoundBtn()->Button());
   EXPECT_TRUE(PlayerProfile::SoundDisabled());
   EXPECT_FALSE(panel->SoundBtn()->State());
 
@@ -158,6 +158,38 @@ TEST_F(SettingsPanelTest, APanelWithoutOneOfItsPartsNamesThatPart) {
       ADD_FAILURE() << "created without " << c.named;
     } catch (const std::logic_error& e) {
       EXPECT_NE(std::string(e.what()).find("(Partial Panel) " + c.named + " is not set"),
+                std::string::npos)
+          << e.what();
+    }
+    canvas->scene().Destroy(object);
+  }
+}
+
+// A toggle is handed its looks and button when made, and names the one it lacks.
+TEST_F(SettingsPanelTest, AToggleWithoutOneOfItsPartsNamesThatPart) {
+  Build();
+  const DisabledStateBtn& made = *panel->VibroBtn();
+  const DisabledStateBtn::Wiring whole{
+      .offState = made.OffState(), .onState = made.OnState(), .button = made.Button()};
+  struct Case {
+    std::string named;
+    void (*drop)(DisabledStateBtn::Wiring&);
+  };
+  const Case cases[] = {
+      {"_offState", [](DisabledStateBtn::Wiring& w) { w.offState = nullptr; }},
+      {"_onState", [](DisabledStateBtn::Wiring& w) { w.onState = nullptr; }},
+      {"_button", [](DisabledStateBtn::Wiring& w) { w.button = nullptr; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.named);
+    DisabledStateBtn::Wiring wiring = whole;
+    c.drop(wiring);
+    engine::SceneObject& object = canvas->scene().CreateObject("Partial Toggle", canvas);
+    try {
+      object.AddComponent<DisabledStateBtn>(wiring);
+      ADD_FAILURE() << "created without " << c.named;
+    } catch (const std::logic_error& e) {
+      EXPECT_NE(std::string(e.what()).find("(Partial Toggle) " + c.named + " is not set"),
                 std::string::npos)
           << e.what();
     }
