@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -31,6 +32,24 @@ class SettingsPanelTest : public UiPieceTest {
     UiPieceTest::TearDown();
   }
   float Height() const { return panel->SettingsBg()->SizeDelta().y; }
+  // `add` puts the part, lacking `named`, on a new inactive object `object` under the canvas:
+  // waking it must fail naming what it lacks.
+  void ExpectNamesMissing(const std::string& object, const std::string& named,
+                          const std::function<void(engine::SceneObject&)>& add) {
+    SCOPED_TRACE(named);
+    engine::SceneObject& made = canvas->scene().CreateObject(object, canvas);
+    made.SetActive(false);
+    try {
+      add(made);
+      made.SetActive(true);
+      ADD_FAILURE() << "created without " << named;
+    } catch (const std::logic_error& e) {
+      EXPECT_NE(std::string(e.what()).find("(" + object + ") " + named + " is not set"),
+                std::string::npos)
+          << e.what();
+    }
+    canvas->scene().Destroy(made);
+  }
   void OpenFully() {
     Press(*parts.settingsButton);
     RunFor(0.5f);
@@ -146,22 +165,12 @@ TEST_F(SettingsPanelTest, APanelWithoutOneOfItsPartsNamesThatPart) {
       {"_soundBtn", [](SettingsPanel::Wiring& w) { w.soundBtn = nullptr; }},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.named);
     SettingsPanel::Wiring wiring = whole;
     c.drop(wiring);
-    engine::SceneObject& object = canvas->scene().CreateObject("Partial Panel", canvas);
-    object.SetActive(false);
-    object.AddComponent<engine::DestroyNotifier>();
-    object.AddComponent<SettingsPanel>(wiring);
-    try {
-      object.SetActive(true);
-      ADD_FAILURE() << "created without " << c.named;
-    } catch (const std::logic_error& e) {
-      EXPECT_NE(std::string(e.what()).find("(Partial Panel) " + c.named + " is not set"),
-                std::string::npos)
-          << e.what();
-    }
-    canvas->scene().Destroy(object);
+    ExpectNamesMissing("Partial Panel", c.named, [&](engine::SceneObject& object) {
+      object.AddComponent<engine::DestroyNotifier>();
+      object.AddComponent<SettingsPanel>(wiring);
+    });
   }
 }
 
@@ -181,19 +190,11 @@ TEST_F(SettingsPanelTest, AToggleWithoutOneOfItsPartsNamesThatPart) {
       {"_button", [](DisabledStateBtn::Wiring& w) { w.button = nullptr; }},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.named);
     DisabledStateBtn::Wiring wiring = whole;
     c.drop(wiring);
-    engine::SceneObject& object = canvas->scene().CreateObject("Partial Toggle", canvas);
-    try {
+    ExpectNamesMissing("Partial Toggle", c.named, [&](engine::SceneObject& object) {
       object.AddComponent<DisabledStateBtn>(wiring);
-      ADD_FAILURE() << "created without " << c.named;
-    } catch (const std::logic_error& e) {
-      EXPECT_NE(std::string(e.what()).find("(Partial Toggle) " + c.named + " is not set"),
-                std::string::npos)
-          << e.what();
-    }
-    canvas->scene().Destroy(object);
+    });
   }
 }
 
