@@ -73,7 +73,7 @@ std::vector<BotView::Body> BotView::LobbyBodies() const {
   for (PlayerBody* body : _scene.playerContainer->SpawnedBodies()) {
     if (!body->sceneObject().ActiveInHierarchy() || body->IsMoving()) continue;
     const glm::vec3 screen =
-        _scene.mainCamera->WorldToScreenPoint(body->bodyCollider->GetBounds().center);
+        _scene.mainCamera->WorldToScreenPoint(body->BodyCollider()->GetBounds().center);
     if (screen.z <= 0.f) continue;  // behind the camera
     bodies.push_back({body->Level(), glm::vec2(screen)});
   }
@@ -118,7 +118,7 @@ std::vector<BotView::Row> BotView::RowsAhead(float z) const {
     const float rowZ = row->transform().Position().z;
     if (rowZ <= z) continue;
     Row seen{rowZ, {}};
-    for (Joint* joint : row->jointsInRow) {
+    for (Joint* joint : row->JointsInRow()) {
       if (!joint->thisJointCollider->Enabled() || joint->EnemiesLeft() < 2) continue;
       float levels = 0.f;
       for (const Enemy* enemy : joint->enemiesInJoint) levels += static_cast<float>(enemy->Level);

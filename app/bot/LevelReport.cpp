@@ -37,7 +37,7 @@ void CountRows(LevelRecord& record) {
   record.rows = static_cast<int>(rows.size());
   record.rowsBroken = 0;
   for (const Row* row : rows)
-    for (const Joint* joint : row->jointsInRow)
+    for (const Joint* joint : row->JointsInRow())
       if (!joint->thisJointCollider->Enabled()) {
         ++record.rowsBroken;
         break;

@@ -20,8 +20,15 @@ class PlayerBody;
 // Where its handlers stand in each signal's delivery: app/scene/SignalOrder.h.
 class Level : public engine::Component {
  public:
-  bool isTutorial = false;                  // content; never drawn at random
+  struct Wiring {
+    bool isTutorial = false;  // never drawn at random
+  };
+
+  explicit Level(const Wiring& wiring) : isTutorial(wiring.isTutorial) {}
+
   engine::DestroyNotifier* _ltt = nullptr;  // the token on this object when unset
+
+  bool IsTutorial() const { return isTutorial; }
 
   // UpdateBodiesList; the record is not used.
   void CallAction(const LevelMetaData& metaData);
@@ -40,6 +47,8 @@ class Level : public engine::Component {
   void Awake() override;
 
  private:
+  bool isTutorial;
+
   void TakeSpawnedBodies(std::vector<PlayerBody*>* newList);
   void OnBodyLevelIncreased(PlayerBody& body);
   void HideAllButStrongest() const;

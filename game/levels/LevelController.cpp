@@ -75,7 +75,7 @@ engine::Routine LevelController::WaitBeforeLoad(bool isReload) {
 
 Level& LevelController::RequireStage(engine::SceneObject& stage, bool listedAsTutorial) const {
   auto* level = stage.GetComponent<Level>();
-  if (level && level->isTutorial == listedAsTutorial) return *level;
+  if (level && level->IsTutorial() == listedAsTutorial) return *level;
   // A stage that cannot be driven does not stay in the scene.
   engine::Destroy(stage);
   throw std::logic_error(engine::ComponentName(*this) + "stage template '" + stage.Name() +

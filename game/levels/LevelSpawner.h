@@ -18,7 +18,12 @@ class LevelList;
 // and the auto pooler registered: it hands every pooled object back first.
 class LevelSpawner : public engine::Component {
  public:
-  const LevelList* _levelList = nullptr;    // content; required
+  struct Wiring {
+    const LevelList* levelList = nullptr;
+  };
+
+  explicit LevelSpawner(const Wiring& wiring) : _levelList(wiring.levelList) {}
+
   engine::DestroyNotifier* _ltt = nullptr;  // the token on this object when unset
 
   // A random catalogue index for after every level was completed: every index, less the
@@ -40,5 +45,6 @@ class LevelSpawner : public engine::Component {
   void SpawnCurrentLevel() const;
   void OnLevelProgressChanged(float progress);
 
+  const LevelList* _levelList;
   bool _isLevelComplete = false;  // the level now loaded has been completed
 };

@@ -22,8 +22,14 @@ class PlayerBody;
 // takes frame updates only while it follows a run.
 class TrackProgress : public engine::Component, public IUpdatable {
  public:
-  Level* level = nullptr;                   // content: the stage's Level, which knows the runner
-  float trackLength = 0.f;                  // content: world units, from z = 0 on the stage
+  struct Wiring {
+    Level* level = nullptr;    // the stage's Level, which knows the runner
+    float trackLength = 0.f;   // world units, from z = 0 on the stage
+  };
+
+  explicit TrackProgress(const Wiring& wiring)
+      : level(wiring.level), trackLength(wiring.trackLength) {}
+
   engine::DestroyNotifier* _ltt = nullptr;  // the token on this object when unset
 
   // Progress of a runner at z that started at startZ on a track ending at endZ: in [0, 1], 1
@@ -41,6 +47,8 @@ class TrackProgress : public engine::Component, public IUpdatable {
   void StopFollowing();
   float LocalZ(const PlayerBody& body) const;
 
+  Level* level;
+  float trackLength;
   engine::Weak<PlayerBody> _runner;
   float _startZ = 0.f;
   float _progress = 0.f;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -16,9 +17,17 @@ class Joint;
 // any of its joints breaks.
 class Row : public engine::Component {
  public:
-  std::vector<Joint*> jointsInRow;
-  std::vector<Enemy*> enemiesInRow;  // in the order their models show up
+  struct Wiring {
+    std::vector<Joint*> jointsInRow;
+    std::vector<Enemy*> enemiesInRow;  // in the order their models show up
+  };
+
+  explicit Row(Wiring wiring)
+      : jointsInRow(std::move(wiring.jointsInRow)), enemiesInRow(std::move(wiring.enemiesInRow)) {}
+
   engine::DestroyNotifier* _ltt = nullptr;
+
+  const std::vector<Joint*>& JointsInRow() const { return jointsInRow; }
 
   // Lets go of every joint of the row but the broken one, in list order: their enemies
   // collapse without being knocked off (they do not join the squad) and nothing is published.
@@ -30,5 +39,7 @@ class Row : public engine::Component {
   void Awake() override;
 
  private:
+  std::vector<Joint*> jointsInRow;
+  std::vector<Enemy*> enemiesInRow;
   float _delay = 0.f;  // seconds: the next enemy's model delay
 };

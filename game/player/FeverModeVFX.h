@@ -13,14 +13,30 @@ class PlayerBody;
 // the body's ToggledFeverMode when created, for its lifetime (_ltt).
 class FeverModeVFX : public engine::Component {
  public:
-  PlayerBody* _playerBody = nullptr;
-  engine::ParticleSystem* ActivationVFX = nullptr;  // played when fever begins; runs out alone
-  engine::ParticleSystem* TrailVFX = nullptr;       // runs while fever lasts
+  struct Wiring {
+    PlayerBody* playerBody = nullptr;
+    engine::ParticleSystem* ActivationVFX = nullptr;  // played when fever begins; runs out alone
+    engine::ParticleSystem* TrailVFX = nullptr;       // runs while fever lasts
+  };
+
+  explicit FeverModeVFX(const Wiring& wiring)
+      : _playerBody(wiring.playerBody),
+        ActivationVFX(wiring.ActivationVFX),
+        TrailVFX(wiring.TrailVFX) {}
+
   engine::DestroyNotifier* _ltt = nullptr;
+
+  engine::ParticleSystem* Burst() const { return ActivationVFX; }
+  engine::ParticleSystem* Stream() const { return TrailVFX; }
 
   // True plays the stream, then the burst; false stops the stream.
   void ToggleFeverMode(bool state);
 
  protected:
   void Awake() override;
+
+ private:
+  PlayerBody* _playerBody;
+  engine::ParticleSystem* ActivationVFX;
+  engine::ParticleSystem* TrailVFX;
 };

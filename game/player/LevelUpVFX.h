@@ -13,10 +13,22 @@ class PlayerBody;
 // Subscribes the body's lvlIncreased when created, for its lifetime (_ltt).
 class LevelUpVFX : public engine::Component {
  public:
-  PlayerBody* playerBody = nullptr;
-  engine::ParticleSystem* levelUpVFX = nullptr;
+  struct Wiring {
+    PlayerBody* playerBody = nullptr;
+    engine::ParticleSystem* levelUpVFX = nullptr;
+  };
+
+  explicit LevelUpVFX(const Wiring& wiring)
+      : playerBody(wiring.playerBody), levelUpVFX(wiring.levelUpVFX) {}
+
   engine::DestroyNotifier* _ltt = nullptr;
+
+  engine::ParticleSystem* Effect() const { return levelUpVFX; }
 
  protected:
   void Awake() override;
+
+ private:
+  PlayerBody* playerBody;
+  engine::ParticleSystem* levelUpVFX;
 };

@@ -24,7 +24,7 @@ void Mergeable::Awake() {
   engine::DestroyNotifier& token = LifetimeToken(_ltt);
   if (!playerBody) playerBody = GetComponent<PlayerBody>();
   PlayerBody& body = RequireField(*this, playerBody, "playerBody");
-  if (!mergeCollider) mergeCollider = body.bodyCollider;
+  if (!mergeCollider) mergeCollider = body.BodyCollider();
   RequireField(*this, mergeCollider, "mergeCollider");
   body.levelSet
       .Subscribe([this](int value) {

@@ -18,11 +18,18 @@ class PlayerBody;
 // Subscribes when created, for its lifetime (_ltt): the body's levelSet, then SetNewCollider.
 class Mergeable : public engine::Component {
  public:
-  int level = 0;                     // the model index last set, raised by LevelUp
-  PlayerBody* playerBody = nullptr;  // on this object; found there when unset
-  engine::Collider* mergeCollider =
-      nullptr;  // what the pick ray meets; the body's collider when unset
+  struct Wiring {
+    PlayerBody* playerBody = nullptr;          // on this object; found there when unset
+    engine::Collider* mergeCollider = nullptr;  // what the pick ray meets; the body's when unset
+  };
+
+  explicit Mergeable(const Wiring& wiring)
+      : playerBody(wiring.playerBody), mergeCollider(wiring.mergeCollider) {}
+
+  int level = 0;  // the model index last set, raised by LevelUp
   engine::DestroyNotifier* _ltt = nullptr;
+
+  engine::Collider* MergeCollider() const { return mergeCollider; }
 
   glm::vec3 PlaceCoordinates() const { return _placeCoordinates; }  // world
 
@@ -42,6 +49,9 @@ class Mergeable : public engine::Component {
 
  private:
   void TakePlace();
+
+  PlayerBody* playerBody;
+  engine::Collider* mergeCollider;
 
   glm::vec3 _placeCoordinates{0.f};
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "framework/pooling/IGenericPoolElement.h"
@@ -37,12 +38,23 @@ class PlayerBody : public IGenericPoolElement, public IUpdatable {
   // during the delivery).
   Signal<std::vector<IKnockable*>> CollideWithEnemies;
 
-  // Set by the body's template. Model n is the look of level n; the models are objects in the
-  // body's own tree, as are the collider and the rigid body.
-  std::vector<engine::SceneObject*> playerModels;
-  engine::Collider* bodyCollider = nullptr;
-  engine::Rigidbody* bodyRB = nullptr;
+  // Handed in by the body's template. Model n is the look of level n; the models are objects in
+  // the body's own tree, as are the collider and the rigid body.
+  struct Wiring {
+    std::vector<engine::SceneObject*> playerModels;
+    engine::Collider* bodyCollider = nullptr;  // the shown model's: model 0's for a fresh copy
+    engine::Rigidbody* bodyRB = nullptr;
+  };
+
+  explicit PlayerBody(Wiring wiring)
+      : playerModels(std::move(wiring.playerModels)),
+        bodyCollider(wiring.bodyCollider),
+        bodyRB(wiring.bodyRB) {}
+
   engine::DestroyNotifier* _ltt = nullptr;
+
+  const std::vector<engine::SceneObject*>& PlayerModels() const { return playerModels; }
+  engine::Collider* BodyCollider() const { return bodyCollider; }  // follows SetNewCollider
 
   int Level() const { return _level; }
   float Speed() const { return _speed; }        // forward speed factor: 10 × Speed world units/s
@@ -84,6 +96,10 @@ class PlayerBody : public IGenericPoolElement, public IUpdatable {
   void StopRun();  // Fall, CurrentLevel + 1, LevelComplete
   void RequireContent() const;
   void BeginRun();
+
+  std::vector<engine::SceneObject*> playerModels;
+  engine::Collider* bodyCollider;
+  engine::Rigidbody* bodyRB;
 
   // Tuning; the squad spawner publishes the values every body takes.
   float _maxSpeed = SquadTuningDef{}.maxSpeed;

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -57,7 +59,9 @@ void BodyRecipe::operator()(engine::SceneObject& root) const {
   root.SetLayer(GameLayers::kBody);
   auto& token = root.AddComponent<engine::DestroyNotifier>();
   auto& rigidbody = root.AddComponent<engine::Rigidbody>(_rigidbody);
-  auto& body = root.AddComponent<PlayerBody>();
+  // The models come first, as the body is handed them; each model's look learns its body after.
+  PlayerBody::Wiring wiring{.bodyRB = &rigidbody};
+  std::vector<PlayerAnimator*> looks;
   for (std::size_t level = 0; level < _models.size(); ++level) {
     engine::SceneObject& model = root.scene().CreateObject("Model " + std::to_string(level), &root);
     model.SetLayer(GameLayers::kBody);
@@ -65,40 +69,41 @@ void BodyRecipe::operator()(engine::SceneObject& root) const {
     auto& look = model.AddComponent<PlayerAnimator>();
     look.bodyCollider = &AddCollider(model, _models[level].collider);
     look.animator = &model.AddComponent<engine::Animator>(_animator);
-    look.playerBody = &body;
     look._ltt = &token;
     _models[level].figure.Build(model);
     AddLevelLabel(model, model, _models[level].figure.Look().height, static_cast<int>(level));
-    body.playerModels.push_back(&model);
+    wiring.playerModels.push_back(&model);
+    looks.push_back(&look);
   }
-  // Model 0's, shown by a fresh copy.
-  body.bodyCollider = body.playerModels.front()->GetComponent<PlayerAnimator>()->bodyCollider;
-  body.bodyRB = &rigidbody;
+  wiring.bodyCollider = looks.front()->bodyCollider;
+  auto& body = root.AddComponent<PlayerBody>(std::move(wiring));
+  for (PlayerAnimator* look : looks) look->playerBody = &body;
   body._ltt = &token;
 
-  auto& merge = root.AddComponent<Mergeable>();
-  merge.playerBody = &body;
-  merge.mergeCollider = body.bodyCollider;
-  merge._ltt = &token;
+  root.AddComponent<Mergeable>(
+          Mergeable::Wiring{.playerBody = &body, .mergeCollider = body.BodyCollider()})
+      ._ltt = &token;
   AddEffects(root, body);
 }
 
 void BodyRecipe::AddEffects(engine::SceneObject& root, PlayerBody& body) const {
   engine::DestroyNotifier* token = body._ltt;
-  auto& levelUp = root.AddComponent<LevelUpVFX>();
-  levelUp.playerBody = &body;
-  levelUp.levelUpVFX = &AddAt<engine::ParticleSystem>(root, "Level-up Effect", kWaist, _levelUp);
-  levelUp._ltt = token;
+  root.AddComponent<LevelUpVFX>(LevelUpVFX::Wiring{
+                                    .playerBody = &body,
+                                    .levelUpVFX = &AddAt<engine::ParticleSystem>(
+                                        root, "Level-up Effect", kWaist, _levelUp)})
+      ._ltt = token;
 
-  auto& fever = root.AddComponent<FeverModeVFX>();
-  fever._playerBody = &body;
-  fever.ActivationVFX = &AddAt<engine::ParticleSystem>(root, "Fever Burst", kWaist, _feverBurst);
-  fever.TrailVFX = &AddAt<engine::ParticleSystem>(root, "Fever Stream", kWaist, _feverStream);
-  fever._ltt = token;
+  root.AddComponent<FeverModeVFX>(
+          FeverModeVFX::Wiring{.playerBody = &body,
+                               .ActivationVFX = &AddAt<engine::ParticleSystem>(
+                                   root, "Fever Burst", kWaist, _feverBurst),
+                               .TrailVFX = &AddAt<engine::ParticleSystem>(
+                                   root, "Fever Stream", kWaist, _feverStream)})
+      ._ltt = token;
 
-  auto& trail = root.AddComponent<FeverTrail>();
-  trail.playerBody = &body;
-  trail.trail = &AddAt<engine::TrailRenderer>(root, "Fever Trail", kFeet, _feverTrail);
-  trail.trail->SetEnabled(false);  // shown while fever lasts
-  trail._ltt = token;
+  auto& trail = AddAt<engine::TrailRenderer>(root, "Fever Trail", kFeet, _feverTrail);
+  trail.SetEnabled(false);  // shown while fever lasts
+  root.AddComponent<FeverTrail>(FeverTrail::Wiring{.trail = &trail, .playerBody = &body})._ltt =
+      token;
 }

@@ -4,6 +4,7 @@
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <string>
+#include <utility>
 
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider.h"
@@ -24,8 +25,7 @@ RowRecipe::RowRecipe(const JointLookDef& joints, std::vector<const engine::Templ
 void RowRecipe::Build(engine::SceneObject& rows, const RowDef& def, std::size_t index,
                       engine::DestroyNotifier& token) const {
   engine::SceneObject& object = AddPlaced(rows, "Row " + std::to_string(index), {0.f, 0.f, def.z});
-  auto& row = object.AddComponent<Row>();
-  row._ltt = &token;
+  Row::Wiring wiring;
   // Enemies face the body that runs at them, down -Z.
   const glm::quat facingTheRunner = glm::angleAxis(glm::pi<float>(), glm::vec3(0.f, 1.f, 0.f));
   for (std::size_t e = 0; e < def.enemies.size(); ++e) {
@@ -35,11 +35,11 @@ void RowRecipe::Build(engine::SceneObject& rows, const RowDef& def, std::size_t 
     auto& enemy = standing.AddComponent<Enemy>();
     enemy.Level = def.enemies[e].level;
     enemy.enemiesByLevel = _enemyModels;
-    row.enemiesInRow.push_back(&enemy);
+    wiring.enemiesInRow.push_back(&enemy);
   }
   for (const JointPair& pair : def.joints) {
-    Enemy* first = row.enemiesInRow[static_cast<std::size_t>(pair[0])];
-    Enemy* second = row.enemiesInRow[static_cast<std::size_t>(pair[1])];
+    Enemy* first = wiring.enemiesInRow[static_cast<std::size_t>(pair[0])];
+    Enemy* second = wiring.enemiesInRow[static_cast<std::size_t>(pair[1])];
     const float a = first->transform().LocalPosition().x;
     const float b = second->transform().LocalPosition().x;
     engine::SceneObject& place =
@@ -58,6 +58,8 @@ void RowRecipe::Build(engine::SceneObject& rows, const RowDef& def, std::size_t 
                                      .AddComponent<engine::ParticleSystem>(_breakEffect);
     effect.joint = &joint;
     effect._ltt = &token;
-    row.jointsInRow.push_back(&joint);
+    wiring.jointsInRow.push_back(&joint);
   }
+  // Added once its enemies and joints (its children) exist, to be handed them.
+  object.AddComponent<Row>(std::move(wiring))._ltt = &token;
 }

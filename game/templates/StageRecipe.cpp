@@ -44,13 +44,11 @@ StageRecipe::StageRecipe(StageDef stage, const ObstaclesDef& obstacles,
 
 void StageRecipe::operator()(engine::SceneObject& root) const {
   auto& token = root.AddComponent<engine::DestroyNotifier>();
-  auto& level = root.AddComponent<Level>();
-  level.isTutorial = _stage.isTutorial;
+  auto& level = root.AddComponent<Level>(Level::Wiring{.isTutorial = _stage.isTutorial});
   level._ltt = &token;
   // Reads the Level's strongest body when the run starts.
-  auto& progress = root.AddComponent<TrackProgress>();
-  progress.level = &level;
-  progress.trackLength = _stage.track.length;
+  auto& progress = root.AddComponent<TrackProgress>(
+      TrackProgress::Wiring{.level = &level, .trackLength = _stage.track.length});
   progress._ltt = &token;
   BuildTrack(root);
   root.AddComponent<StagePlaces>().places = BuildLobby(root);

@@ -57,9 +57,8 @@ SoftCurrencyPanel& BuildWallet(engine::SceneObject& parent, const UiPlacement& p
   auto& label = UiBuilder::AddLabel(text.sceneObject(), kWalletFontSize, UiPalette::kText,
                                     engine::TextAlignment::Center);
   auto& token = root.AddComponent<engine::DestroyNotifier>();
-  auto& panel = root.AddComponent<SoftCurrencyPanel>();
-  panel._valueText = &label;
-  panel._updateByDefault = updateByDefault;
+  auto& panel = root.AddComponent<SoftCurrencyPanel>(
+      SoftCurrencyPanel::Wiring{.valueText = &label, .updateByDefault = updateByDefault});
   panel._ltt = &token;
   root.SetActive(true);
   return panel;

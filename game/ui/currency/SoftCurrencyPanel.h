@@ -20,9 +20,17 @@ class SoftCurrencyPanel : public engine::Component, public IUpdatable {
  public:
   float _allocateDuration = 0.8f;           // seconds, length of the count-up
   float _delayBeforeAnim = 0.4f;            // seconds between the request and the count-up
-  bool _updateByDefault = true;             // follow the profile balance by itself
-  engine::Label* _valueText = nullptr;      // content
+  struct Wiring {
+    engine::Label* valueText = nullptr;
+    bool updateByDefault = true;  // follow the profile balance by itself
+  };
+
+  explicit SoftCurrencyPanel(const Wiring& wiring)
+      : _updateByDefault(wiring.updateByDefault), _valueText(wiring.valueText) {}
+
   engine::DestroyNotifier* _ltt = nullptr;  // the token on this object when unset
+
+  engine::Label& ValueText() const;  // the balance shown
 
   Signal<> AnimationComplete;  // a count-up has ended
 
@@ -42,7 +50,8 @@ class SoftCurrencyPanel : public engine::Component, public IUpdatable {
   void OnDestroy() override;
 
  private:
-  engine::Label& ValueText() const;
+  bool _updateByDefault;
+  engine::Label* _valueText;
 
   float _startTime = 0.f;
   std::int64_t _startCurrency = 0;

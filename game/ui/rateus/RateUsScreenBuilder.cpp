@@ -78,10 +78,11 @@ StarButton& MakeStar(engine::SceneObject& row, int index) {
   engine::UiRect& unlit = UiBuilder::CreateRect(object, "Unlit", UiPlacement::Fill());
   UiBuilder::AddImage(unlit.sceneObject(), engine::ImageShape::Star, Layout::kUnlitStar);
 
-  StarButton& star = object.AddComponent<StarButton>();
-  star._enabledGO = &lit.sceneObject();
-  star._disabledGO = &unlit.sceneObject();
-  star._button = &object.AddComponent<engine::Button>();
+  // The button comes before the star that listens to it.
+  StarButton& star = object.AddComponent<StarButton>(
+      StarButton::Wiring{.enabledGO = &lit.sceneObject(),
+                         .disabledGO = &unlit.sceneObject(),
+                         .button = &object.AddComponent<engine::Button>()});
   star.ToggleState(false, false);
   return star;
 }

@@ -12,9 +12,16 @@ class SceneObject;
 // One star of the rate-us row: lit or unlit, and reporting its position when pressed.
 class StarButton final : public engine::Component {
  public:
-  engine::SceneObject* _enabledGO = nullptr;   // the lit star
-  engine::SceneObject* _disabledGO = nullptr;  // the unlit star
-  engine::Button* _button = nullptr;
+  struct Wiring {
+    engine::SceneObject* enabledGO = nullptr;   // the lit star
+    engine::SceneObject* disabledGO = nullptr;  // the unlit star
+    engine::Button* button = nullptr;
+  };
+
+  explicit StarButton(const Wiring& wiring)
+      : _enabledGO(wiring.enabledGO), _disabledGO(wiring.disabledGO), _button(wiring.button) {}
+
+  engine::Button* Button() const { return _button; }
 
   int Index() const { return _index; }
   bool IsLit() const { return _state; }
@@ -27,6 +34,9 @@ class StarButton final : public engine::Component {
   void Awake() override;
 
  private:
+  engine::SceneObject* _enabledGO;
+  engine::SceneObject* _disabledGO;
+  engine::Button* _button;
   int _index = 0;
   Signal<int>* _onPressed = nullptr;  // the screen's, which outlives its stars
   bool _state = false;

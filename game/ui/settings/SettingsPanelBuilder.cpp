@@ -65,11 +65,8 @@ DisabledStateBtn& MakeToggle(engine::SceneObject& parent, std::string name, engi
       UiBuilder::CreateRect(off.sceneObject(), "Icon", UiPlacement::Fill(Layout::kIconInset));
   UiBuilder::AddImage(offIcon.sceneObject(), icon, Layout::kIconOff);
 
-  DisabledStateBtn& toggle = object.AddComponent<DisabledStateBtn>();
-  toggle._offState = &off.sceneObject();
-  toggle._onState = &onImage;
-  toggle._button = &button;
-  return toggle;
+  return object.AddComponent<DisabledStateBtn>(DisabledStateBtn::Wiring{
+      .offState = &off.sceneObject(), .onState = &onImage, .button = &button});
 }
 
 }  // namespace

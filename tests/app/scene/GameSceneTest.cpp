@@ -128,7 +128,7 @@ TEST_P(EveryStageTest, BuildsAsItsLevelWithTheSquadOnItsPlaces) {
   EXPECT_EQ(announced[0].VisualLevelIndex, index);
   EXPECT_EQ(announced[0].LevelData->Name(), def.name);
   EXPECT_EQ(Stage().sceneObject().Name(), "Stage " + def.name);
-  EXPECT_EQ(Stage().isTutorial, def.isTutorial);
+  EXPECT_EQ(Stage().IsTutorial(), def.isTutorial);
   ASSERT_EQ(Squad().size(), std::min<std::size_t>(10, def.lobby.places.size()));
   for (std::size_t i = 0; i < Squad().size(); ++i)
     ExpectStandsAt(*Squad()[i], PlaceOf(def, i), "body on place " + std::to_string(i));

@@ -80,7 +80,7 @@ TEST_P(LobbyDropTest, MergesOnlyTwoBodiesOfOneLevelBelowTheMaximum) {
   } else {
     EXPECT_TRUE(dragged.sceneObject().ActiveSelf());
     EXPECT_EQ(dragged.transform().Position(), PlaceOf(c.from)) << "back on its place";
-    EXPECT_TRUE(dragged.bodyCollider->Enabled()) << "and pickable again";
+    EXPECT_TRUE(dragged.BodyCollider()->Enabled()) << "and pickable again";
     EXPECT_EQ(target.Level(), level);
     EXPECT_THAT(PlayerProfile::Bodies(), ElementsAreArray(saved));
     EXPECT_EQ(MediumPulses(), 0u);
@@ -119,7 +119,7 @@ TEST_F(LobbyMergeTest, TheMergedBodyIsSavedAnnouncedAndRuns) {
   // Dragging during the run does nothing.
   Drag(ScreenPointOf(*bodies[1]), ScreenPointOf(*bodies[1]) + glm::vec2(200.f, 0.f));
   EXPECT_EQ(game->Scene().mergeLogic->PickedObject(), nullptr);
-  EXPECT_TRUE(bodies[1]->bodyCollider->Enabled());
+  EXPECT_TRUE(bodies[1]->BodyCollider()->Enabled());
 
   // The next stage places the saved squad, strongest first, from the pool.
   SignalExt::Fire(Hub::LoadLevel);

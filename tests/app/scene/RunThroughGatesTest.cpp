@@ -82,7 +82,7 @@ TEST_F(RunThroughGatesTest, GatesRaiseLevelAndSpeedAndFeverBreaksARowNoBodyOfIts
   ASSERT_TRUE(SteerUntil(kPowerX, kPowerZ + 1.f));
   EXPECT_EQ(runner.Level(), 2);
   EXPECT_EQ(runner.CurrentModel(), 2) << "it shows its new level";
-  EXPECT_EQ(runner.bodyCollider, runner.playerModels[2]->GetComponent<engine::Collider>());
+  EXPECT_EQ(runner.BodyCollider(), runner.PlayerModels()[2]->GetComponent<engine::Collider>());
   EXPECT_FLOAT_EQ(runner.Speed(), tuning.startSpeed);
   EXPECT_FALSE(GateObject("Power Gate 0").ActiveSelf()) << "the gate vanishes";
   EXPECT_EQ(MediumPulses(), 1u);

@@ -38,7 +38,7 @@ class ScreenFlowTest : public GameScenario {
   const FailScreen& Fail() const { return *game->Scene().failScreen; }
   const GameScreen& Hud() const { return *game->Scene().gameScreen; }
   static const std::string& Wallet(const SoftCurrencyPanel* panel) {
-    return panel->_valueText->Text();
+    return panel->ValueText().Text();
   }
   // A run that ends as failed, as the stage's Level fails it.
   void PlayAndFail() {

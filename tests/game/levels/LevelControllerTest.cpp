@@ -40,9 +40,9 @@ class LevelControllerTest : public LevelsTest {
       templates.push_back(std::make_unique<engine::Template>(
           "Stage " + std::to_string(i), [this, i](engine::SceneObject& root) {
             auto& token = root.AddComponent<engine::DestroyNotifier>();
-            auto& level = root.AddComponent<Level>();
+            auto& level = root.AddComponent<Level>(
+                Level::Wiring{.isTutorial = levelIsTutorial[static_cast<std::size_t>(i)]});
             level._ltt = &token;
-            level.isTutorial = levelIsTutorial[static_cast<std::size_t>(i)];
           }));
   }
 

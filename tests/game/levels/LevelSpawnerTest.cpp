@@ -29,7 +29,7 @@ class LevelSpawnerTest : public LevelsTest {
   void AddSpawner(const LevelList& list) {
     engine::Scene::Current().CreateObject("Pools").AddComponent<GenericPooler>();
     engine::Scene::Current().CreateObject("AutoPools").AddComponent<AutoPooler>();
-    AddConfigured<LevelSpawner>("Levels", [&](LevelSpawner& s) { s._levelList = &list; });
+    AddWired<LevelSpawner>("Levels", {.levelList = &list});
   }
 
   static void SetProfile(int progress, int current, int previous = 0) {

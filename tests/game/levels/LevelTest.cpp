@@ -1,20 +1,24 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "engine/core/Scene.h"
 #include "engine/core/Subscription.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/physics/Rigidbody.h"
 #include "framework/signals/SignalExt.h"
 #include "game/levels/Level.h"
+#include "game/levels/TrackProgress.h"
 #include "game/player/PlayerBody.h"
+#include "game/templates/TemplateLibrary.h"
 #include "tests/game/levels/LevelsTest.h"
+#include "tests/support/game/TinyContent.h"
 
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
 // A stage's Level with bodies placed the way the squad places them: the squad's own list,
@@ -27,21 +31,15 @@ class LevelTest : public LevelsTest {
         [this](PlayerBody* body) { strongestAnnounced.push_back(body); });
   }
 
+  TemplateLibrary templates{testsupport::TinyContent(1)};
+
   Level& AddStage() {
-    return AddConfigured<Level>("Stage", [](Level&) {});
+    return AddWired<Level>("Stage", {});
   }
 
-  // A standing body of the given level, as a copy of the body template would be.
+  // A standing copy of the game's body at the given level, from a squad of one model.
   PlayerBody& MakeBody(int level) {
-    PlayerBody& body =
-        AddConfigured<PlayerBody>("Body " + std::to_string(level), [](PlayerBody& b) {
-          engine::SceneObject& model =
-              engine::Scene::Current().CreateObject("Model", &b.sceneObject());
-          b.playerModels = {&model};
-          b.bodyCollider = &model.AddComponent<engine::BoxCollider>();
-          b.bodyRB = &b.sceneObject().AddComponent<engine::Rigidbody>(
-              engine::RigidbodySettings{.isKinematic = true});
-        });
+    PlayerBody& body = *engine::Instantiate(templates.Body()).GetComponent<PlayerBody>();
     body.SetModelLevel(level);
     return body;
   }
@@ -155,6 +153,19 @@ TEST_F(LevelTest, CompleteAndFailEndTheLevel) {
   stage.FailThisLevel();
   EXPECT_EQ(PlayerProfile::CurrentLevel(), 5);
   EXPECT_THAT(published, ElementsAre("LevelComplete", "LevelFailed"));
+}
+
+// The stage's parts come in their wiring when made: the flag as given, and a track progress
+// without its Level names it.
+TEST_F(LevelTest, AStagesPartsAreHandedInWhenMade) {
+  EXPECT_TRUE(AddWired<Level>("Tutorial Stage", {.isTutorial = true}).IsTutorial());
+  EXPECT_FALSE(AddStage().IsTutorial());
+  try {
+    AddWired<TrackProgress>("Track", {.trackLength = 10.f});
+    ADD_FAILURE() << "created without its Level";
+  } catch (const std::logic_error& e) {
+    EXPECT_THAT(e.what(), HasSubstr("(Track) level is not set"));
+  }
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -98,17 +97,12 @@ class LevelsTest : public testsupport::HostedTest {
     std::filesystem::remove_all(_dataDir);
   }
 
-  // A component of type T on a new object of its own with a lifetime token, set up by
-  // `configure` before it is created.
+  // A component of type T, handed `wiring`, on a new object of its own with a lifetime token.
   template <class T>
-  T& AddConfigured(std::string name, const std::function<void(T&)>& configure) {
+  T& AddWired(std::string name, const typename T::Wiring& wiring) {
     engine::SceneObject& object = engine::Scene::Current().CreateObject(std::move(name));
-    object.SetActive(false);
     object.AddComponent<engine::DestroyNotifier>();
-    T& component = object.AddComponent<T>();
-    configure(component);
-    object.SetActive(true);
-    return component;
+    return object.AddComponent<T>(wiring);
   }
 
   int Count(std::string_view name) const {

@@ -1,7 +1,5 @@
 #include "tests/game/obstacles/ObstacleFixture.h"
 
-#include "engine/animation/Animator.h"
-#include "engine/animation/AnimatorController.h"
 #include "engine/core/Application.h"
 #include "engine/core/DestroyNotifier.h"
 #include "engine/core/Scene.h"
@@ -18,47 +16,14 @@
 #include "game/obstacles/PowerGate.h"
 #include "game/obstacles/Row.h"
 #include "game/obstacles/SpeedGate.h"
-#include "game/player/PlayerAnimator.h"
 #include "game/player/PlayerBody.h"
 #include "game/profile/PlayerProfile.h"
+#include "tests/support/game/TinyContent.h"
 
 namespace {
 
 // Across the track (X) and high enough for any body; thin along it.
 constexpr glm::vec3 kVolume{2.5f, 2.f, 0.5f};
-
-std::shared_ptr<const engine::AnimatorController> BodyController() {
-  engine::AnimatorControllerDesc desc{
-      .name = "Body",
-      .parameters = {{.name = "speed", .type = engine::AnimatorParameterType::Float},
-                     {.name = "fallen", .type = engine::AnimatorParameterType::Trigger}},
-      .layers = {{.states = {{.name = "Idle", .length = 1.5f}}}}};
-  return std::make_shared<engine::AnimatorController>(desc);
-}
-
-void BuildBody(engine::SceneObject& root) {
-  auto& token = root.AddComponent<engine::DestroyNotifier>();
-  auto& rb = root.AddComponent<engine::Rigidbody>(
-      engine::RigidbodySettings{.mass = 1.f,
-                                .useGravity = false,
-                                .isKinematic = true,
-                                .constraints = engine::RigidbodyConstraints::FreezeRotation});
-  auto& body = root.AddComponent<PlayerBody>();
-  const auto controller = BodyController();
-  for (int i = 0; i < obstacletest::kBodyModels; ++i) {
-    engine::SceneObject& model = root.scene().CreateObject("Model " + std::to_string(i), &root);
-    auto& collider = model.AddComponent<engine::BoxCollider>(
-        engine::BoxColliderSettings{.size = glm::vec3(0.5f)});
-    auto& look = model.AddComponent<PlayerAnimator>();
-    look.animator = &model.AddComponent<engine::Animator>(controller);
-    look.playerBody = &body;
-    look.bodyCollider = &collider;
-    look._ltt = &token;
-    body.playerModels.push_back(&model);
-  }
-  body.bodyCollider = body.playerModels[0]->GetComponent<engine::BoxCollider>();
-  body.bodyRB = &rb;
-}
 
 }  // namespace
 
@@ -70,7 +35,7 @@ void ObstacleFixture::BeforeStart() {
 
 void ObstacleFixture::SetUp() {
   EnemyFixture::SetUp();
-  _body = std::make_unique<engine::Template>("Body", &BuildBody);
+  _templates = std::make_unique<TemplateLibrary>(testsupport::TinyContent(obstacletest::kBodyModels));
 }
 
 void ObstacleFixture::TearDown() {
@@ -79,12 +44,12 @@ void ObstacleFixture::TearDown() {
   _subscriptions.clear();
   _placed.clear();
   host.reset();  // the bodies made from the template go first
-  _body.reset();
+  _templates.reset();
   EnemyFixture::TearDown();
 }
 
 PlayerBody& ObstacleFixture::PlaceBody(int level, glm::vec3 position) {
-  PlayerBody& body = PoolingExt::Pool<PlayerBody>(*_body);
+  PlayerBody& body = PoolingExt::Pool<PlayerBody>(_templates->Body());
   body.BodyRb()->SetPosition(position);
   body.SetModelLevel(level);
   SignalExt::Fire(Hub::UpdateMaxLevel, tuning.maxLevel);
@@ -136,9 +101,8 @@ Joint& ObstacleFixture::MakeJoint(std::vector<Enemy*> enemies, glm::vec3 positio
 
 Row& ObstacleFixture::MakeRow(std::vector<Joint*> joints, std::vector<Enemy*> enemies) {
   engine::SceneObject& object = Prepare("Row");
-  auto& row = object.AddComponent<Row>();
-  row.jointsInRow = std::move(joints);
-  row.enemiesInRow = std::move(enemies);
+  auto& row = object.AddComponent<Row>(
+      Row::Wiring{.jointsInRow = std::move(joints), .enemiesInRow = std::move(enemies)});
   object.SetActive(true);
   return row;
 }

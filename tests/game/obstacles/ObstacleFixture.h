@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "engine/core/Subscription.h"
-#include "engine/core/Template.h"
 #include "engine/haptics/Haptics.h"
 #include "framework/signals/Signal.h"
+#include "game/templates/TemplateLibrary.h"
 #include "tests/game/obstacles/EnemyFixture.h"
 #include "tests/support/ScratchFolder.h"
 
@@ -85,7 +85,7 @@ class ObstacleFixture : public EnemyFixture {
 
  private:
   testsupport::ScratchFolder _dataDir{"knockline-obstacles"};
-  std::unique_ptr<engine::Template> _body;
+  std::unique_ptr<TemplateLibrary> _templates;  // the game's body, from a tiny squad
   std::vector<PlayerBody*> _placed;
   std::vector<engine::Subscription> _subscriptions;
 };

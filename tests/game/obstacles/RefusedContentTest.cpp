@@ -105,7 +105,9 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     "Joint:: (Obstacle) enemiesInJoint[1] is not set"},
         RefusedCase{"RowWithAMissingJoint",
-                    [](SceneObject& o, Enemy&) { o.AddComponent<Row>().jointsInRow = {nullptr}; },
+                    [](SceneObject& o, Enemy&) {
+                      o.AddComponent<Row>(Row::Wiring{.jointsInRow = {nullptr}});
+                    },
                     "Row:: (Obstacle) jointsInRow[0] is not set"},
         RefusedCase{"EffectWithoutParticles",
                     [](SceneObject& o, Enemy&) { o.AddComponent<BreakJointVFX>(); },
@@ -121,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ObstacleFixture, ARefusedRowBringsNoModelsAtAll) {
   Enemy& listed = MakeEnemy(1);
   SceneObject& object = Prepare("Row");
-  object.AddComponent<Row>().enemiesInRow = {&listed, nullptr};
+  object.AddComponent<Row>(Row::Wiring{.enemiesInRow = {&listed, nullptr}});
   EXPECT_THROW(object.SetActive(true), std::logic_error);
 
   SignalExt::Fire(Hub::GameStarted);

@@ -1,11 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
+#include "engine/core/DestroyNotifier.h"
+#include "engine/core/Scene.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/effects/TrailRenderer.h"
 #include "framework/signals/Hub.h"
 #include "framework/signals/SignalExt.h"
+#include "game/player/FeverModeVFX.h"
+#include "game/player/FeverTrail.h"
+#include "game/player/LevelUpVFX.h"
 #include "game/player/PlayerBody.h"
 #include "tests/game/player/LobbyFixture.h"
 
@@ -89,6 +97,53 @@ TEST_F(BodyEffectsTest, APowerGateAtTheMaximumLevelPlaysNoLevelUpEffect) {
 
   EXPECT_EQ(body.Level(), 5);
   EXPECT_FALSE(LevelUpEffect(body).IsPlaying());
+}
+
+// Each effect is handed its body and its particles when made, and names the part it lacks.
+TEST_F(BodyEffectsTest, AnEffectIsHandedItsPartsAndNamesTheOneItLacks) {
+  PlayerBody& body = *OpenLobby({1})[0];
+  engine::ParticleSystem* burst = &FeverBurst(body);
+  engine::TrailRenderer* trail = &FeverTrailOf(body);
+  struct Case {
+    std::string named;  // empty: made whole, it wakes
+    std::function<void(engine::SceneObject&)> add;
+  };
+  const Case cases[] = {
+      {"", [&](engine::SceneObject& o) {
+         o.AddComponent<LevelUpVFX>(LevelUpVFX::Wiring{.playerBody = &body, .levelUpVFX = burst});
+       }},
+      {"levelUpVFX", [&](engine::SceneObject& o) {
+         o.AddComponent<LevelUpVFX>(LevelUpVFX::Wiring{.playerBody = &body});
+       }},
+      {"_playerBody", [&](engine::SceneObject& o) {
+         o.AddComponent<FeverModeVFX>(
+             FeverModeVFX::Wiring{.ActivationVFX = burst, .TrailVFX = burst});
+       }},
+      {"TrailVFX", [&](engine::SceneObject& o) {
+         o.AddComponent<FeverModeVFX>(
+             FeverModeVFX::Wiring{.playerBody = &body, .ActivationVFX = burst});
+       }},
+      {"trail", [&](engine::SceneObject& o) {
+         o.AddComponent<FeverTrail>(FeverTrail::Wiring{.playerBody = &body});
+       }},
+      {"playerBody", [&](engine::SceneObject& o) {
+         o.AddComponent<FeverTrail>(FeverTrail::Wiring{.trail = trail});
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.named);
+    engine::SceneObject& object = engine::Scene::Current().CreateObject("Partial Effect");
+    object.AddComponent<engine::DestroyNotifier>();
+    try {
+      c.add(object);
+      EXPECT_TRUE(c.named.empty()) << "created without " << c.named;
+    } catch (const std::logic_error& e) {
+      EXPECT_NE(std::string(e.what()).find("(Partial Effect) " + c.named + " is not set"),
+                std::string::npos)
+          << e.what();
+    }
+    engine::Scene::Current().Destroy(object);
+  }
 }
 
 }  // namespace

@@ -62,8 +62,8 @@ T& Found(T* component) {
 void LobbyFixture::StartLobby(const LobbyOptions& options) {
   _controller = BodyController();
   const auto dress = [this, options](engine::SceneObject& root, PlayerBody& body) {
-    for (std::size_t i = 0; i < body.playerModels.size(); ++i) {
-      engine::SceneObject& model = *body.playerModels[i];
+    for (std::size_t i = 0; i < body.PlayerModels().size(); ++i) {
+      engine::SceneObject& model = *body.PlayerModels()[i];
       model.SetLayer(lobbytest::kPickLayer);
       model.AddComponent<engine::DestroyNotifier>();
       auto& look = model.AddComponent<PlayerAnimator>();
@@ -72,23 +72,21 @@ void LobbyFixture::StartLobby(const LobbyOptions& options) {
       look.bodyCollider = model.GetComponent<engine::BoxCollider>();
       if (options.modelsWaitForFirstShow && i > 0) model.SetActive(false);
     }
-    root.AddComponent<Mergeable>();
-    auto& levelUp = root.AddComponent<LevelUpVFX>();
-    levelUp.playerBody = &body;
-    levelUp.levelUpVFX = &Effect(root, "Level-up flash",
-                                 {.duration = 0.5f,
-                                  .startLifetime = {0.3f, 0.3f},
-                                  .rateOverTime = 0.f,
-                                  .bursts = {{.time = 0.f, .count = 5}}});
+    root.AddComponent<Mergeable>(Mergeable::Wiring{});
+    root.AddComponent<LevelUpVFX>(LevelUpVFX::Wiring{
+        .playerBody = &body,
+        .levelUpVFX = &Effect(root, "Level-up flash",
+                              {.duration = 0.5f,
+                               .startLifetime = {0.3f, 0.3f},
+                               .rateOverTime = 0.f,
+                               .bursts = {{.time = 0.f, .count = 5}}})});
     auto& trail = root.AddComponent<engine::TrailRenderer>();
     trail.SetEnabled(false);  // shown only in fever
-    auto& feverTrail = root.AddComponent<FeverTrail>();
-    feverTrail.trail = &trail;
-    feverTrail.playerBody = &body;
-    auto& fever = root.AddComponent<FeverModeVFX>();
-    fever._playerBody = &body;
-    fever.ActivationVFX = &Effect(root, "Fever burst", {.duration = lobbytest::kFeverBurstSeconds});
-    fever.TrailVFX = &Effect(root, "Fever stream", {.looping = true});
+    root.AddComponent<FeverTrail>(FeverTrail::Wiring{.trail = &trail, .playerBody = &body});
+    root.AddComponent<FeverModeVFX>(FeverModeVFX::Wiring{
+        .playerBody = &body,
+        .ActivationVFX = &Effect(root, "Fever burst", {.duration = lobbytest::kFeverBurstSeconds}),
+        .TrailVFX = &Effect(root, "Fever stream", {.looping = true})});
   };
   const engine::Template& bodies = BodyTemplate(10, dress);
 
@@ -122,7 +120,7 @@ void LobbyFixture::StartLobby(const LobbyOptions& options) {
 
     engine::SceneObject& stage = scene.CreateObject("Stage");
     stage.AddComponent<engine::DestroyNotifier>();
-    stage.AddComponent<Level>();
+    stage.AddComponent<Level>(Level::Wiring{});
   });
   Keep(Hub::UpdateStrongest.Subscribe([this](PlayerBody* body) { announced.push_back(body); }));
   Step(1);
@@ -174,7 +172,7 @@ Mergeable& LobbyFixture::MergeOf(const PlayerBody& body) {
 }
 
 PlayerAnimator& LobbyFixture::ModelAnimator(const PlayerBody& body, int model) {
-  return Found(body.playerModels[static_cast<std::size_t>(model)]->GetComponent<PlayerAnimator>());
+  return Found(body.PlayerModels()[static_cast<std::size_t>(model)]->GetComponent<PlayerAnimator>());
 }
 
 PlayerAnimator& LobbyFixture::ShownModel(const PlayerBody& body) {
@@ -182,17 +180,17 @@ PlayerAnimator& LobbyFixture::ShownModel(const PlayerBody& body) {
 }
 
 engine::ParticleSystem& LobbyFixture::LevelUpEffect(const PlayerBody& body) {
-  return *body.GetComponent<LevelUpVFX>()->levelUpVFX;
+  return *body.GetComponent<LevelUpVFX>()->Effect();
 }
 
 engine::ParticleSystem& LobbyFixture::FeverBurst(const PlayerBody& body) {
-  return *body.GetComponent<FeverModeVFX>()->ActivationVFX;
+  return *body.GetComponent<FeverModeVFX>()->Burst();
 }
 
 engine::ParticleSystem& LobbyFixture::FeverStream(const PlayerBody& body) {
-  return *body.GetComponent<FeverModeVFX>()->TrailVFX;
+  return *body.GetComponent<FeverModeVFX>()->Stream();
 }
 
 engine::TrailRenderer& LobbyFixture::FeverTrailOf(const PlayerBody& body) {
-  return *body.GetComponent<FeverTrail>()->trail;
+  return *body.GetComponent<FeverTrail>()->Trail();
 }

@@ -37,7 +37,7 @@ std::size_t MediumPulses() {
 void ExpectBackOnItsPlace(const PlayerBody& body, glm::vec3 place, int level) {
   EXPECT_TRUE(body.sceneObject().ActiveSelf());
   EXPECT_EQ(body.transform().Position(), place);
-  EXPECT_TRUE(LobbyFixture::MergeOf(body).mergeCollider->Enabled()) << "pickable again";
+  EXPECT_TRUE(LobbyFixture::MergeOf(body).MergeCollider()->Enabled()) << "pickable again";
   EXPECT_EQ(body.Level(), level);
 }
 

@@ -137,11 +137,11 @@ TEST_F(PlayerAnimatorTest, AFallFiresTheFallenTrigger) {
 TEST_F(PlayerAnimatorTest, TheShownModelsColliderStandsForTheBody) {
   PlayerBody& body = *OpenLobby({2})[0];
   const auto expectStandsFor = [&](int shown) {
-    for (int i = 0; i < static_cast<int>(body.playerModels.size()); ++i)
+    for (int i = 0; i < static_cast<int>(body.PlayerModels().size()); ++i)
       EXPECT_EQ(ModelAnimator(body, i).bodyCollider->Enabled(), i == shown) << "model " << i;
     engine::Collider* collider = ModelAnimator(body, shown).bodyCollider;
-    EXPECT_EQ(body.bodyCollider, collider);
-    EXPECT_EQ(MergeOf(body).mergeCollider, collider);
+    EXPECT_EQ(body.BodyCollider(), collider);
+    EXPECT_EQ(MergeOf(body).MergeCollider(), collider);
     // How gates and joints find the body from the collider they meet.
     EXPECT_EQ(collider->GetComponent<PlayerAnimator>()->ReturnBody(), &body);
   };

@@ -2,9 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "engine/core/DestroyNotifier.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -43,8 +46,8 @@ void Publish(const Tuning& t) {
 // Models shown, by index.
 std::vector<int> Shown(const PlayerBody& body) {
   std::vector<int> shown;
-  for (std::size_t i = 0; i < body.playerModels.size(); ++i)
-    if (body.playerModels[i]->ActiveSelf()) shown.push_back(static_cast<int>(i));
+  for (std::size_t i = 0; i < body.PlayerModels().size(); ++i)
+    if (body.PlayerModels()[i]->ActiveSelf()) shown.push_back(static_cast<int>(i));
   return shown;
 }
 
@@ -303,14 +306,14 @@ TEST_F(FeverTest, EndingDropsOneStepAndPublishesTheDropBeforeTheToggle) {
 TEST_F(PlayerBodyTest, PowerGateRaisesTheLevelAndShowsTheNextModelAfresh) {
   PlayerBody& body = PlacedBody({.maxLevel = 6}, 3);
   Record(body.lvlIncreased, "lvlIncreased");
-  const int enablesBefore = Enables(body.playerModels[4]);
+  const int enablesBefore = Enables(body.PlayerModels()[4]);
 
   SignalExt::Fire(body.IncreasePower);
 
   EXPECT_EQ(body.Level(), 4);
   EXPECT_THAT(Shown(body), ElementsAre(4));
-  EXPECT_EQ(Enables(body.playerModels[4]), enablesBefore + 1);
-  EXPECT_EQ(body.CurrentModelTransform(), &body.playerModels[4]->transform());
+  EXPECT_EQ(Enables(body.PlayerModels()[4]), enablesBefore + 1);
+  EXPECT_EQ(body.CurrentModelTransform(), &body.PlayerModels()[4]->transform());
   EXPECT_THAT(events, ElementsAre("lvlIncreased"));
 }
 
@@ -318,12 +321,12 @@ TEST_F(PlayerBodyTest, PowerGateAtTheMaximumLevelChangesAndPublishesNothing) {
   PlayerBody& body = PlacedBody({.maxLevel = 6}, 6);
   Record(body.lvlIncreased, "lvlIncreased");
   Record(body.levelSet, "levelSet");
-  const int enablesBefore = Enables(body.playerModels[6]);
+  const int enablesBefore = Enables(body.PlayerModels()[6]);
 
   SignalExt::Fire(body.IncreasePower);
 
   EXPECT_EQ(body.Level(), 6);
-  EXPECT_EQ(Enables(body.playerModels[6]), enablesBefore);
+  EXPECT_EQ(Enables(body.PlayerModels()[6]), enablesBefore);
   EXPECT_TRUE(events.empty());
 }
 
@@ -345,7 +348,7 @@ TEST_P(SetModelLevelTest, ShowsTheModelOfTheLevelClampedToTheList) {
   EXPECT_EQ(body.CurrentModel(), GetParam().shown);
   EXPECT_THAT(Shown(body), ElementsAre(GetParam().shown));
   EXPECT_EQ(body.CurrentModelTransform(),
-            &body.playerModels[static_cast<std::size_t>(GetParam().shown)]->transform());
+            &body.PlayerModels()[static_cast<std::size_t>(GetParam().shown)]->transform());
   EXPECT_THAT(events, ElementsAre("levelSet " + std::to_string(GetParam().shown)));
 }
 
@@ -359,11 +362,11 @@ INSTANTIATE_TEST_SUITE_P(Table, SetModelLevelTest,
 TEST_F(PlayerBodyTest, SettingTheSameLevelAgainReactivatesTheShownModel) {
   PlayerBody& body = TakeBody(BodyTemplate(4));
   body.SetModelLevel(2);
-  const int enables = Enables(body.playerModels[2]);
+  const int enables = Enables(body.PlayerModels()[2]);
 
   body.SetModelLevel(2);
 
-  EXPECT_EQ(Enables(body.playerModels[2]), enables + 1);
+  EXPECT_EQ(Enables(body.PlayerModels()[2]), enables + 1);
   EXPECT_THAT(Shown(body), ElementsAre(2));
 }
 
@@ -396,7 +399,7 @@ TEST_F(PlayerBodyTest, LoadLevelResetsTheBodyAndHandsItBack) {
   EXPECT_FLOAT_EQ(body.Speed(), 0.f);
   EXPECT_FALSE(body.IsMoving());
   EXPECT_TRUE(Shown(body).empty());
-  for (const engine::SceneObject* model : body.playerModels)
+  for (const engine::SceneObject* model : body.PlayerModels())
     EXPECT_EQ(model->transform().Rotation(), glm::quat(1.f, 0.f, 0.f, 0.f));
   EXPECT_FALSE(body.IsCommissioned());
   EXPECT_EQ(PoolingExt::GenericPooler()->PoolFor(source)->AvailableElementsCount(), 1);
@@ -408,8 +411,8 @@ TEST_F(PlayerBodyTest, LoadLevelResetsTheBodyAndHandsItBack) {
 TEST_F(PlayerBodyTest, TakenAgainItIsTheSameBodyWithTheLatestColliderEnabled) {
   const engine::Template& source = BodyTemplate(3);
   PlayerBody& body = TakeBody(source);
-  engine::Collider* own = body.bodyCollider;
-  engine::Collider* announced = body.playerModels[1]->GetComponent<engine::Collider>();
+  engine::Collider* own = body.BodyCollider();
+  engine::Collider* announced = body.PlayerModels()[1]->GetComponent<engine::Collider>();
   SignalExt::Fire(body.SetNewCollider, announced);
   own->SetEnabled(false);
   announced->SetEnabled(false);
@@ -419,7 +422,7 @@ TEST_F(PlayerBodyTest, TakenAgainItIsTheSameBodyWithTheLatestColliderEnabled) {
 
   EXPECT_EQ(&again, &body);
   EXPECT_TRUE(again.sceneObject().ActiveSelf());
-  EXPECT_EQ(again.bodyCollider, announced);
+  EXPECT_EQ(again.BodyCollider(), announced);
   EXPECT_TRUE(announced->Enabled());
   EXPECT_FALSE(own->Enabled());
 }
@@ -454,6 +457,45 @@ TEST_F(PlayerBodyTest, ABodyThatFellCanFallAgainAfterItsReturn) {
 
   EXPECT_EQ(&again, &fallen);
   EXPECT_EQ(PlayerProfile::CurrentLevel(), levelBefore + 2);
+}
+
+// ---- the wiring
+
+// A body is handed its parts when it is made, so one made on an active object wakes complete;
+// one without a part names the part it lacks.
+TEST_F(PlayerBodyTest, ABodyIsHandedItsPartsAndNamesTheOneItLacks) {
+  const PlayerBody& source = TakeBody(*bodyTemplate);
+  const PlayerBody::Wiring whole{.playerModels = source.PlayerModels(),
+                                 .bodyCollider = source.BodyCollider(),
+                                 .bodyRB = source.BodyRb()};
+  struct Case {
+    std::string named;  // empty: the whole wiring wakes
+    void (*drop)(PlayerBody::Wiring&);
+  };
+  const Case cases[] = {
+      {"", [](PlayerBody::Wiring&) {}},
+      {"playerModels is empty", [](PlayerBody::Wiring& w) { w.playerModels.clear(); }},
+      {"playerModels[1] is not set", [](PlayerBody::Wiring& w) { w.playerModels[1] = nullptr; }},
+      {"bodyCollider is not set", [](PlayerBody::Wiring& w) { w.bodyCollider = nullptr; }},
+      {"bodyRB is not set", [](PlayerBody::Wiring& w) { w.bodyRB = nullptr; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.named);
+    PlayerBody::Wiring wiring = whole;
+    c.drop(wiring);
+    engine::SceneObject& object = engine::Scene::Current().CreateObject("Partial Body");
+    object.AddComponent<engine::DestroyNotifier>();
+    try {
+      const PlayerBody& made = object.AddComponent<PlayerBody>(wiring);
+      EXPECT_TRUE(c.named.empty()) << "created without a part";
+      EXPECT_EQ(made.BodyCollider(), source.BodyCollider());
+    } catch (const std::logic_error& e) {
+      EXPECT_NE(std::string(e.what()).find("(Partial Body) " + c.named), std::string::npos)
+          << e.what();
+      EXPECT_FALSE(c.named.empty()) << e.what();
+    }
+    engine::Scene::Current().Destroy(object);
+  }
 }
 
 }  // namespace

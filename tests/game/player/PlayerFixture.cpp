@@ -60,10 +60,8 @@ const engine::Template& PlayerFixture::BodyTemplate(int models, BodyDress dress)
       model.AddComponent<EnableCounter>();
       looks.push_back(&model);
     }
-    auto& body = root.AddComponent<PlayerBody>();
-    body.playerModels = std::move(looks);
-    body.bodyCollider = &collider;
-    body.bodyRB = &rb;
+    auto& body = root.AddComponent<PlayerBody>(
+        PlayerBody::Wiring{.playerModels = std::move(looks), .bodyCollider = &collider, .bodyRB = &rb});
     if (dress) dress(root, body);
   };
   _templates.push_back(

@@ -47,7 +47,7 @@ TEST_P(StageTemplateTest, TheLevelOnTheRootKnowsWhetherItTeaches) {
   EXPECT_EQ(stage.Name(), "Stage " + Def().name);
   auto* level = stage.GetComponent<Level>();
   ASSERT_NE(level, nullptr);
-  EXPECT_EQ(level->isTutorial, Def().isTutorial);
+  EXPECT_EQ(level->IsTutorial(), Def().isTutorial);
   EXPECT_EQ(level->_ltt, stage.GetComponent<engine::DestroyNotifier>());
 }
 

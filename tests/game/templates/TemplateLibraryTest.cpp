@@ -93,15 +93,15 @@ TEST_F(TemplateLibraryTest, ABodyHasOneRiggedModelPerLevelAndTheContentsRigidBod
   const SquadDef& squad = Content().squad;
   auto* body = root.GetComponent<PlayerBody>();
   ASSERT_NE(body, nullptr);
-  ASSERT_EQ(body->playerModels.size(), squad.models.size());
-  ASSERT_NE(body->bodyRB, nullptr);
-  EXPECT_EQ(&body->bodyRB->sceneObject(), &root);
-  EXPECT_EQ(body->bodyRB->Mass(), squad.rigidbody.mass);
-  EXPECT_EQ(body->bodyRB->Constraints(), squad.rigidbody.constraints);
-  EXPECT_TRUE(body->bodyRB->IsKinematic()) << "standing in the lobby";
+  ASSERT_EQ(body->PlayerModels().size(), squad.models.size());
+  ASSERT_NE(body->BodyRb(), nullptr);
+  EXPECT_EQ(&body->BodyRb()->sceneObject(), &root);
+  EXPECT_EQ(body->BodyRb()->Mass(), squad.rigidbody.mass);
+  EXPECT_EQ(body->BodyRb()->Constraints(), squad.rigidbody.constraints);
+  EXPECT_TRUE(body->BodyRb()->IsKinematic()) << "standing in the lobby";
   EXPECT_EQ(body->_ltt, root.GetComponent<engine::DestroyNotifier>());
-  for (std::size_t level = 0; level < body->playerModels.size(); ++level) {
-    const engine::SceneObject& model = *body->playerModels[level];
+  for (std::size_t level = 0; level < body->PlayerModels().size(); ++level) {
+    const engine::SceneObject& model = *body->PlayerModels()[level];
     SCOPED_TRACE("model " + std::to_string(level));
     EXPECT_EQ(model.Parent(), &root);
     EXPECT_EQ(model.ActiveSelf(), level == 0) << "a fresh copy shows model 0";
@@ -111,7 +111,7 @@ TEST_F(TemplateLibraryTest, ABodyHasOneRiggedModelPerLevelAndTheContentsRigidBod
     EXPECT_FLOAT_EQ(collider->Height(), squad.models[level].collider.size.y);
     EXPECT_EQ(collider->Center(), squad.models[level].collider.center);
     if (level == 0) {
-      EXPECT_EQ(body->bodyCollider, collider);
+      EXPECT_EQ(body->BodyCollider(), collider);
     }
     auto* animator = model.GetComponent<engine::Animator>();
     ASSERT_NE(animator, nullptr);
@@ -119,8 +119,8 @@ TEST_F(TemplateLibraryTest, ABodyHasOneRiggedModelPerLevelAndTheContentsRigidBod
     ExpectFigure(model, squad.models[level].look, "model " + std::to_string(level));
   }
   // One controller for every model: it is made once, with the library.
-  EXPECT_EQ(body->playerModels.front()->GetComponent<engine::Animator>()->Controller(),
-            body->playerModels.back()->GetComponent<engine::Animator>()->Controller());
+  EXPECT_EQ(body->PlayerModels().front()->GetComponent<engine::Animator>()->Controller(),
+            body->PlayerModels().back()->GetComponent<engine::Animator>()->Controller());
 }
 
 TEST_F(TemplateLibraryTest, TheShownModelsColliderIsTheBodysShape) {
@@ -128,9 +128,9 @@ TEST_F(TemplateLibraryTest, TheShownModelsColliderIsTheBodysShape) {
   auto& body = *root.GetComponent<PlayerBody>();
   body.SetModelLevel(3);
   host->Step();
-  for (std::size_t level = 0; level < body.playerModels.size(); ++level) {
-    auto* collider = body.playerModels[level]->GetComponent<engine::Collider>();
-    EXPECT_EQ(collider->AttachedRigidbody(), level == 3 ? body.bodyRB : nullptr)
+  for (std::size_t level = 0; level < body.PlayerModels().size(); ++level) {
+    auto* collider = body.PlayerModels()[level]->GetComponent<engine::Collider>();
+    EXPECT_EQ(collider->AttachedRigidbody(), level == 3 ? body.BodyRb() : nullptr)
         << "model " << level;
   }
 }
@@ -178,7 +178,7 @@ TEST_F(TemplateLibraryTest, EveryFigureShowsItsLevelOverItsHead) {
     EXPECT_LT(above.y, height + 1.f);
   };
   engine::SceneObject& root = engine::Instantiate(library.Body());
-  const auto& models = root.GetComponent<PlayerBody>()->playerModels;
+  const auto& models = root.GetComponent<PlayerBody>()->PlayerModels();
   for (std::size_t level = 0; level < models.size(); ++level)
     expectLabel(*models[level], *models[level], Content().squad.models[level].look.height, level);
   for (std::size_t level = 0; level < library.EnemyModels().size(); ++level) {

@@ -137,7 +137,7 @@ bool GameScenario::SteerUntil(float x, float z) {
 
 glm::vec2 GameScenario::ScreenPointOf(const PlayerBody& body) const {
   return glm::vec2(
-      game->Scene().mainCamera->WorldToScreenPoint(body.bodyCollider->GetBounds().center));
+      game->Scene().mainCamera->WorldToScreenPoint(body.BodyCollider()->GetBounds().center));
 }
 
 void GameScenario::Drag(glm::vec2 from, glm::vec2 to, int frames) {

@@ -34,7 +34,7 @@ TEST_F(CurrencyAllocationTest, ACountUpWithCoinsInFlightAllocatesNothingPerFrame
   const std::uint64_t allocations = testsupport::AllocationsDuring(play);
 
   EXPECT_EQ(allocations, 0u);
-  EXPECT_EQ(wallet._valueText->Text(), "1050") << "the count-up did run";
+  EXPECT_EQ(wallet.ValueText().Text(), "1050") << "the count-up did run";
   EXPECT_FALSE(fx.IsRunning());
 }
 

@@ -26,7 +26,7 @@ class WalletTest : public PooledPieceTest {
   SoftCurrencyPanel& Build(bool updateByDefault = true) {
     return CurrencyBuilder::BuildWallet(*canvas, CurrencyLayout::kWallet, updateByDefault);
   }
-  static std::string Shown(const SoftCurrencyPanel& wallet) { return wallet._valueText->Text(); }
+  static std::string Shown(const SoftCurrencyPanel& wallet) { return wallet.ValueText().Text(); }
   // Runs frames until `seconds` have passed since `from`: the first frame at or after it.
   void RunUntil(float from, float seconds) {
     while (engine::Time::GameTime() - from < seconds) Step();

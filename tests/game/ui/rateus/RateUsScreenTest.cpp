@@ -54,7 +54,7 @@ class RateUsScreenTest : public UiPieceTest {
     RunFor(1.5f);
   }
   void Rate(int stars) {
-    Press(*screen->StarButtons().at(static_cast<std::size_t>(stars - 1))->_button);
+    Press(*screen->StarButtons().at(static_cast<std::size_t>(stars - 1))->Button());
     Press(*screen->RateBtn());
   }
   int LitStars() const {
@@ -188,12 +188,12 @@ TEST_F(RateUsScreenTest, TheRateButtonWaitsForAStarAndTheLastStarChosenCounts) {
   EXPECT_TRUE(screen->IsShown());
   EXPECT_FLOAT_EQ(screen->RateText()->Alpha(), screen->_rateTextTransparency);
 
-  Press(*screen->StarButtons()[2]->_button);
+  Press(*screen->StarButtons()[2]->Button());
   EXPECT_EQ(LitStars(), 3);
   EXPECT_FLOAT_EQ(screen->RateText()->Alpha(), 1.f);
-  Press(*screen->StarButtons()[0]->_button);
+  Press(*screen->StarButtons()[0]->Button());
   EXPECT_EQ(LitStars(), 1);
-  Press(*screen->StarButtons()[0]->_button);  // a lit star keeps the selection
+  Press(*screen->StarButtons()[0]->Button());  // a lit star keeps the selection
   EXPECT_EQ(LitStars(), 1);
   Press(*screen->RateBtn());
   ASSERT_EQ(tracked.size(), 1u);

@@ -120,7 +120,7 @@ TEST_F(GameScreenTest, EachAnnouncementResetsTheWalletToTheBalance) {
   PlayerProfile::SetSoftCurrency(75);
   hud->SoftCurrencyPanel()->SetValue(3);
   Announce(1);
-  EXPECT_EQ(hud->SoftCurrencyPanel()->_valueText->Text(), "75");
+  EXPECT_EQ(hud->SoftCurrencyPanel()->ValueText().Text(), "75");
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ TEST_F(LobbyScreenTest, OpensShownWithTheBalanceAndPlayStartsOncePerShowing) {
   EXPECT_TRUE(lobby->Root()->ActiveInHierarchy());
   PlayerProfile::SetSoftCurrency(120);
   Announce(0);
-  EXPECT_EQ(lobby->SoftCurrencyPanel()->_valueText->Text(), "120");
+  EXPECT_EQ(lobby->SoftCurrencyPanel()->ValueText().Text(), "120");
 
   // Twice in one frame: the first publication sets the request synchronously.
   lobby->PlayBtn()->Click();

@@ -2,12 +2,9 @@
 
 #include <cstdio>
 
-#include "engine/core/DestroyNotifier.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
@@ -79,15 +76,5 @@ void ScreensFixture::Announce(int visualLevelIndex, LevelData* levelData) {
 }
 
 PlayerBody& ScreensFixture::MakeBody() {
-  engine::SceneObject& object = engine::Scene::Current().CreateObject("Body");
-  object.SetActive(false);
-  object.AddComponent<engine::DestroyNotifier>();
-  auto& body = object.AddComponent<PlayerBody>();
-  engine::SceneObject& model = engine::Scene::Current().CreateObject("Model", &object);
-  body.playerModels = {&model};
-  body.bodyCollider = &model.AddComponent<engine::BoxCollider>();
-  body.bodyRB = &object.AddComponent<engine::Rigidbody>(
-      engine::RigidbodySettings{.useGravity = false, .isKinematic = true});
-  object.SetActive(true);
-  return body;
+  return *engine::Instantiate(_templates.Body()).GetComponent<PlayerBody>();
 }

@@ -9,8 +9,10 @@
 #include "engine/core/HeadlessHost.h"
 #include "engine/core/Subscription.h"
 #include "framework/signals/Payloads.h"
+#include "game/templates/TemplateLibrary.h"
 #include "tests/support/CleanStartTest.h"
 #include "tests/support/ScratchFolder.h"
+#include "tests/support/game/TinyContent.h"
 
 namespace engine {
 class Button;
@@ -42,7 +44,7 @@ class ScreensFixture : public testsupport::CleanStartTest {
   // A stage announced as LevelGenerationCompleted then RequestLobbyTransition, as the stage
   // driver does; `levelData` null for the default reward.
   void Announce(int visualLevelIndex, LevelData* levelData = nullptr);
-  // A body as the squad places them, with a model, a collider and a rigid body.
+  // A standing copy of the game's body, from a squad of one model.
   PlayerBody& MakeBody();
 
   LobbyScreen* lobby = nullptr;
@@ -57,4 +59,5 @@ class ScreensFixture : public testsupport::CleanStartTest {
   testsupport::ScratchFolder _data{"knockline-screens"};
   std::unique_ptr<engine::HeadlessHost> _host;
   std::vector<engine::Subscription> _subscriptions;
+  TemplateLibrary _templates{testsupport::TinyContent(1)};
 };

@@ -33,7 +33,7 @@ class WinScreenTest : public ScreensFixture {
     PlayerProfile::SetSoftCurrency(balance);
     SignalExt::Fire(Hub::LevelComplete);
   }
-  const std::string& WalletText() const { return win->SoftCurrencyPanel()->_valueText->Text(); }
+  const std::string& WalletText() const { return win->SoftCurrencyPanel()->ValueText().Text(); }
 
  private:
   std::unique_ptr<LevelData> _level;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -31,6 +32,24 @@ class SettingsPanelTest : public UiPieceTest {
     UiPieceTest::TearDown();
   }
   float Height() const { return panel->SettingsBg()->SizeDelta().y; }
+  // `add` puts the part, lacking `named`, on a new inactive object `object` under the canvas:
+  // waking it must fail naming what it lacks.
+  void ExpectNamesMissing(const std::string& object, const std::string& named,
+                          const std::function<void(engine::SceneObject&)>& add) {
+    SCOPED_TRACE(named);
+    engine::SceneObject& made = canvas->scene().CreateObject(object, canvas);
+    made.SetActive(false);
+    try {
+      add(made);
+      made.SetActive(true);
+      ADD_FAILURE() << "created without " << named;
+    } catch (const std::logic_error& e) {
+      EXPECT_NE(std::string(e.what()).find("(" + object + ") " + named + " is not set"),
+                std::string::npos)
+          << e.what();
+    }
+    canvas->scene().Destroy(made);
+  }
   void OpenFully() {
     Press(*parts.settingsButton);
     RunFor(0.5f);
@@ -48,15 +67,15 @@ TEST_F(SettingsPanelTest, TheTogglesShowTheProfileFlagsAndFlipThemThroughTheSign
   PlayerProfile::SetVibroDisabled(true);
   Build();
   EXPECT_FALSE(panel->VibroBtn()->State());
-  EXPECT_TRUE(panel->VibroBtn()->_offState->ActiveSelf());
+  EXPECT_TRUE(panel->VibroBtn()->OffState()->ActiveSelf());
   EXPECT_TRUE(panel->SoundBtn()->State());
-  EXPECT_TRUE(panel->SoundBtn()->_onState->Enabled());
+  EXPECT_TRUE(panel->SoundBtn()->OnState()->Enabled());
   OpenFully();
 
-  Press(*panel->VibroBtn()->_button);
+  Press(*panel->VibroBtn()->Button());
   EXPECT_FALSE(PlayerProfile::VibroDisabled());
   EXPECT_TRUE(panel->VibroBtn()->State());
-  Press(*panel->SoundBtn()->_button);
+  Press(*panel->SoundBtn()->Button());
   EXPECT_TRUE(PlayerProfile::SoundDisabled());
   EXPECT_FALSE(panel->SoundBtn()->State());
 
@@ -146,22 +165,36 @@ TEST_F(SettingsPanelTest, APanelWithoutOneOfItsPartsNamesThatPart) {
       {"_soundBtn", [](SettingsPanel::Wiring& w) { w.soundBtn = nullptr; }},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.named);
     SettingsPanel::Wiring wiring = whole;
     c.drop(wiring);
-    engine::SceneObject& object = canvas->scene().CreateObject("Partial Panel", canvas);
-    object.SetActive(false);
-    object.AddComponent<engine::DestroyNotifier>();
-    object.AddComponent<SettingsPanel>(wiring);
-    try {
-      object.SetActive(true);
-      ADD_FAILURE() << "created without " << c.named;
-    } catch (const std::logic_error& e) {
-      EXPECT_NE(std::string(e.what()).find("(Partial Panel) " + c.named + " is not set"),
-                std::string::npos)
-          << e.what();
-    }
-    canvas->scene().Destroy(object);
+    ExpectNamesMissing("Partial Panel", c.named, [&](engine::SceneObject& object) {
+      object.AddComponent<engine::DestroyNotifier>();
+      object.AddComponent<SettingsPanel>(wiring);
+    });
+  }
+}
+
+// A toggle is handed its looks and button when made, and names the one it lacks.
+TEST_F(SettingsPanelTest, AToggleWithoutOneOfItsPartsNamesThatPart) {
+  Build();
+  const DisabledStateBtn& made = *panel->VibroBtn();
+  const DisabledStateBtn::Wiring whole{
+      .offState = made.OffState(), .onState = made.OnState(), .button = made.Button()};
+  struct Case {
+    std::string named;
+    void (*drop)(DisabledStateBtn::Wiring&);
+  };
+  const Case cases[] = {
+      {"_offState", [](DisabledStateBtn::Wiring& w) { w.offState = nullptr; }},
+      {"_onState", [](DisabledStateBtn::Wiring& w) { w.onState = nullptr; }},
+      {"_button", [](DisabledStateBtn::Wiring& w) { w.button = nullptr; }},
+  };
+  for (const Case& c : cases) {
+    DisabledStateBtn::Wiring wiring = whole;
+    c.drop(wiring);
+    ExpectNamesMissing("Partial Toggle", c.named, [&](engine::SceneObject& object) {
+      object.AddComponent<DisabledStateBtn>(wiring);
+    });
   }
 }
 

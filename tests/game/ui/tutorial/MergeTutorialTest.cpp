@@ -60,7 +60,7 @@ class MergeTutorialTest : public UiPieceTest {
       engine::SceneObject& object = canvas->scene().CreateObject("Body");
       object.SetActive(false);
       object.transform().SetPosition({spacing * (static_cast<float>(i) - 1.f), 0.f, 0.f});
-      bodies.push_back(&object.AddComponent<PlayerBody>());
+      bodies.push_back(&object.AddComponent<PlayerBody>(PlayerBody::Wiring{}));  // never woken
     }
     SignalExt::Fire(Hub::SendSpawnedBodies, &bodies);
   }
