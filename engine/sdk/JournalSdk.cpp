@@ -53,7 +53,6 @@ void JournalSdk::MissionComplete(const SdkParameters* parameters) {
   nlohmann::ordered_json args;
   args["parameters"] = parameters ? ToJson(*parameters) : nlohmann::ordered_json();
   Record("publisher", "MissionComplete", std::move(args));
-  Sync();
 }
 
 bool JournalSdk::Sync() { return _journal.Sync(); }

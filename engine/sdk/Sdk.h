@@ -23,8 +23,8 @@ class Sdk {
   static void SetGameAnalytics(GameAnalyticsSdk* backend);
 
   static JournalSdk& Journal();  // the default backend of all three
-  // Syncs the journal to disk when it has been made: at a level's end that records nothing
-  // of its own there (a failed level).
+  // Syncs the journal to disk when it has been made: at each level's end, whichever
+  // publisher is installed.
   static void SyncJournal();
 
   // Until the next reset, every link the application is asked to open (Application::

@@ -13,8 +13,13 @@ void ZELKAnalytics::Awake() {
   engine::DestroyNotifier& token = LifetimeToken(_ltt);
   engine::Sdk::Publisher().SetUp();
   Hub::GameStarted.Subscribe([this] { LevelStartEvent(); }).AddTo(token);
-  Hub::LevelComplete.Subscribe([this] { LevelCompleteEvent(); }).AddTo(token);
-  // A failed level reports nothing, but it ends a level: what was journalled is synced.
+  // Each level's end syncs what was journalled, after the completion's own report.
+  Hub::LevelComplete
+      .Subscribe([this] {
+        LevelCompleteEvent();
+        engine::Sdk::SyncJournal();
+      })
+      .AddTo(token);
   Hub::LevelFailed.Subscribe([] { engine::Sdk::SyncJournal(); }).AddTo(token);
 }
 
