@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <system_error>
 
+#include "engine/core/FileDescriptor.h"
 #include "engine/core/FileRefused.h"
 
 namespace engine {
@@ -63,10 +64,9 @@ void OwnFolder::Make(const std::filesystem::path& folder) { MakeMissing(folder, 
 void OwnFolder::MakeReachable(const std::filesystem::path& folder) { MakeMissing(folder, true); }
 
 void OwnFolder::Sync(const std::filesystem::path& folder) {
-  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  (void)::fsync(fd);
-  ::close(fd);
+  const FileDescriptor fd(
+      ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (fd.Get() >= 0) (void)::fsync(fd.Get());
 }
 
 }  // namespace engine
