@@ -54,8 +54,7 @@ void AnalyticsTracker::Awake() {
 
 void AnalyticsTracker::CountSession() {
   // Every load counts: replays and reloads after a failure too.
-  PlayerProfile::SetTotalSessionsPlayed(
-      PlayerDataBounds::TotalSessionsPlayed.Add(PlayerProfile::TotalSessionsPlayed(), 1));
+  PlayerProfile::AddTotalSessionsPlayed(1);
   RateUsData rateUs = PlayerProfile::RateUsData();
   rateUs.RateUsSessionsPlayed =
       PlayerDataBounds::RateUsSessionsPlayed.Add(rateUs.RateUsSessionsPlayed, 1);

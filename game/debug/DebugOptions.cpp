@@ -47,8 +47,7 @@ void DebugOptions::RemoveHundredSoftCurrency() { ChangeSoftCurrency(-100); }
 void DebugOptions::RemoveThousandSoftCurrency() { ChangeSoftCurrency(-1000); }
 
 void DebugOptions::ChangeSoftCurrency(std::int64_t change) {
-  PlayerProfile::SetSoftCurrency(
-      PlayerDataBounds::SoftCurrency.Add(PlayerProfile::SoftCurrency(), change));
+  PlayerProfile::AddSoftCurrency(change);
   SignalExt::Fire(Hub::ForceRefreshSoftCurrency);
 }
 

@@ -56,8 +56,7 @@ void Level::HideAllButStrongest() const {
 }
 
 void Level::CompleteThisLevel() {
-  PlayerProfile::SetCurrentLevel(
-      PlayerDataBounds::CurrentLevel.Add(PlayerProfile::CurrentLevel(), 1));
+  PlayerProfile::AddCurrentLevel(1);
   SignalExt::Fire(Hub::LevelComplete);
 }
 

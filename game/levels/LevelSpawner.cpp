@@ -118,7 +118,6 @@ void LevelSpawner::OnLevelProgressChanged(float progress) {
   _isLevelComplete = true;
   PlayerProfile::SetPreviousLevelPlayed(PlayerProfile::CurrentLevel());
   PlayerProfile::SetCurrentLevel(-1);
-  PlayerProfile::SetProgressLevel(
-      PlayerDataBounds::ProgressLevel.Add(PlayerProfile::ProgressLevel(), 1));
+  PlayerProfile::AddProgressLevel(1);
   SignalExt::Fire(Hub::LevelComplete);
 }

@@ -151,8 +151,7 @@ void PlayerBody::OnEnemyCollision(const std::vector<IKnockable*>& enemies) {
 void PlayerBody::StopRun() {
   _hasFallen = true;
   SignalExt::Fire(Fall);
-  PlayerProfile::SetCurrentLevel(
-      PlayerDataBounds::CurrentLevel.Add(PlayerProfile::CurrentLevel(), 1));
+  PlayerProfile::AddCurrentLevel(1);
   SignalExt::Fire(Hub::LevelComplete);
 }
 

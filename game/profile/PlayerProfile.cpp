@@ -93,6 +93,19 @@ void PlayerProfile::SetSoftCurrency(std::int64_t coins) {
   SignalExt::Fire(Hub::SoftCurrencyChanged, data.SoftCurrency);
 }
 
+void PlayerProfile::AddCurrentLevel(int change) {
+  SetCurrentLevel(PlayerDataBounds::CurrentLevel.Add(CurrentLevel(), change));
+}
+void PlayerProfile::AddProgressLevel(int change) {
+  SetProgressLevel(PlayerDataBounds::ProgressLevel.Add(ProgressLevel(), change));
+}
+void PlayerProfile::AddTotalSessionsPlayed(int change) {
+  SetTotalSessionsPlayed(PlayerDataBounds::TotalSessionsPlayed.Add(TotalSessionsPlayed(), change));
+}
+void PlayerProfile::AddSoftCurrency(std::int64_t change) {
+  SetSoftCurrency(PlayerDataBounds::SoftCurrency.Add(SoftCurrency(), change));
+}
+
 bool PlayerProfile::VibroDisabled() { return Data().VibroDisabled; }
 void PlayerProfile::SetVibroDisabled(bool disabled) {
   Data().VibroDisabled = disabled;

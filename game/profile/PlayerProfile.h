@@ -44,6 +44,13 @@ class PlayerProfile {
   // Negative values are stored as 0; publishes Hub::SoftCurrencyChanged with the stored value.
   static void SetSoftCurrency(std::int64_t coins);
 
+  // Each adds `change` through the setter above, the sum stopping at the value's bound
+  // (PlayerDataBounds in PlayerData.h), so no saved value can overflow.
+  static void AddCurrentLevel(int change);
+  static void AddProgressLevel(int change);
+  static void AddTotalSessionsPlayed(int change);
+  static void AddSoftCurrency(std::int64_t change);
+
   static bool VibroDisabled();
   // Stores the flag, switches haptics to match, then publishes Hub::VibroDisabled.
   static void SetVibroDisabled(bool disabled);

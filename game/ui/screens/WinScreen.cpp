@@ -53,8 +53,7 @@ void WinScreen::Awake() {
 }
 
 void WinScreen::ShowAllocateRewards() {
-  PlayerProfile::SetSoftCurrency(
-      PlayerDataBounds::SoftCurrency.Add(PlayerProfile::SoftCurrency(), _completionReward));
+  PlayerProfile::AddSoftCurrency(_completionReward);
   PlayerProfile::RequestSave();  // the level and its reward survive a crash from here on
   Invoke("TurnOnScreen", delayBeforeTurningOn, [this] { TurnOnScreen(); });
 }
