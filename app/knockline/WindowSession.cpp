@@ -8,10 +8,8 @@
 #include "game/profile/PlayerProfile.h"
 
 WindowSession::WindowSession(const GameOptions& game, const WindowPlay& window)
-    : _play(window), _game(game, [this, &window](const GameOptions& options) {
-        auto platform = std::make_unique<WindowPlatform>(window, options);
-        _platform = platform.get();
-        return platform;
+    : _play(window), _game(game, [&window](const GameOptions& options) {
+        return std::make_unique<WindowPlatform>(window, options);
       }) {
   if (!_play.screenshotDir.empty()) {
     std::error_code error;
@@ -23,12 +21,12 @@ WindowSession::WindowSession(const GameOptions& game, const WindowPlay& window)
   }
 }
 
-void WindowSession::Quit() { _platform->Window().Quit(); }
+void WindowSession::Quit() { Platform().Window().Quit(); }
 
-double WindowSession::GameSeconds() const { return _platform->Window().GameSeconds(); }
+double WindowSession::GameSeconds() const { return Platform().Window().GameSeconds(); }
 
 bool WindowSession::Step() {
-  engine::WindowHost& host = _platform->Window();
+  engine::WindowHost& host = Platform().Window();
   const long frame = _frames + 1;
   if (!_play.screenshot.empty() && frame == _play.screenshotFrame) {
     host.CapturePicture();
@@ -53,7 +51,7 @@ void WindowSession::ShowSaveProblem() {
   const std::string& problem = PlayerProfile::SaveProblem();
   if (problem == _shownSaveProblem) return;
   _shownSaveProblem = problem;
-  _platform->Painter().Overlay().SetNotice(
+  Platform().Painter().Overlay().SetNotice(
       problem.empty() ? "" : "Progress cannot be saved: " + problem);
 }
 
@@ -66,7 +64,7 @@ void WindowSession::Write(const std::filesystem::path& path, const engine::Pictu
 }
 
 bool WindowSession::Finish(std::ostream& out, std::ostream& err) {
-  if (_play.frameTimes) out << _platform->Window().Times().Summary() << "\n";
+  if (_play.frameTimes) out << Platform().Window().Times().Summary() << "\n";
   if (!_play.screenshotDir.empty()) {
     out << "pictures in " << _play.screenshotDir.string() << ":";
     for (const std::string& name : _written) out << " " << name;

@@ -36,10 +36,9 @@ class WindowSession final : public PlaySession {
   void Write(const std::filesystem::path& path, const engine::Picture& picture);
   // Keeps the player told while saving fails: the profile's latest failure over the game.
   void ShowSaveProblem();
+  WindowPlatform& Platform() const { return _game.HostAs<WindowPlatform>(); }
 
   WindowPlay _play;
-  // The game's host, set as the game boots (declared first, so that setting stands).
-  WindowPlatform* _platform = nullptr;
   RunningGame _game;
   ScreenPictures _pictures;
   std::optional<std::filesystem::path> _pictureDue;  // where the picture being taken goes

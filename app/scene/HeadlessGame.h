@@ -10,16 +10,14 @@ class HeadlessGame {
  public:
   explicit HeadlessGame(const GameOptions& options);
 
-  engine::HeadlessHost& Host() { return *_host; }
-  void Step(int frames = 1) { _host->Step(frames); }
-  void RunFor(float seconds) { _host->RunFor(seconds); }
+  engine::HeadlessHost& Host() { return _game.HostAs<engine::HeadlessHost>(); }
+  void Step(int frames = 1) { Host().Step(frames); }
+  void RunFor(float seconds) { Host().RunFor(seconds); }
 
   const GameContent& Content() const { return _game.Content(); }
   const TemplateLibrary& Templates() const { return _game.Templates(); }
   const GameScene& Scene() const { return _game.Scene(); }
 
  private:
-  // The game's host, set as the game boots (declared first, so that setting stands).
-  engine::HeadlessHost* _host = nullptr;
   RunningGame _game;
 };

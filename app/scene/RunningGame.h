@@ -31,6 +31,12 @@ class RunningGame {
   RunningGame(const RunningGame&) = delete;
   RunningGame& operator=(const RunningGame&) = delete;
 
+  // The host `makeHost` made, as the type it made: each host's own steps and platform parts.
+  template <class H>
+  H& HostAs() const {
+    return static_cast<H&>(*_host);
+  }
+
   const GameContent& Content() const { return _content; }
   const TemplateLibrary& Templates() const { return _templates; }
   const GameScene& Scene() const { return _scene; }

@@ -20,20 +20,15 @@ constexpr const char* kData = "/data";
 std::unique_ptr<RunningGame> g_game;
 
 void Boot() {
-  WebPlatform* platform = nullptr;
   try {
     g_game = std::make_unique<RunningGame>(
         GameOptions{.content = kContent, .dataDir = kData},
-        [&platform](const GameOptions& options) {
-          auto made = std::make_unique<WebPlatform>(options);
-          platform = made.get();
-          return made;
-        });
+        [](const GameOptions& options) { return std::make_unique<WebPlatform>(options); });
   } catch (const std::exception& e) {
     std::fprintf(stderr, "knockline:: the game cannot start: %s\n", e.what());
     return;
   }
-  platform->Page().Run();
+  g_game->HostAs<WebPlatform>().Page().Run();
 }
 
 }  // namespace
