@@ -3,6 +3,7 @@
 #include <emscripten/html5.h>
 
 #include <cstring>
+#include <iterator>
 #include <utility>
 
 #include "engine/core/Application.h"
@@ -106,13 +107,9 @@ bool WebEvents::Key(bool down, const char* code, bool repeat) {
     return true;
   }
   static constexpr const char* kArrows[] = {"ArrowLeft", "ArrowRight", "ArrowDown", "ArrowUp"};
-  for (std::size_t arrow = 0; arrow < _arrows.size(); ++arrow) {
+  for (std::size_t arrow = 0; arrow < std::size(kArrows); ++arrow) {
     if (std::strcmp(code, kArrows[arrow]) != 0) continue;
-    if (_arrows[arrow] != down) {
-      _arrows[arrow] = down;
-      Input::InjectAxis(
-          {float(_arrows[1]) - float(_arrows[0]), float(_arrows[3]) - float(_arrows[2])});
-    }
+    _arrows.Set(static_cast<ArrowKeys::Arrow>(arrow), down);
     return true;  // no scrolling the page
   }
   return false;  // the browser's own keys (reload, devtools) still work

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <array>
 #include <string>
 
+#include "engine/input/ArrowKeys.h"
 #include "engine/input/FingerSlots.h"
 #include "engine/window/PointerMapping.h"
 
@@ -42,7 +42,7 @@ class WebEvents {
   bool _gameHoldsMouse = false;
   bool _overlayHoldsMouse = false;
   bool _paused = false;
-  std::array<bool, 4> _arrows{};  // left, right, down, up
+  ArrowKeys _arrows;
 };
 
 }  // namespace engine

@@ -97,26 +97,18 @@ void WindowEventRouter::RouteKey(const SDL_Event& event, RoutedEvent& routed) {
     routed.toggleDebugPanel = down && event.key.repeat == 0;
     return;
   }
-  std::size_t arrow = 0;
   switch (key) {
     case SDLK_LEFT:
-      arrow = 0;
-      break;
+      return _arrows.Set(ArrowKeys::kLeft, down);
     case SDLK_RIGHT:
-      arrow = 1;
-      break;
+      return _arrows.Set(ArrowKeys::kRight, down);
     case SDLK_DOWN:
-      arrow = 2;
-      break;
+      return _arrows.Set(ArrowKeys::kDown, down);
     case SDLK_UP:
-      arrow = 3;
-      break;
+      return _arrows.Set(ArrowKeys::kUp, down);
     default:
       return;
   }
-  if (_arrows[arrow] == down) return;  // key repeat
-  _arrows[arrow] = down;
-  Input::InjectAxis({float(_arrows[1]) - float(_arrows[0]), float(_arrows[3]) - float(_arrows[2])});
 }
 
 void WindowEventRouter::RouteWindow(const SDL_Event& event, RoutedEvent& routed) {

@@ -2,10 +2,10 @@
 
 #include <SDL2/SDL.h>
 
-#include <array>
 #include <cstdint>
 #include <glm/glm.hpp>
 
+#include "engine/input/ArrowKeys.h"
 #include "engine/input/FingerSlots.h"
 #include "engine/window/PointerMapping.h"
 
@@ -43,8 +43,7 @@ class WindowEventRouter {
   bool _gameHoldsMouse = false;
   bool _overlayHoldsMouse = false;
   bool _paused = false;
-  // Arrow keys held: left, right, down, up.
-  std::array<bool, 4> _arrows{};
+  ArrowKeys _arrows;
   FingerSlots _fingers;
 };
 
