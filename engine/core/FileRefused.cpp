@@ -24,10 +24,15 @@ FileRefused::FileRefused(const std::filesystem::path& path, mode_t mode, std::st
                          std::string(expected) + "; nothing is read, written or moved through it") {
 }
 
-void FileRefused::ThrowUnlessRegularOrMissing(const std::filesystem::path& path) {
+std::optional<FileRefused> FileRefused::Of(const std::filesystem::path& path) {
   struct stat status {};
   if (::lstat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
-    throw FileRefused(path, status.st_mode);
+    return FileRefused(path, status.st_mode);
+  return std::nullopt;
+}
+
+void FileRefused::ThrowUnlessRegularOrMissing(const std::filesystem::path& path) {
+  if (std::optional<FileRefused> refused = Of(path)) throw *refused;
 }
 
 }  // namespace engine

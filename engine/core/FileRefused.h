@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 
@@ -18,9 +19,11 @@ class FileRefused : public std::runtime_error {
   FileRefused(const std::filesystem::path& path, mode_t mode,
               std::string_view expected = "a regular file");
 
-  // Throws FileRefused when something other than a regular file stands at `path` (links not
-  // followed); a missing path, or one that cannot be looked at, passes, for the caller's own
-  // operation to fail on and say why.
+  // The refusal when something other than a regular file stands at `path` (links not
+  // followed); nothing for a missing path, or one that cannot be looked at, for the caller's
+  // own operation to fail on and say why.
+  static std::optional<FileRefused> Of(const std::filesystem::path& path);
+  // Throws what Of finds.
   static void ThrowUnlessRegularOrMissing(const std::filesystem::path& path);
 };
 

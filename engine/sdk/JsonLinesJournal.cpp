@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -30,12 +31,8 @@ std::string ErrnoText(const char* what) {
 
 // Why a file could not be opened: what stands in its place when that is no regular file.
 std::string OpenFailure(const std::filesystem::path& file, const char* what) {
-  const std::string text = ErrnoText(what);
-  try {
-    FileRefused::ThrowUnlessRegularOrMissing(file);
-  } catch (const FileRefused& refused) {
-    return refused.what();
-  }
+  const std::string text = ErrnoText(what);  // before the look at the path changes errno
+  if (const std::optional<FileRefused> refused = FileRefused::Of(file)) return refused->what();
   return text;
 }
 
