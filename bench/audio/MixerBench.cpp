@@ -66,6 +66,36 @@ void BM_MixerRendersOneSecond(benchmark::State& state) {
 }
 BENCHMARK(BM_MixerRendersOneSecond)->Unit(benchmark::kMicrosecond);
 
+// One second of the mixer while the game fires a short sound every frame over the music, so the
+// one-shot pool fills and steals. Goal: no allocation at all.
+void BM_MixerPlaysOneShots(benchmark::State& state) {
+  engine::AudioMixer mixer;
+  const int voice = mixer.AcquireVoice();
+  mixer.SetClip(voice, std::make_shared<const engine::AudioClip>(engine::RenderLoop(Track())));
+  mixer.Play(voice, true);
+  const auto tick = std::make_shared<const engine::AudioClip>(
+      engine::AudioClip{"tick", std::vector<float>(engine::kAudioSampleRate / 2, 0.1f)});
+  constexpr std::size_t kBlock = 800;  // a 60 Hz frame
+  std::vector<float> block(kBlock * engine::kAudioChannels);
+  for (int i = 0; i < 60; ++i) {
+    mixer.PlayOneShot(tick);
+    mixer.Update();
+    mixer.Render(block.data(), kBlock);
+  }
+
+  const std::uint64_t before = bench::AllocationCount();
+  for (auto _ : state) {
+    for (int i = 0; i < 60; ++i) {
+      mixer.PlayOneShot(tick, 0.8f);
+      mixer.Update();
+      mixer.Render(block.data(), kBlock);
+    }
+    benchmark::DoNotOptimize(block.data());
+  }
+  bench::ReportAllocationsPerIteration(state, "allocations", before);
+}
+BENCHMARK(BM_MixerPlaysOneShots)->Unit(benchmark::kMicrosecond);
+
 // Synthesising that loop (about 21 s of sound), as a track's first play does.
 void BM_SynthesiseLoop(benchmark::State& state) {
   const engine::SynthLoop loop = Track();

@@ -24,7 +24,7 @@ constexpr float kMasterStep = 1.f / (AudioMixer::kVolumeSmoothingSeconds * kAudi
 }  // namespace
 
 AudioMixer::AudioMixer() {
-  _retired.reserve(kVoiceCount * 2);
+  _retired.reserve(kAllVoices * 2);
   _master = AudioListener::Volume();
 }
 
@@ -79,8 +79,35 @@ void AudioMixer::Stop(int voice) {
 
 bool AudioMixer::IsPlaying(int voice) const {
   CheckVoice(voice, "IsPlaying");
-  const std::uint64_t played = _playSerial[std::size_t(voice)];
-  return played != 0 && _ranOut[std::size_t(voice)].load(std::memory_order_acquire) != played;
+  return Sounding(std::size_t(voice));
+}
+
+bool AudioMixer::Sounding(std::size_t voice) const {
+  const std::uint64_t played = _playSerial[voice];
+  return played != 0 && _ranOut[voice].load(std::memory_order_acquire) != played;
+}
+
+std::size_t AudioMixer::OneShotVoice() const {
+  std::size_t oldest = kVoiceCount;
+  for (std::size_t v = kVoiceCount; v < kAllVoices; ++v) {
+    if (!Sounding(v)) return v;
+    if (_playSerial[v] < _playSerial[oldest]) oldest = v;
+  }
+  return oldest;
+}
+
+void AudioMixer::PlayOneShot(std::shared_ptr<const AudioClip> clip, float volume) {
+  if (!clip || clip->samples.empty()) return;
+  const std::size_t voice = OneShotVoice();
+  const std::uint64_t serial = Submit({.kind = Command::Kind::OneShot,
+                                       .voice = std::uint8_t(voice),
+                                       .clip = clip.get(),
+                                       .volume = ClampVolume(volume)});
+  std::shared_ptr<const AudioClip>& held = _held[voice];
+  // The same clip again needs no keeping alive beyond what is held.
+  if (held && held != clip) _retired.push_back({std::move(held), serial});
+  held = std::move(clip);
+  _playSerial[voice] = serial;
 }
 
 void AudioMixer::FadeTo(int voice, float volume, float seconds) {
@@ -151,6 +178,13 @@ void AudioMixer::Apply(const Command& command) {
     case Command::Kind::Stop:
       voice.playing = false;
       break;
+    case Command::Kind::OneShot:
+      voice = {.clip = command.clip,
+               .playing = true,
+               .gain = command.volume,
+               .target = command.volume,
+               .playSerial = command.serial};
+      break;
     case Command::Kind::Fade:
       voice.target = command.volume;
       voice.rampLeft = command.frames;
@@ -191,7 +225,7 @@ void AudioMixer::Render(float* interleaved, std::size_t frameCount) {
 
 void AudioMixer::Advance(std::size_t frameCount) {
   ApplyCommands();
-  for (int v = 0; v < kVoiceCount; ++v) AdvanceVoice(_voices[std::size_t(v)], v, frameCount);
+  for (std::size_t v = 0; v < kAllVoices; ++v) AdvanceVoice(_voices[v], int(v), frameCount);
   // The listener's ramp, as RenderChunk steps it a frame at a time.
   const float listener = AudioListener::Volume();
   const float reach = kMasterStep * static_cast<float>(frameCount);
@@ -254,7 +288,7 @@ void AudioMixer::MixVoice(Voice& voice, int index, std::size_t frames) {
 
 void AudioMixer::RenderChunk(float* interleaved, std::size_t frames) {
   std::fill_n(_mono.begin(), frames, 0.f);
-  for (int v = 0; v < kVoiceCount; ++v) MixVoice(_voices[std::size_t(v)], v, frames);
+  for (std::size_t v = 0; v < kAllVoices; ++v) MixVoice(_voices[v], int(v), frames);
   const float listener = AudioListener::Volume();
   for (std::size_t i = 0; i < frames; ++i) {
     _master += std::clamp(listener - _master, -kMasterStep, kMasterStep);

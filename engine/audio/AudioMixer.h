@@ -13,7 +13,9 @@
 namespace engine {
 
 // Mixes a few voices, each playing one clip at its own volume, under the listener's volume,
-// into interleaved stereo frames for the audio device.
+// into interleaved stereo frames for the audio device. Besides the voices that sources take and
+// hold, a fixed pool of one-shot voices plays short sounds fire-and-forget: each play takes a
+// voice that has fallen silent or, when all still sound, steals the one started longest ago.
 //
 // Two threads meet here. The game thread owns the voices: it takes one, gives it a clip,
 // plays, stops and fades it; each call becomes a command in a lock-free queue, and nothing it
@@ -24,7 +26,8 @@ namespace engine {
 // Headless, the null device renders on the game thread; tests call Render themselves.
 class AudioMixer {
  public:
-  static constexpr int kVoiceCount = 8;
+  static constexpr int kVoiceCount = 8;         // voices sources take
+  static constexpr int kOneShotVoiceCount = 8;  // voices PlayOneShot shares out
   // Every volume change ramps over at least this long, so stepping a volume once a frame
   // sounds as a smooth fade, not a staircase of clicks. Seconds.
   static constexpr float kVolumeSmoothingSeconds = 0.02f;
@@ -52,6 +55,11 @@ class AudioMixer {
   void FadeTo(int voice, float volume, float seconds);
   void SetVolume(int voice, float volume) { FadeTo(voice, volume, kVolumeSmoothingSeconds); }
 
+  // Game thread. Plays `clip` once from its start at `volume` ([0, 1]; NaN counts as 0) on a
+  // one-shot voice: a silent one, else the one whose sound started longest ago, cut off. An
+  // empty clip or nullptr plays nothing. The clip is held until its voice takes another.
+  void PlayOneShot(std::shared_ptr<const AudioClip> clip, float volume = 1.f);
+
   // Game thread, once a frame: hands over commands a full queue held back and frees the clips
   // the device has let go. Allocates only when the queue was full.
   void Update();
@@ -72,7 +80,7 @@ class AudioMixer {
 
  private:
   struct Command {
-    enum class Kind : std::uint8_t { SetClip, Play, Stop, Fade };
+    enum class Kind : std::uint8_t { SetClip, Play, Stop, Fade, OneShot };
     Kind kind = Kind::Stop;
     std::uint8_t voice = 0;
     bool loop = false;
@@ -98,8 +106,12 @@ class AudioMixer {
     std::uint64_t serial;  // freed once the device has applied this command
   };
   static constexpr std::size_t kChunkFrames = 256;
+  // Sources' voices first, then the one-shot voices.
+  static constexpr std::size_t kAllVoices = kVoiceCount + kOneShotVoiceCount;
 
   void CheckVoice(int voice, const char* operation) const;
+  bool Sounding(std::size_t voice) const;  // Play was the last word and it has not run out
+  std::size_t OneShotVoice() const;        // the one-shot voice the next play takes
   std::uint64_t Submit(Command command);
   void FlushBacklog();
   void Apply(const Command& command);
@@ -110,9 +122,9 @@ class AudioMixer {
   void AdvanceVoice(Voice& voice, int index, std::size_t frames);
 
   // Game thread.
-  std::array<std::shared_ptr<const AudioClip>, kVoiceCount> _held;
+  std::array<std::shared_ptr<const AudioClip>, kAllVoices> _held;
   std::array<bool, kVoiceCount> _taken{};
-  std::array<std::uint64_t, kVoiceCount> _playSerial{};  // 0: stopped
+  std::array<std::uint64_t, kAllVoices> _playSerial{};  // 0: stopped
   std::uint64_t _nextSerial = 0;
   std::vector<Retired> _retired;
   std::vector<Command> _backlog;  // what a full queue could not take yet, in order
@@ -120,12 +132,12 @@ class AudioMixer {
   // Between the threads.
   SpscQueue<Command, 1024> _queue;
   std::atomic<std::uint64_t> _applied{0};  // serial of the last command the device applied
-  std::array<std::atomic<std::uint64_t>, kVoiceCount> _ranOut{};  // serial of the Play that ran out
+  std::array<std::atomic<std::uint64_t>, kAllVoices> _ranOut{};  // serial of the Play that ran out
   std::array<std::atomic<std::size_t>, kVoiceCount> _playhead{};
   std::atomic<std::uint64_t> _rendered{0};
 
   // The device's thread.
-  std::array<Voice, kVoiceCount> _voices;
+  std::array<Voice, kAllVoices> _voices;
   float _master = 1.f;  // the listener's volume as it ramps to the latest value
   std::array<float, kChunkFrames> _mono{};
 };

@@ -204,4 +204,56 @@ TEST_F(AudioMixerTest, VoicesAreFewAndMisuseIsNamed) {
   EXPECT_FALSE(mixer.IsPlaying(voice));
 }
 
+TEST_F(AudioMixerTest, AOneShotPlaysOnceOverTheSourcesAtItsVolume) {
+  const int music = mixer.AcquireVoice();
+  mixer.SetClip(music, Constant(0.25f, kAudioSampleRate));
+  mixer.Play(music, true);
+  mixer.PlayOneShot(Constant(0.5f, 100), 0.5f);
+  const std::vector<float> mix = Render(200);
+  EXPECT_FLOAT_EQ(mix[0], 0.5f) << "the music and the one-shot at half its level";
+  EXPECT_FLOAT_EQ(mix[99], 0.5f);
+  EXPECT_FLOAT_EQ(mix[100], 0.25f) << "once, then the music alone";
+  EXPECT_FLOAT_EQ(mix[199], 0.25f);
+
+  // One path silences all: the listener's volume is over one-shots too.
+  engine::AudioListener::SetVolume(0.f);
+  Render(kAudioSampleRate / 10);
+  mixer.PlayOneShot(Constant(0.5f, 100));
+  EXPECT_EQ(Render(100)[50], 0.f);
+  EXPECT_EQ(mixer.Clip(music)->samples[0], 0.25f) << "sources keep their clips";
+}
+
+TEST_F(AudioMixerTest, AFullPoolOfOneShotsGivesUpTheOneStartedLongestAgo) {
+  // Each one-shot a level of its own, so the mix says which still sound.
+  const auto level = [](int n) { return 1.f / float(1 << (n + 1)); };
+  const auto sum = [&](std::initializer_list<int> playing) {
+    float total = 0.f;
+    for (int n : playing) total += level(n);
+    return total;
+  };
+  mixer.PlayOneShot(Constant(level(0), 10));  // runs out before the others start
+  Render(20);
+  for (int n = 1; n <= AudioMixer::kOneShotVoiceCount; ++n)
+    mixer.PlayOneShot(Constant(level(n), kAudioSampleRate));
+  EXPECT_FLOAT_EQ(Render(1)[0], sum({1, 2, 3, 4, 5, 6, 7, 8})) << "the silent voice was taken";
+
+  mixer.PlayOneShot(Constant(level(9), kAudioSampleRate));
+  EXPECT_FLOAT_EQ(Render(1)[0], sum({2, 3, 4, 5, 6, 7, 8, 9})) << "the first of them cut off";
+  mixer.PlayOneShot(Constant(level(10), kAudioSampleRate));
+  EXPECT_FLOAT_EQ(Render(1)[0], sum({3, 4, 5, 6, 7, 8, 9, 10}));
+
+  // A stolen voice's clip goes once the device has let it go; nothing plays nothing.
+  auto clip = Constant(0.5f, kAudioSampleRate);
+  const std::weak_ptr<const AudioClip> watch = clip;
+  mixer.PlayOneShot(std::move(clip));
+  for (int n = 0; n < AudioMixer::kOneShotVoiceCount; ++n)
+    mixer.PlayOneShot(Constant(0.f, kAudioSampleRate));
+  mixer.PlayOneShot(nullptr);
+  mixer.PlayOneShot(Constant(0.5f, 0));
+  Render(1);
+  mixer.Update();
+  EXPECT_TRUE(watch.expired());
+  EXPECT_EQ(Render(1)[0], 0.f);
+}
+
 }  // namespace
