@@ -24,6 +24,8 @@
 #include "game/content/MusicFields.h"
 #include "game/content/ObstacleFields.h"
 #include "game/content/ServicesFields.h"
+#include "game/content/SoundChecks.h"
+#include "game/content/SoundFields.h"
 #include "game/content/SquadFields.h"
 #include "game/content/StageChecks.h"
 #include "game/content/StageFields.h"
@@ -173,6 +175,14 @@ void LoadMusic(ContentParts& parts, Problems& problems) {
   if (!file.HasProblems()) parts.music = std::move(music);
 }
 
+void LoadSounds(ContentParts& parts, Problems& problems) {
+  ContentFile file(parts.soundsFile, problems);
+  std::optional<SoundsDef> sounds = ReadDef<SoundsDef>(parts.soundsFile, file);
+  if (!sounds) return;
+  CheckSounds(*sounds, file);
+  if (!file.HasProblems()) parts.sounds = std::move(sounds);
+}
+
 void LoadLook(ContentParts& parts, Problems& problems) {
   ContentFile file(parts.lookFile, problems);
   std::optional<WorldLookDef> look = ReadDef<WorldLookDef>(parts.lookFile, file);
@@ -301,6 +311,7 @@ ContentLoadResult LoadContent(const fs::path& folder) {
   parts.stagesFolder = (folder / "stages").string();
   parts.servicesFile = (folder / "services.json").string();
   parts.musicFile = (folder / "music.json").string();
+  parts.soundsFile = (folder / "sounds.json").string();
   parts.lookFile = (folder / "look.json").string();
   LoadCatalogue(parts, problems);
   LoadSquad(parts, problems);
@@ -308,6 +319,7 @@ ContentLoadResult LoadContent(const fs::path& folder) {
   LoadObstacles(parts, problems);
   LoadServices(parts, problems);
   LoadMusic(parts, problems);
+  LoadSounds(parts, problems);
   LoadLook(parts, problems);
   LoadStages(folder / "stages", parts, problems);
   CheckAcrossFiles(parts, problems);
@@ -319,10 +331,14 @@ ContentLoadResult LoadContent(const fs::path& folder) {
     return ContentLoadResult(std::move(problems));
   }
 
-  GameContent content{std::move(*parts.catalogue), std::move(*parts.squad),
-                      std::move(*parts.enemyModels), {}, std::move(*parts.obstacles)};
+  GameContent content{std::move(*parts.catalogue),
+                      std::move(*parts.squad),
+                      std::move(*parts.enemyModels),
+                      {},
+                      std::move(*parts.obstacles)};
   content.services = std::move(*parts.services);
   content.music = std::move(*parts.music);
+  content.sounds = std::move(*parts.sounds);
   content.look = std::move(*parts.look);
   for (StageSource& source : parts.stages) content.stages.push_back(std::move(source.stage));
   return ContentLoadResult(std::move(content));

@@ -9,6 +9,7 @@
 #include "game/content/MusicDef.h"
 #include "game/content/ObstaclesDef.h"
 #include "game/content/ServicesDef.h"
+#include "game/content/SoundsDef.h"
 #include "game/content/SquadDef.h"
 #include "game/content/StageDef.h"
 #include "game/content/WorldLookDef.h"
@@ -27,6 +28,7 @@ struct ContentParts {
   std::string catalogueFile, squadFile, enemiesFile, obstaclesFile, stagesFolder;
   std::string servicesFile;
   std::string musicFile;
+  std::string soundsFile;
   std::string lookFile;
   std::optional<CatalogueDef> catalogue;
   std::optional<SquadDef> squad;
@@ -34,6 +36,7 @@ struct ContentParts {
   std::optional<ObstaclesDef> obstacles;
   std::optional<ServicesDef> services;
   std::optional<MusicDef> music;
+  std::optional<SoundsDef> sounds;
   std::optional<WorldLookDef> look;
   std::vector<StageSource> stages;  // in play order
   bool stagesNumbered = false;      // stage files numbered from 00 without gaps or twins

@@ -7,6 +7,7 @@
 #include "game/content/MusicDef.h"
 #include "game/content/ObstaclesDef.h"
 #include "game/content/ServicesDef.h"
+#include "game/content/SoundsDef.h"
 #include "game/content/SquadDef.h"
 #include "game/content/StageDef.h"
 #include "game/content/WorldLookDef.h"
@@ -20,5 +21,6 @@ struct GameContent {
   ObstaclesDef obstacles;                  // obstacles.json
   ServicesDef services;                    // services.json
   MusicDef music;                          // music.json
+  SoundsDef sounds;                        // sounds.json
   WorldLookDef look;                       // look.json
 };

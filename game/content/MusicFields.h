@@ -3,13 +3,7 @@
 #include "game/content/ContentEnums.h"
 #include "game/content/FieldReader.h"
 #include "game/content/MusicDef.h"
-
-template <>
-struct EnumNames<engine::Waveform> {
-  using W = engine::Waveform;
-  static constexpr NameTable<W, 4> kNames = {
-      {{"Sine", W::Sine}, {"Triangle", W::Triangle}, {"Square", W::Square}, {"Saw", W::Saw}}};
-};
+#include "game/content/WaveformNames.h"
 
 template <>
 struct EnumNames<MusicKey> {

@@ -37,9 +37,9 @@ namespace fs = std::filesystem;
 
 // The files a content folder is made of, as the loader names them in its problems; a file the
 // loader learns to read goes here too, or its "missing" problem is taken for a finding.
-constexpr std::array<std::string_view, 8> kContentFiles = {
-    "levels.json",   "squad.json", "enemies.json", "obstacles.json",
-    "services.json", "music.json", "look.json",    "stages"};
+constexpr std::array<std::string_view, 9> kContentFiles = {
+    "levels.json", "squad.json",  "enemies.json", "obstacles.json", "services.json",
+    "music.json",  "sounds.json", "look.json",    "stages"};
 
 const fs::path& ScratchFolder() {
   static const fs::path folder = [] {

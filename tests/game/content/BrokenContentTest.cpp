@@ -275,6 +275,27 @@ const std::vector<BrokenCase> kCases = {
        "\"sunny-lanes\" is the id of track 0 too: each track needs its own"},
       {"music.json", "/MusicSceneList/0/MusicTrack",
        "\"rainy-lanes\" is no track of this file (the tracks are: sunny-lanes)"}}},
+    {"SoundsThatCannotPlay",
+     [](const ContentCopy& c) {
+       c.Edit("sounds.json", [](Json& j) {
+         j["clicks"] = j["click"];
+         j["merge"]["layers"] = Json::array();
+         j["win"]["layers"][3]["length"] = 3.9;
+         j["coin"]["layers"][0]["pitch"] = 2000;
+         j["fail"]["layers"][0]["waveform"] = "Noise";
+       });
+     },
+     {{"sounds.json", "/coin/layers/0/pitch",
+       "unknown key (the keys here are: waveform, frequency, frequencyEnd, noise, start, length, "
+       "attack, decay, sustain, release, lowPass, gain)"},
+      {"sounds.json", "/fail/layers/0/waveform",
+       "expected one of \"Sine\", \"Triangle\", \"Square\", \"Saw\", found the string "
+       "\"Noise\""},
+      {"sounds.json", "/clicks",
+       "unknown key (the keys here are: merge, mergeRefused, powerGate, speedGate, rowHit, "
+       "jointBreak, recruit, feverStart, coin, win, fail, click)"},
+      {"sounds.json", "/merge/layers", "needs at least one layer"},
+      {"sounds.json", "/win/layers", "makes a sound of 4.66 s; a sound lasts at most 4 s"}}},
     {"LookThatCannotLight",
      [](const ContentCopy& c) {
        c.Edit("look.json", [](Json& j) {
@@ -398,7 +419,9 @@ INSTANTIATE_TEST_SUITE_P(
         OutOfRange{"look.json", "/ground/height", 2,
                    "must be from -100 to 0 (below the track, which lies at 0), not 2"},
         OutOfRange{"music.json", "/tracks/0/parts/0/release", 3600,
-                   "must be from 0 to 10, not 3600"}),
+                   "must be from 0 to 10, not 3600"},
+        OutOfRange{"sounds.json", "/rowHit/layers/0/frequency", 5,
+                   "must be from 20 to 20000 (hertz, the range of hearing), not 5"}),
     [](const auto& param) {
       std::string name = param.param.file + param.param.pointer;
       for (char& c : name)
