@@ -12,6 +12,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
 #include "framework/signals/Hub.h"
+#include "framework/signals/SignalExt.h"
 #include "framework/update/UpdateSystemExt.h"
 #include "framework/utility/extensions/RequireField.h"
 #include "game/player/Mergeable.h"
@@ -96,12 +97,14 @@ void MergeLogic::Release() {
     Merge(*target);
   } else {
     ReturnPickedToHisPlace();
+    if (target) SignalExt::Fire(MergeRefused);
   }
 }
 
 void MergeLogic::Merge(Mergeable& objectToUpdate) {
   if (objectToUpdate.level >= _maxLevel) {
     ReturnPickedToHisPlace();
+    SignalExt::Fire(MergeRefused);
     return;
   }
   engine::Haptics::Play(engine::HapticPulse::Medium);
@@ -109,6 +112,7 @@ void MergeLogic::Merge(Mergeable& objectToUpdate) {
   _pickedObject = nullptr;
   objectToUpdate.LevelUp();
   PlayerProfile::RequestSave();
+  SignalExt::Fire(Merged);
 }
 
 void MergeLogic::ReturnPickedToHisPlace() {

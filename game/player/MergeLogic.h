@@ -4,6 +4,7 @@
 #include "engine/core/Weak.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Plane.h"
+#include "framework/signals/Signal.h"
 #include "framework/update/IUpdatable.h"
 #include "game/content/SquadTuningDef.h"
 
@@ -34,6 +35,9 @@ class MergeLogic : public engine::Component, public IUpdatable {
 
   explicit MergeLogic(const Wiring& wiring)
       : gameCamera(wiring.gameCamera), layerMask(wiring.layerMask) {}
+
+  Signal<> Merged;        // two bodies became one, a level up
+  Signal<> MergeRefused;  // a body dropped on one of another level, or on one at the maximum
 
   float offsetToCamera = 1.f;  // world units a dragged body floats towards the camera
   engine::DestroyNotifier* _ltt = nullptr;

@@ -49,6 +49,16 @@ class MergeLogicTest : public LobbyFixture {
   }
 };
 
+// What the merge logic tells its listeners (the sounds): merges and refused drops, counted.
+struct MergeAnswers {
+  explicit MergeAnswers(MergeLogic& logic)
+      : onMerge(logic.Merged.Subscribe([this] { ++merged; })),
+        onRefusal(logic.MergeRefused.Subscribe([this] { ++refused; })) {}
+  int merged = 0;
+  int refused = 0;
+  engine::Subscription onMerge, onRefusal;
+};
+
 struct MergeCase {
   const char* name;
   int level;  // of both bodies
@@ -66,10 +76,13 @@ TEST_P(MergeLimitTest, DropOnABodyOfTheSameLevelMergesBelowTheMaximumOnly) {
   PlayerBody& dragged = *bodies[0];
   PlayerBody& kept = *bodies[1];
   ASSERT_THAT(announced, ElementsAre(&dragged));
+  const MergeAnswers answers(*merging);
 
   Drag(ScreenPoint(dragged), ScreenPoint(kept));
 
   EXPECT_EQ(merging->PickedObject(), nullptr);
+  EXPECT_EQ(answers.merged, c.merges ? 1 : 0);
+  EXPECT_EQ(answers.refused, c.merges ? 0 : 1);
   if (c.merges) {
     EXPECT_FALSE(dragged.sceneObject().ActiveSelf()) << "the dragged body vanishes";
     EXPECT_EQ(kept.Level(), c.level + 1);
@@ -118,9 +131,12 @@ TEST_F(MergeLogicTest, TheSavedListFollowsEachMerge) {
 
 TEST_F(MergeLogicTest, DropOnABodyOfAnotherLevelPutsItBack) {
   const std::vector<PlayerBody*> b = OpenLobby({3, 2});
+  const MergeAnswers answers(*merging);
 
   Drag(ScreenPoint(*b[1]), ScreenPoint(*b[0]));
 
+  EXPECT_EQ(answers.refused, 1) << "a refused merge";
+  EXPECT_EQ(answers.merged, 0);
   ExpectBackOnItsPlace(*b[1], PlacePosition(1), 2);
   EXPECT_EQ(b[0]->Level(), 3);
   EXPECT_THAT(PlayerProfile::Bodies(), ElementsAre(3, 2));
@@ -138,9 +154,11 @@ class DropOnNothingTest : public LobbyFixture, public ::testing::WithParamInterf
 TEST_P(DropOnNothingTest, PutsTheBodyBack) {
   StartLobby();
   const std::vector<PlayerBody*> b = OpenLobby({2, 2});
+  const MergeAnswers answers(*merging);
 
   Drag(ScreenPoint(*b[1]), GetParam().onGround ? ScreenPoint(kEmptyGround) : kSky);
 
+  EXPECT_EQ(answers.refused + answers.merged, 0) << "no merge was tried";
   ExpectBackOnItsPlace(*b[1], PlacePosition(1), 2);
   EXPECT_THAT(PlayerProfile::Bodies(), ElementsAre(2, 2));
   EXPECT_EQ(MediumPulses(), 0u);
@@ -266,9 +284,12 @@ TEST_F(MergeLogicTest, AReusedBodyGoesBackToItsNewPlace) {
   places[0]->transform().SetPosition({-0.5f, 0.6f, 1.5f});
   places[1]->transform().SetPosition({0.5f, 0.6f, 1.5f});
   const std::vector<PlayerBody*> b = OpenLobby({3, 2});
+  const MergeAnswers answers(*merging);
 
   Drag(ScreenPoint(*b[1]), ScreenPoint(*b[0]));
 
+  EXPECT_EQ(answers.refused, 1) << "a refused merge";
+  EXPECT_EQ(answers.merged, 0);
   ExpectBackOnItsPlace(*b[1], PlacePosition(1), 2);
 }
 
