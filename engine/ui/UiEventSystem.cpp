@@ -22,6 +22,7 @@ struct State {
   std::vector<Canvas*> canvases;  // ascending sort order, stable
   std::vector<UiDrawItem> walk;   // scratch of the latest hit-test walk, storage kept
   Weak<Button> pressed;
+  Subject<> clicked;
   Subscription hook;
 
   State() {
@@ -69,13 +70,17 @@ void UiEventSystem::Process(const Pointer& pointer) {
     state.pressed = nullptr;
     if (!pressed) return;
     pressed->SetPressed(false);
-    if (ButtonAt(state.walk, pointer.position) == pressed) pressed->Click();
+    if (ButtonAt(state.walk, pointer.position) != pressed || !pressed->IsInteractable()) return;
+    pressed->Click();
+    state.clicked.OnNext();
   }
 }
 
 std::span<Canvas* const> UiEventSystem::Canvases() { return GetState().canvases; }
 
 Button* UiEventSystem::PressedButton() { return GetState().pressed.Get(); }
+
+Subject<>& UiEventSystem::Clicked() { return GetState().clicked; }
 
 void UiEventSystem::AddCanvas(Canvas& canvas) {
   State& state = GetState();
@@ -97,6 +102,7 @@ void UiEventSystem::Reset() {
   State& state = GetState();
   state.canvases.clear();
   state.pressed = nullptr;
+  state.clicked.Clear();
 }
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 #include <glm/glm.hpp>
 #include <span>
 
+#include "engine/core/Subject.h"
+
 namespace engine {
 
 class Button;
@@ -34,6 +36,9 @@ class UiEventSystem {
   // One frame of pointer state: a press, then a release if both came in the same frame.
   static void Process(const Pointer& pointer);
   static Button* PressedButton();
+  // Every click the pointer makes on any button, after that button's own OnClick: the one
+  // place a listener hears all of them (the click sound).
+  static Subject<>& Clicked();
 
   // Canvas bookkeeping, called by Canvas as it is enabled and disabled.
   static void AddCanvas(Canvas& canvas);

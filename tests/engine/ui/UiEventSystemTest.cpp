@@ -38,6 +38,7 @@ class UiEventSystemTest : public testsupport::CleanStartTest {
     button = &buttonObject.AddComponent<engine::Button>();
     clicks = 0;
     subscription = button->OnClick().Subscribe([this] { ++clicks; });
+    anyClicks = UiEventSystem::Clicked().Subscribe([this] { ++clicksHeard; });
 
     overlay = &scene.CreateObject("Overlay", &root);
     auto& overlayRect = overlay->AddComponent<engine::UiRect>();
@@ -61,7 +62,9 @@ class UiEventSystemTest : public testsupport::CleanStartTest {
   engine::SceneObject* overlay = nullptr;
   engine::UiGroup* overlayGroup = nullptr;
   engine::Subscription subscription;
+  engine::Subscription anyClicks;
   int clicks = 0;
+  int clicksHeard = 0;  // through the event system's Clicked
 };
 
 TEST_F(UiEventSystemTest, PressAndReleaseOverTheButtonClicksOnce) {
@@ -76,6 +79,9 @@ TEST_F(UiEventSystemTest, PressAndReleaseOverTheButtonClicksOnce) {
   // Down and up in one frame is a tap too.
   UiEventSystem::Process({.down = true, .up = true, .position = kOnButton});
   EXPECT_EQ(clicks, 2);
+  EXPECT_EQ(clicksHeard, 2) << "each click is heard by every button's listener";
+  button->Click();
+  EXPECT_EQ(clicksHeard, 2) << "a click made in code is no touch";
 }
 
 TEST_F(UiEventSystemTest, ReleasingElsewhereOrPressingElsewhereDoesNotClick) {
@@ -110,8 +116,10 @@ TEST_F(UiEventSystemTest, GroupsBlockOrLetThePointerThrough) {
     if (c.ignoreParents)
       button->sceneObject().AddComponent<engine::UiGroup>().SetIgnoreParentGroups(true);
     clicks = 0;
+    clicksHeard = 0;
     Tap(kOnButton);
     EXPECT_EQ(clicks, c.clicked ? 1 : 0);
+    EXPECT_EQ(clicksHeard, clicks);
     EXPECT_EQ(UiEventSystem::IsOverUi(kOnButton), c.overUi);
   }
 }
@@ -127,6 +135,7 @@ TEST_F(UiEventSystemTest, ButtonSwitchesAndHiddenElementsStopClicks) {
   button->sceneObject().transform().SetLocalScale(glm::vec3(0.f));  // popped out
   Tap(kOnButton);
   EXPECT_EQ(clicks, 0);
+  EXPECT_EQ(clicksHeard, 0);
   EXPECT_FALSE(UiEventSystem::IsOverUi(kOffButton));
 }
 
