@@ -33,6 +33,8 @@
 #include "game/player/PlayerBody.h"
 #include "game/player/PlayerContainer.h"
 #include "game/player/PlayerController.h"
+#include "game/sounds/GameSounds.h"
+#include "game/sounds/SoundBank.h"
 #include "game/templates/GameLayers.h"
 #include "game/templates/LookRotation.h"
 #include "game/templates/TemplateLibrary.h"
@@ -210,6 +212,17 @@ GameScene ComposeGameScene(engine::Scene& scene, const GameContent& content,
   // 16. The world's look (light, sky, fog, shadows from look.json): a setting of the
   //     renderer, not a component, so it takes no part in the order of effects.
   engine::RenderLook::Set(ToRenderLook(content.look));
+
+  // 17. The sound effects last: they only listen, so in each delivery they answer what the
+  //     game has made of the signal (on LevelComplete the win screen is up), and they stand
+  //     after merging and the stage driver, which they are given. Each run's stage and runner
+  //     are heard from GameStarted, when that stage is built. The sound switch silences them
+  //     with the music, through the listener.
+  made.gameSounds = &AddSubscriber<GameSounds>(
+      scene, "Game Sounds",
+      GameSounds::Wiring{.sounds = std::make_shared<SoundBank>(content.sounds),
+                         .mergeLogic = made.mergeLogic,
+                         .levelController = made.levelController});
 
   return made;
 }

@@ -11,6 +11,7 @@ class MergeLogic;
 class PlayerController;
 class CameraPriorityChange;
 class MusicPlayer;
+class GameSounds;
 namespace Analytics {
 class AnalyticsTracker;
 class EventJournalSender;
@@ -76,6 +77,7 @@ struct GameScene {
   IncrementLevelProgressBtn* incrementLevelProgressBtn = nullptr;  // with debugUi only
   RateUsScreen* rateUsScreen = nullptr;
   MusicPlayer* musicPlayer = nullptr;
+  GameSounds* gameSounds = nullptr;
 };
 
 // What a run composes beyond the game itself.
