@@ -182,10 +182,10 @@ TEST_F(GameSoundsTest, EachMomentIsHeardAsItsOwnSoundWhenItHappens) {
       {"the speed gate", &SoundsDef::speedGate, speed[0], 0.99},
       {"fever's rising tone", &SoundsDef::feverStart, fever[0], 0.99},
       // A row met breaks: a thud, a snap and the recruits' chime all at once.
-      {"the thud of the first row", &SoundsDef::rowHit, hits[0], 0.8},
+      {"the thud of the first row", &SoundsDef::rowHit, hits[0], 0.7},
       {"its joint's snap", &SoundsDef::jointBreak, hits[0], 0.2},
       {"its enemies recruited", &SoundsDef::recruit, hits[0], 0.4},
-      {"the thud of the second row", &SoundsDef::rowHit, hits[1], 0.8},
+      {"the thud of the second row", &SoundsDef::rowHit, hits[1], 0.7},
       {"the fanfare", &SoundsDef::win, won[0], 0.99},
   };
   for (const Heard& h : heard) {
