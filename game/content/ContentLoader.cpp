@@ -167,20 +167,15 @@ void LoadServices(ContentParts& parts, Problems& problems) {
   if (!file.HasProblems()) parts.services = std::move(services);
 }
 
-void LoadMusic(ContentParts& parts, Problems& problems) {
-  ContentFile file(parts.musicFile, problems);
-  std::optional<MusicDef> music = ReadDef<MusicDef>(parts.musicFile, file);
-  if (!music) return;
-  CheckMusic(*music, file);
-  if (!file.HasProblems()) parts.music = std::move(music);
-}
-
-void LoadSounds(ContentParts& parts, Problems& problems) {
-  ContentFile file(parts.soundsFile, problems);
-  std::optional<SoundsDef> sounds = ReadDef<SoundsDef>(parts.soundsFile, file);
-  if (!sounds) return;
-  CheckSounds(*sounds, file);
-  if (!file.HasProblems()) parts.sounds = std::move(sounds);
+// A file whose def has checks of its own beyond its fields: read, checked, kept when clean.
+template <class Def>
+void LoadChecked(const std::string& path, std::optional<Def>& part,
+                 void (*check)(const Def&, ContentFile&), Problems& problems) {
+  ContentFile file(path, problems);
+  std::optional<Def> def = ReadDef<Def>(path, file);
+  if (!def) return;
+  check(*def, file);
+  if (!file.HasProblems()) part = std::move(def);
 }
 
 void LoadLook(ContentParts& parts, Problems& problems) {
@@ -318,8 +313,8 @@ ContentLoadResult LoadContent(const fs::path& folder) {
   LoadEnemies(parts, problems);
   LoadObstacles(parts, problems);
   LoadServices(parts, problems);
-  LoadMusic(parts, problems);
-  LoadSounds(parts, problems);
+  LoadChecked(parts.musicFile, parts.music, CheckMusic, problems);
+  LoadChecked(parts.soundsFile, parts.sounds, CheckSounds, problems);
   LoadLook(parts, problems);
   LoadStages(folder / "stages", parts, problems);
   CheckAcrossFiles(parts, problems);

@@ -59,28 +59,26 @@ void GameSounds::HearRun() {
   _heardStage = stage;
   // Ends with the stage: the next run is heard on the next stage.
   engine::DestroyNotifier& token = *stage->_ltt;
-  const engine::SceneObject& root = stage->sceneObject();
-  _powerGates.clear();
-  root.GetComponentsInChildren(_powerGates, true);
-  for (PowerGate* gate : _powerGates)
-    if (gate->gateEntrance)
-      gate->gateEntrance->Triggered.Subscribe([this](PlayerBody*) { Play(&SoundsDef::powerGate); })
-          .AddTo(token);
-  _speedGates.clear();
-  root.GetComponentsInChildren(_speedGates, true);
-  for (SpeedGate* gate : _speedGates)
-    if (gate->gateEntrance)
-      gate->gateEntrance->Triggered.Subscribe([this](PlayerBody*) { Play(&SoundsDef::speedGate); })
-          .AddTo(token);
-  _joints.clear();
-  root.GetComponentsInChildren(_joints, true);
-  for (Joint* joint : _joints)
-    joint->JointBroken.Subscribe([this] { Play(&SoundsDef::jointBreak); }).AddTo(token);
+  const auto hear = [&](auto& parts, auto&& subject, SoundBank::Which sound) {
+    parts.clear();
+    stage->sceneObject().GetComponentsInChildren(parts, true);
+    for (auto* part : parts)
+      if (auto* heard = subject(*part))
+        heard->Subscribe([this, sound](const auto&...) { Play(sound); }).AddTo(token);
+  };
+  hear(
+      _powerGates,
+      [](PowerGate& g) { return g.gateEntrance ? &g.gateEntrance->Triggered : nullptr; },
+      &SoundsDef::powerGate);
+  hear(
+      _speedGates,
+      [](SpeedGate& g) { return g.gateEntrance ? &g.gateEntrance->Triggered : nullptr; },
+      &SoundsDef::speedGate);
+  hear(
+      _joints, [](Joint& j) { return &j.JointBroken; }, &SoundsDef::jointBreak);
   // A knocked-off enemy joins the squad.
-  _enemies.clear();
-  root.GetComponentsInChildren(_enemies, true);
-  for (Enemy* enemy : _enemies)
-    enemy->KnockThisEnemy.Subscribe([this] { Play(&SoundsDef::recruit); }).AddTo(token);
+  hear(
+      _enemies, [](Enemy& e) { return &e.KnockThisEnemy; }, &SoundsDef::recruit);
   PlayerBody* runner = stage->Strongest();
   if (!runner) return;
   runner->CollideWithEnemies
