@@ -135,6 +135,10 @@ void AudioMixer::Update() {
   FlushBacklog();
   const std::uint64_t applied = _applied.load(std::memory_order_acquire);
   std::erase_if(_retired, [applied](const Retired& r) { return r.serial <= applied; });
+  // A one-shot that has run out is read no more: its clip goes now, not when its voice is next
+  // taken.
+  for (std::size_t v = kVoiceCount; v < kAllVoices; ++v)
+    if (_held[v] && !Sounding(v)) _held[v].reset();
 }
 
 void AudioMixer::Clear() {

@@ -57,11 +57,12 @@ class AudioMixer {
 
   // Game thread. Plays `clip` once from its start at `volume` ([0, 1]; NaN counts as 0) on a
   // one-shot voice: a silent one, else the one whose sound started longest ago, cut off. An
-  // empty clip or nullptr plays nothing. The clip is held until its voice takes another.
+  // empty clip or nullptr plays nothing. The clip is held until it has run out or been cut off
+  // (Update lets it go then).
   void PlayOneShot(std::shared_ptr<const AudioClip> clip, float volume = 1.f);
 
   // Game thread, once a frame: hands over commands a full queue held back and frees the clips
-  // the device has let go. Allocates only when the queue was full.
+  // the device has let go, one-shots' included. Allocates only when the queue was full.
   void Update();
   // Game thread, while no device renders: every voice free, silent and without a clip.
   void Clear();

@@ -208,12 +208,16 @@ TEST_F(AudioMixerTest, AOneShotPlaysOnceOverTheSourcesAtItsVolume) {
   const int music = mixer.AcquireVoice();
   mixer.SetClip(music, Constant(0.25f, kAudioSampleRate));
   mixer.Play(music, true);
-  mixer.PlayOneShot(Constant(0.5f, 100), 0.5f);
+  auto clip = Constant(0.5f, 100);
+  const std::weak_ptr<const AudioClip> watch = clip;
+  mixer.PlayOneShot(std::move(clip), 0.5f);
   const std::vector<float> mix = Render(200);
   EXPECT_FLOAT_EQ(mix[0], 0.5f) << "the music and the one-shot at half its level";
   EXPECT_FLOAT_EQ(mix[99], 0.5f);
   EXPECT_FLOAT_EQ(mix[100], 0.25f) << "once, then the music alone";
   EXPECT_FLOAT_EQ(mix[199], 0.25f);
+  mixer.Update();
+  EXPECT_TRUE(watch.expired()) << "a one-shot that ran out lets its clip go";
 
   // One path silences all: the listener's volume is over one-shots too.
   engine::AudioListener::SetVolume(0.f);

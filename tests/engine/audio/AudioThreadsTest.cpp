@@ -16,8 +16,9 @@ using engine::AudioClip;
 using engine::AudioMixer;
 
 // The device's thread renders without pause while the game thread swaps clips, plays, stops,
-// fades and frees: every sample stays in range, and every clip the game let go is freed once
-// the device has moved on. Run under ThreadSanitizer, this is the hand-over's race check.
+// fades, fires one-shots and frees: every sample stays in range, and every clip the game let go is
+// freed once the device has moved on. Run under ThreadSanitizer, this is the hand-over's race
+// check.
 class AudioThreadsTest : public testsupport::CleanStartTest {};
 
 TEST_F(AudioThreadsTest, TheGameThreadDrivesVoicesWhileTheDeviceRenders) {
@@ -40,6 +41,7 @@ TEST_F(AudioThreadsTest, TheGameThreadDrivesVoicesWhileTheDeviceRenders) {
     auto clip = std::make_shared<const AudioClip>(
         AudioClip{"step", std::vector<float>(std::size_t(50 + i % 200), 0.9f)});
     made.push_back(clip);
+    if (i % 3 == 0) mixer.PlayOneShot(clip, 0.3f);
     const int voice = i % 2 ? a : b;
     mixer.SetClip(voice, std::move(clip));
     mixer.Play(voice, i % 3 != 0);
