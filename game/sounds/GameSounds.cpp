@@ -10,6 +10,7 @@
 #include "game/levels/Level.h"
 #include "game/levels/LevelController.h"
 #include "game/obstacles/Enemy.h"
+#include "game/obstacles/GateCorp.h"
 #include "game/obstacles/GateEntrance.h"
 #include "game/obstacles/Joint.h"
 #include "game/obstacles/PowerGate.h"
@@ -59,26 +60,23 @@ void GameSounds::HearRun() {
   _heardStage = stage;
   // Ends with the stage: the next run is heard on the next stage.
   engine::DestroyNotifier& token = *stage->_ltt;
-  const auto hear = [&](auto& parts, auto&& subject, SoundBank::Which sound) {
+  // Each part of the stage found in `parts`: the signal `heard` gives (nullptr: none) plays
+  // `sound`.
+  const auto hear = [&](auto& parts, SoundBank::Which sound, auto&& heard) {
     parts.clear();
     stage->sceneObject().GetComponentsInChildren(parts, true);
     for (auto* part : parts)
-      if (auto* heard = subject(*part))
-        heard->Subscribe([this, sound](const auto&...) { Play(sound); }).AddTo(token);
+      if (auto* signal = heard(*part))
+        signal->Subscribe([this, sound](const auto&...) { Play(sound); }).AddTo(token);
   };
-  hear(
-      _powerGates,
-      [](PowerGate& g) { return g.gateEntrance ? &g.gateEntrance->Triggered : nullptr; },
-      &SoundsDef::powerGate);
-  hear(
-      _speedGates,
-      [](SpeedGate& g) { return g.gateEntrance ? &g.gateEntrance->Triggered : nullptr; },
-      &SoundsDef::speedGate);
-  hear(
-      _joints, [](Joint& j) { return &j.JointBroken; }, &SoundsDef::jointBreak);
+  const auto entrance = [](GateCorp& gate) {
+    return gate.gateEntrance ? &gate.gateEntrance->Triggered : nullptr;
+  };
+  hear(_powerGates, &SoundsDef::powerGate, entrance);
+  hear(_speedGates, &SoundsDef::speedGate, entrance);
+  hear(_joints, &SoundsDef::jointBreak, [](Joint& joint) { return &joint.JointBroken; });
   // A knocked-off enemy joins the squad.
-  hear(
-      _enemies, [](Enemy& e) { return &e.KnockThisEnemy; }, &SoundsDef::recruit);
+  hear(_enemies, &SoundsDef::recruit, [](Enemy& enemy) { return &enemy.KnockThisEnemy; });
   PlayerBody* runner = stage->Strongest();
   if (!runner) return;
   runner->CollideWithEnemies
