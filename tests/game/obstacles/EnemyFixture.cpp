@@ -44,9 +44,8 @@ void BuildModel(engine::SceneObject& root) {
     bones.push_back(&bone.AddComponent<engine::Rigidbody>(
         engine::RigidbodySettings{.mass = 1.f, .useGravity = false, .isKinematic = true}));
   }
-  auto& model = root.AddComponent<EnemyAnimator>();
-  model.animator = &animator;
-  model._bones = std::move(bones);
+  root.AddComponent<EnemyAnimator>(
+      EnemyAnimator::Wiring{.animator = &animator, .bones = std::move(bones)});
 }
 
 }  // namespace
@@ -70,8 +69,7 @@ Enemy& EnemyFixture::MakeEnemy(int level, glm::vec3 position) {
   engine::SceneObject& object = engine::Scene::Current().CreateObject("Enemy");
   object.transform().SetPositionAndRotation(
       position, glm::angleAxis(glm::radians(90.f), glm::vec3(0.f, 1.f, 0.f)));
-  auto& enemy = object.AddComponent<Enemy>();
-  enemy.Level = level;
-  for (const auto& model : models) enemy.enemiesByLevel.push_back(model.get());
-  return enemy;
+  Enemy::Wiring wiring{.Level = level};
+  for (const auto& model : models) wiring.enemiesByLevel.push_back(model.get());
+  return object.AddComponent<Enemy>(std::move(wiring));
 }

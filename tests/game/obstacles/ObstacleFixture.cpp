@@ -77,11 +77,11 @@ template <class T>
 T& ObstacleFixture::MakeGate(glm::vec3 position) {
   engine::SceneObject& object = Prepare("Gate");
   object.transform().SetPosition(position);
-  auto& gate = object.AddComponent<T>();
   engine::SceneObject& inside = engine::Scene::Current().CreateObject("Entrance", &object);
   inside.AddComponent<engine::BoxCollider>(
       engine::BoxColliderSettings{.size = kVolume, .isTrigger = true});
-  gate.gateEntrance = &inside.AddComponent<GateEntrance>();
+  auto& gate = object.AddComponent<T>(
+      GateCorp::Wiring{.gateEntrance = &inside.AddComponent<GateEntrance>()});
   object.SetActive(true);
   return gate;
 }
@@ -91,10 +91,10 @@ template SpeedGate& ObstacleFixture::MakeGate<SpeedGate>(glm::vec3);
 Joint& ObstacleFixture::MakeJoint(std::vector<Enemy*> enemies, glm::vec3 position, float width) {
   engine::SceneObject& object = Prepare("Joint");
   object.transform().SetPosition(position);
-  auto& joint = object.AddComponent<Joint>();
-  joint.thisJointCollider = &object.AddComponent<engine::BoxCollider>(
+  auto& volume = object.AddComponent<engine::BoxCollider>(
       engine::BoxColliderSettings{.size = {width, kVolume.y, kVolume.z}, .isTrigger = true});
-  joint.enemiesInJoint = std::move(enemies);
+  auto& joint = object.AddComponent<Joint>(
+      Joint::Wiring{.thisJointCollider = &volume, .enemiesInJoint = std::move(enemies)});
   object.SetActive(true);
   return joint;
 }
@@ -109,9 +109,8 @@ Row& ObstacleFixture::MakeRow(std::vector<Joint*> joints, std::vector<Enemy*> en
 
 BreakJointVFX& ObstacleFixture::MakeBreakEffect(Joint& joint) {
   engine::SceneObject& object = Prepare("Break effect");
-  auto& effect = object.AddComponent<BreakJointVFX>();
-  effect.thisParticleSystem = &object.AddComponent<engine::ParticleSystem>();
-  effect.joint = &joint;
+  auto& effect = object.AddComponent<BreakJointVFX>(BreakJointVFX::Wiring{
+      .thisParticleSystem = &object.AddComponent<engine::ParticleSystem>(), .joint = &joint});
   object.SetActive(true);
   return effect;
 }

@@ -66,10 +66,10 @@ void LobbyFixture::StartLobby(const LobbyOptions& options) {
       engine::SceneObject& model = *body.PlayerModels()[i];
       model.SetLayer(lobbytest::kPickLayer);
       model.AddComponent<engine::DestroyNotifier>();
-      auto& look = model.AddComponent<PlayerAnimator>();
-      look.animator = &model.AddComponent<engine::Animator>(_controller);
-      look.playerBody = &body;
-      look.bodyCollider = model.GetComponent<engine::BoxCollider>();
+      model.AddComponent<PlayerAnimator>(
+          PlayerAnimator::Wiring{.animator = &model.AddComponent<engine::Animator>(_controller),
+                                 .playerBody = &body,
+                                 .bodyCollider = model.GetComponent<engine::BoxCollider>()});
       if (options.modelsWaitForFirstShow && i > 0) model.SetActive(false);
     }
     root.AddComponent<Mergeable>(Mergeable::Wiring{});

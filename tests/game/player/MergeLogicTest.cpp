@@ -174,7 +174,7 @@ TEST_F(MergeLogicTest, TheDraggedBodyHoversInFrontOfThePlaneItWasPickedFrom) {
 
   Press(ScreenPoint(*b[0]));
   ASSERT_EQ(merging->PickedObject(), &MergeOf(*b[0]));
-  EXPECT_FALSE(ShownModel(*b[0]).bodyCollider->Enabled()) << "the pick ray passes through it";
+  EXPECT_FALSE(ShownModel(*b[0]).BodyCollider()->Enabled()) << "the pick ray passes through it";
   MoveTo(pointer);
 
   const engine::Ray sight = camera->ScreenPointToRay(pointer);
@@ -233,7 +233,7 @@ TEST_P(MergePhaseTest, PressesAndDragsDoNothingOutsideTheLobby) {
   EXPECT_EQ(merging->PickedObject(), nullptr);
   EXPECT_NEAR(glm::distance(b[0]->transform().Position(), PlacePosition(0)), 0.f, 1e-4f)
       << "never picked up";
-  EXPECT_TRUE(ShownModel(*b[0]).bodyCollider->Enabled());
+  EXPECT_TRUE(ShownModel(*b[0]).BodyCollider()->Enabled());
   EXPECT_EQ(b[1]->Level(), 2);
   EXPECT_THAT(PlayerProfile::Bodies(), ElementsAre(2, 2));
   EXPECT_EQ(MediumPulses(), 0u);

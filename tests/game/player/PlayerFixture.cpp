@@ -76,11 +76,9 @@ PlayerBody& PlayerFixture::TakeBody(const engine::Template& source) {
 std::vector<Enemy*> PlayerFixture::Enemies(const std::vector<int>& levels) {
   std::vector<Enemy*> enemies;
   for (int level : levels) {
-    auto& enemy = engine::Scene::Current()
-                      .CreateObject("Enemy " + std::to_string(enemies.size()))
-                      .AddComponent<Enemy>();
-    enemy.Level = level;
-    enemies.push_back(&enemy);
+    enemies.push_back(&engine::Scene::Current()
+                           .CreateObject("Enemy " + std::to_string(enemies.size()))
+                           .AddComponent<Enemy>(Enemy::Wiring{.Level = level}));
   }
   return enemies;
 }

@@ -136,8 +136,8 @@ TEST_P(StageTemplateTest, GatesRowsAndJointsArePlacedAndNamed) {
       ExpectNear(object.transform().Forward(), {0.f, 0.f, -1.f}, "facing the runner");
       auto* enemy = object.GetComponent<Enemy>();
       ASSERT_NE(enemy, nullptr);
-      EXPECT_EQ(enemy->Level, def.enemies[e].level);
-      EXPECT_EQ(enemy->enemiesByLevel, library.EnemyModels());
+      EXPECT_EQ(enemy->KnockLevel(), def.enemies[e].level);
+      EXPECT_EQ(enemy->EnemiesByLevel(), library.EnemyModels());
     }
     for (const JointPair& joint : def.joints) {
       const engine::SceneObject& object =
