@@ -110,8 +110,8 @@ void LobbyFixture::StartLobby(const LobbyOptions& options) {
       place.transform().SetPosition(
           {(static_cast<float>(i) - 1.5f) * kPlaceSpacing, kPlaceHeight, 0.f});
       places.push_back(&place);
-      container->placesForBodies.push_back(&place);
     }
+    container->SetPlacesForBodies(places);
 
     engine::SceneObject& merge = scene.CreateObject("Merging");
     merge.AddComponent<engine::DestroyNotifier>();
