@@ -36,7 +36,7 @@ TEST_F(EnemyTest, TakesTheModelOfItsLevelAndStandsItOnItself) {
 
   EnemyAnimator* model = ModelOf(enemy);
   ASSERT_NE(model, nullptr);
-  EXPECT_EQ(model->sceneObject().SourceTemplate(), models[3].get());
+  EXPECT_EQ(model->sceneObject().SourceTemplate(), &Model(3));
   EXPECT_EQ(model->Enemy(), &enemy);
   EXPECT_EQ(model->transform().Parent(), &enemy.transform());
   EXPECT_EQ(model->transform().Position(), enemy.transform().Position());
@@ -262,7 +262,7 @@ TEST_F(EnemyTest, ModelsLeaveTheirPoolWithTheStage) {
   engine::Scene::Current().Destroy(enemy.sceneObject());
   Step(1);
 
-  EXPECT_EQ(PoolingExt::GenericPooler()->GetTotalObjectCount(*models[2]), 0);
+  EXPECT_EQ(PoolingExt::GenericPooler()->GetTotalObjectCount(Model(2)), 0);
 }
 
 }  // namespace
