@@ -9,6 +9,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/haptics/Haptics.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "framework/signals/Hub.h"
 #include "framework/signals/SignalExt.h"
@@ -188,8 +189,9 @@ TEST_F(MergeLogicTest, TheDraggedBodyHoversInFrontOfThePlaneItWasPickedFrom) {
 
 TEST_F(MergeLogicTest, AReleaseOverThePickedBodyItselfKeepsItPicked) {
   const std::vector<PlayerBody*> b = OpenLobby({2, 2, 2});
-  // Its own collider on the pick layer: the ray meets the dragged body wherever it hovers.
-  b[0]->sceneObject().SetLayer(lobbytest::kPickLayer);
+  // A collider of its own on its root, always on: the ray meets the dragged body wherever it
+  // hovers (the game's bodies have none, so this case adds it).
+  b[0]->sceneObject().AddComponent<engine::BoxCollider>();
 
   Press(ScreenPoint(*b[0]));
   MoveTo(ScreenPoint(kEmptyGround));

@@ -104,7 +104,7 @@ class LateModelTest : public LobbyFixture {};
 // The template keeps every model but the first inactive, so a model first shown by a power
 // gate is created during the run, after the squad's last announcement of the maximum.
 TEST_F(LateModelTest, AModelFirstShownDuringTheRunTakesItsBodysMaximum) {
-  StartLobby({.maxSpeed = 4.f, .modelsWaitForFirstShow = true});
+  StartLobby({.maxSpeed = 4.f});
   PlayerBody& body = *OpenLobby({0})[0];
   ASSERT_FALSE(ModelAnimator(body, 1).IsAwake()) << "not created before it is shown";
   SignalExt::Fire(Hub::GameStarted);
@@ -141,7 +141,8 @@ TEST_F(PlayerAnimatorTest, TheShownModelsColliderStandsForTheBody) {
   PlayerBody& body = *OpenLobby({2})[0];
   const auto expectStandsFor = [&](int shown) {
     for (int i = 0; i < static_cast<int>(body.PlayerModels().size()); ++i)
-      EXPECT_EQ(ModelAnimator(body, i).BodyCollider()->Enabled(), i == shown) << "model " << i;
+      EXPECT_EQ(ModelAnimator(body, i).BodyCollider()->IsActiveAndEnabled(), i == shown)
+          << "model " << i;
     engine::Collider* collider = ModelAnimator(body, shown).BodyCollider();
     EXPECT_EQ(body.BodyCollider(), collider);
     EXPECT_EQ(MergeOf(body).MergeCollider(), collider);

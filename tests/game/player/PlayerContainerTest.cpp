@@ -28,7 +28,7 @@ class PlayerContainerTest : public PlayerFixture {
  protected:
   void SetUp() override {
     PlayerFixture::SetUp();
-    const engine::Template& body = BodyTemplate(10);
+    const engine::Template& body = GameBody();
     StartGame([&](engine::Scene& scene) {
       engine::SceneObject& squad = scene.CreateObject("Squad");
       squad.AddComponent<engine::DestroyNotifier>();
