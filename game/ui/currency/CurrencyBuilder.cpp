@@ -26,7 +26,7 @@ void BuildCoin(engine::SceneObject& root) {
   auto& pop = root.AddComponent<ABScaler>();
   pop._target = &root;
   pop._duration = kCoinPopSeconds;
-  root.AddComponent<FlightCoin>()._tweeners = {&pop};
+  root.AddComponent<FlightCoin>(FlightCoin::Wiring{.tweeners = {&pop}});
 }
 
 }  // namespace

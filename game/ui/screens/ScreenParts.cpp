@@ -95,7 +95,7 @@ void AddPulse(engine::Button& button, float scale, float seconds) {
   pulse.ease = engine::Ease::InOutSine;
   pulse.loops = -1;
   pulse.loopType = engine::LoopType::Yoyo;
-  object.AddComponent<PauseTweenersOnState>()._animation = &pulse;
+  object.AddComponent<PauseTweenersOnState>(PauseTweenersOnState::Wiring{.animation = &pulse});
 }
 
 ABCanvasFader& AddScreenFader(engine::SceneObject& owner, engine::SceneObject& root,
