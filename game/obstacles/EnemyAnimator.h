@@ -27,8 +27,10 @@ class EnemyAnimator : public IGenericPoolElement {
   // Handed in by the model's template.
   struct Wiring {
     engine::Animator* animator = nullptr;  // idle state on layer 0, the two turn triggers
-    float delayBeforeFall = EnemyModelDef{}.delayBeforeFall;  // seconds, order to collapse
-    float powerOfFall = EnemyModelDef{}.powerOfFall;          // push along the model's forward
+    // Seconds from a turn or push order to the collapse.
+    float delayBeforeFall = EnemyModelDef{}.delayBeforeFall;
+    // The push along the model's forward (negative: backwards).
+    float powerOfFall = EnemyModelDef{}.powerOfFall;
     std::vector<engine::Rigidbody*> bones;  // the ragdoll, kinematic while the animation plays
   };
 
