@@ -119,11 +119,12 @@ std::vector<BotView::Row> BotView::RowsAhead(float z) const {
     if (rowZ <= z) continue;
     Row seen{rowZ, {}};
     for (Joint* joint : row->JointsInRow()) {
-      if (!joint->thisJointCollider->Enabled() || joint->EnemiesLeft() < 2) continue;
+      if (!joint->ThisJointCollider()->Enabled() || joint->EnemiesLeft() < 2) continue;
       float levels = 0.f;
-      for (const Enemy* enemy : joint->enemiesInJoint) levels += static_cast<float>(enemy->Level);
+      for (const Enemy* enemy : joint->EnemiesInJoint())
+        levels += static_cast<float>(enemy->KnockLevel());
       seen.openings.push_back({joint->transform().Position().x,
-                               levels / static_cast<float>(joint->enemiesInJoint.size())});
+                               levels / static_cast<float>(joint->EnemiesInJoint().size())});
     }
     if (!seen.openings.empty()) rows.push_back(std::move(seen));
   }

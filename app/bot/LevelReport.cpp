@@ -38,7 +38,7 @@ void CountRows(LevelRecord& record) {
   record.rowsBroken = 0;
   for (const Row* row : rows)
     for (const Joint* joint : row->JointsInRow())
-      if (!joint->thisJointCollider->Enabled()) {
+      if (!joint->ThisJointCollider()->Enabled()) {
         ++record.rowsBroken;
         break;
       }

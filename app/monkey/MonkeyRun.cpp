@@ -180,7 +180,7 @@ int MonkeyCommand(const MonkeyOptions& options, std::ostream& out, std::ostream&
     // and every enemy level has a model.
     const ProfileLimits limits{std::max(game->Content().squad.maxLevel,
                                         static_cast<int>(game->Content().enemyModels.size()) - 1),
-                               game->Scene().playerContainer->placesForBodies.size()};
+                               game->Scene().playerContainer->PlacesForBodies().size()};
     for (std::string& problem : RecordProblems(live, limits))
       failures.push_back(std::move(problem));
     for (std::string& problem : SaveProblems(PlayerProfile::FullPath(), live))

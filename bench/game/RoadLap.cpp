@@ -111,7 +111,7 @@ void RoadLap::Frame() {
   const std::size_t taken = ModelsTaken();
   (taken != _modelsTaken ? _poolTakes : _steady).Add(made);
   _modelsTaken = taken;
-  if (_brokenAt < 0.f && !_firstRow.front()->thisJointCollider->Enabled())
+  if (_brokenAt < 0.f && !_firstRow.front()->ThisJointCollider()->Enabled())
     _brokenAt = engine::Time::GameTime();
 }
 

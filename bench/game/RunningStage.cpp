@@ -75,7 +75,7 @@ void RunningStage::BringModelsWhenNoRowDoes() {
   float delay = 0.f;
   for (Enemy* enemy : _enemies) {
     if (enemy->sceneObject().Parent() != row) row = enemy->sceneObject().Parent(), delay = 0.f;
-    enemy->Delay = delay++;
+    enemy->SetDelay(delay++);
     enemy->EnableAndConfigureModel();
   }
 }
@@ -97,8 +97,8 @@ void RunningStage::Frame() {
 std::size_t RunningStage::ModelsShown() const {
   return static_cast<std::size_t>(std::count_if(_enemies.begin(), _enemies.end(), [](Enemy* e) {
     const auto* model = e->sceneObject().GetComponentInChildren<EnemyAnimator>();
-    return model && model->enemy == e && model->animator->Enabled() &&
-           model->animator->GetCurrentAnimatorStateInfo(0).IsName("Idle");
+    return model && model->Enemy() == e && model->Animator()->Enabled() &&
+           model->Animator()->GetCurrentAnimatorStateInfo(0).IsName("Idle");
   }));
 }
 

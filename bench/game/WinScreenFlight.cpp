@@ -44,7 +44,7 @@ void WinScreenFlight::NextFlight() {
 void WinScreenFlight::Frame() { _game.Game().Step(); }
 
 std::int32_t WinScreenFlight::CoinsPerFlight() const {
-  return static_cast<std::int32_t>(_win->CoinFX()->_coinsToSpawn);
+  return static_cast<std::int32_t>(_win->CoinFX()->CoinsToSpawn());
 }
 
 }  // namespace gamebench

@@ -46,13 +46,12 @@ void BM_TweenFrame(benchmark::State& state) {
     }
     for (int i = 0; i < 20; ++i) {
       engine::SceneObject& object = scene.CreateObject("Faded");
-      auto& fader = object.AddComponent<ABCanvasFader>();
-      fader._cg = &object.AddComponent<engine::UiGroup>();
-      fader._cgGO = &object;
-      fader._loop = true;
-      fader._durationSpeedToB = 2.f + 0.1f * static_cast<float>(i);
-      fader._tweenType = i % 2 ? TweenType::Lerp : TweenType::MoveTowards;
-      faders.push_back(&fader);
+      faders.push_back(&object.AddComponent<ABCanvasFader>(
+          ABCanvasFader::Wiring{.cg = &object.AddComponent<engine::UiGroup>(),
+                                .cgGO = &object,
+                                .tweenType = i % 2 ? TweenType::Lerp : TweenType::MoveTowards,
+                                .durationSpeedToB = 2.f + 0.1f * static_cast<float>(i),
+                                .loop = true}));
     }
   });
   for (ABCanvasFader* fader : faders) fader->DoB();

@@ -10,7 +10,7 @@
 #include "game/obstacles/EnemyAnimator.h"
 
 void Enemy::EnableAndConfigureModel() {
-  Invoke("GetModelFromPool", Delay, [this] { GetModelFromPool(); });
+  Invoke("GetModelFromPool", _delay, [this] { GetModelFromPool(); });
 }
 
 void Enemy::GetModelFromPool() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -19,10 +20,21 @@ class Enemy : public engine::Component, public IKnockable {
   Signal<bool> BreakHands;  // the model plays its turn: true to the right
   Signal<> PushEnemy;       // the model collapses
 
-  std::int32_t Level = 1;  // set per enemy on the stage; index into enemiesByLevel
-  float Delay = 0.f;       // seconds after the run starts until the model shows; set by its row
-  // Model templates (each carrying an EnemyAnimator), entry n the look of level n.
-  std::vector<const engine::Template*> enemiesByLevel;
+  // Handed in by the stage's row: the enemy's level and the models it may take.
+  struct Wiring {
+    std::int32_t Level = 1;  // index into enemiesByLevel
+    // Model templates (each carrying an EnemyAnimator), entry n the look of level n.
+    std::vector<const engine::Template*> enemiesByLevel;
+  };
+
+  explicit Enemy(Wiring wiring)
+      : Level(wiring.Level), enemiesByLevel(std::move(wiring.enemiesByLevel)) {}
+
+  const std::vector<const engine::Template*>& EnemiesByLevel() const { return enemiesByLevel; }
+
+  // Seconds after the run starts until the model shows; set by its row.
+  float Delay() const { return _delay; }
+  void SetDelay(float seconds) { _delay = seconds; }
 
   // Schedules GetModelFromPool Delay seconds from now.
   void EnableAndConfigureModel();
@@ -34,6 +46,11 @@ class Enemy : public engine::Component, public IKnockable {
 
   std::int32_t KnockLevel() const override { return Level; }
   void KnockOff(bool turnToTheRight) override { KnockOffThisEnemy(turnToTheRight); }
+
+ private:
+  std::int32_t Level;
+  std::vector<const engine::Template*> enemiesByLevel;
+  float _delay = 0.f;
 };
 
 // The same enemies as a body's collision rule sees them.

@@ -23,7 +23,7 @@ void EnemyAnimator::Awake() {
     RequireField(*this, _bones[i], "_bones[" + std::to_string(i) + "]");
 }
 
-void EnemyAnimator::SetEnemy(Enemy* newEnemy) {
+void EnemyAnimator::SetEnemy(::Enemy* newEnemy) {
   enemy = newEnemy;
   engine::Transform& place = newEnemy->transform();
   transform().SetPositionAndRotation(place.Position(), place.Rotation());

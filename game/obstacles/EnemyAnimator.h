@@ -1,9 +1,11 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "engine/core/Subscription.h"
 #include "framework/pooling/IGenericPoolElement.h"
+#include "game/content/EnemyModelDef.h"
 
 namespace engine {
 class Animator;
@@ -22,21 +24,36 @@ class EnemyAnimator : public IGenericPoolElement {
   static const int TurnLeft;
   static const int TurnRight;
 
-  // Set by the model's template.
-  engine::Animator* animator = nullptr;    // idle state on layer 0, the two turn triggers
-  float delayBeforeFall = 0.2f;            // seconds from a turn or push order to the collapse
-  float powerOfFall = -500.f;              // push along the model's forward (negative: backwards)
-  std::vector<engine::Rigidbody*> _bones;  // the ragdoll, kinematic while the animation plays
+  // Handed in by the model's template.
+  struct Wiring {
+    engine::Animator* animator = nullptr;  // idle state on layer 0, the two turn triggers
+    // Seconds from a turn or push order to the collapse.
+    float delayBeforeFall = EnemyModelDef{}.delayBeforeFall;
+    // The push along the model's forward (negative: backwards).
+    float powerOfFall = EnemyModelDef{}.powerOfFall;
+    std::vector<engine::Rigidbody*> bones;  // the ragdoll, kinematic while the animation plays
+  };
+
+  explicit EnemyAnimator(Wiring wiring)
+      : animator(wiring.animator),
+        delayBeforeFall(wiring.delayBeforeFall),
+        powerOfFall(wiring.powerOfFall),
+        _bones(std::move(wiring.bones)) {}
+
   engine::DestroyNotifier* _ltt = nullptr;
 
+  engine::Animator* Animator() const { return animator; }
+  float DelayBeforeFall() const { return delayBeforeFall; }
+  float PowerOfFall() const { return powerOfFall; }
+  const std::vector<engine::Rigidbody*>& Bones() const { return _bones; }
   // The enemy this model represents; set by SetEnemy. The model is its child while it stands.
-  Enemy* enemy = nullptr;
+  ::Enemy* Enemy() const { return enemy; }
 
   float RandomIdleStart() const { return _randomIdleStart; }
 
   // Stands the model on the enemy (same pose, parented to it) and follows the enemy's orders,
   // and only its: the previous enemy's orders no longer reach the model.
-  void SetEnemy(Enemy* newEnemy);
+  void SetEnemy(::Enemy* newEnemy);
   // Fires the turn trigger, then collapses delayBeforeFall seconds later.
   void BreakHands(bool turnToTheRight);
   // The collapse: the animation stops and every bone, made dynamic, is pushed along the
@@ -53,6 +70,12 @@ class EnemyAnimator : public IGenericPoolElement {
 
  private:
   void ScheduleCollapse();
+
+  engine::Animator* animator;
+  float delayBeforeFall;  // seconds
+  float powerOfFall;
+  std::vector<engine::Rigidbody*> _bones;
+  ::Enemy* enemy = nullptr;
 
   float _randomIdleStart = 0.f;           // the start last given to the idle state
   engine::Subscription _breakHandsOrder;  // the current enemy's orders

@@ -9,7 +9,7 @@
 
 void GateCorp::Awake() {
   engine::DestroyNotifier& token = LifetimeToken(_ltt);
-  GateEntrance& entrance = RequireField(*this, gateEntrance, "gateEntrance");
+  ::GateEntrance& entrance = RequireField(*this, gateEntrance, "gateEntrance");
   // Only going inactive with the gate keeps it from firing again: a level-up swaps the body's
   // model, and the new model's collider would enter an entrance left standing.
   const engine::SceneObject* inside = &entrance.sceneObject();

@@ -14,8 +14,15 @@ class PlayerBody;
 // goes inactive with it.
 class GateCorp : public engine::Component {
  public:
-  GateEntrance* gateEntrance = nullptr;  // set by the gate's template, inside the gate's object
+  struct Wiring {
+    ::GateEntrance* gateEntrance = nullptr;  // inside the gate's object
+  };
+
+  explicit GateCorp(const Wiring& wiring) : gateEntrance(wiring.gateEntrance) {}
+
   engine::DestroyNotifier* _ltt = nullptr;
+
+  ::GateEntrance* GateEntrance() const { return gateEntrance; }
 
   // Deactivates the gate's object.
   virtual void TriggerAction(PlayerBody& body);
@@ -23,4 +30,7 @@ class GateCorp : public engine::Component {
  protected:
   // Subscribes the entrance's Triggered to TriggerAction, for the gate's lifetime.
   void Awake() override;
+
+ private:
+  ::GateEntrance* gateEntrance;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -27,10 +28,20 @@ class Joint : public engine::Component, public engine::ITriggerListener {
  public:
   Signal<> JointBroken;  // published once, when the second enemy is knocked off
 
-  engine::Collider* thisJointCollider = nullptr;  // the trigger volume, on this object
-  // The two enemies whose hands meet here; cut to the first two when the joint is created.
-  std::vector<Enemy*> enemiesInJoint;
+  struct Wiring {
+    engine::Collider* thisJointCollider = nullptr;  // the trigger volume, on this object
+    // The two enemies whose hands meet here; cut to the first two when the joint is created.
+    std::vector<Enemy*> enemiesInJoint;
+  };
+
+  explicit Joint(Wiring wiring)
+      : thisJointCollider(wiring.thisJointCollider),
+        enemiesInJoint(std::move(wiring.enemiesInJoint)) {}
+
   engine::DestroyNotifier* _ltt = nullptr;
+
+  engine::Collider* ThisJointCollider() const { return thisJointCollider; }
+  const std::vector<Enemy*>& EnemiesInJoint() const { return enemiesInJoint; }
 
   // Enemies still to be knocked off before the joint breaks. It starts at 2 whatever the list
   // holds, so a joint of fewer than two enemies never breaks through knock-offs.
@@ -51,6 +62,8 @@ class Joint : public engine::Component, public engine::ITriggerListener {
   void Awake() override;
 
  private:
+  engine::Collider* thisJointCollider;
+  std::vector<Enemy*> enemiesInJoint;
   std::int32_t _enemiesInJointCount = 2;
   std::vector<IKnockable*> _knockables;  // enemiesInJoint as the body's collision rule sees it
 };

@@ -19,7 +19,7 @@ void Row::Awake() {
   for (Joint* joint : jointsInRow)
     joint->JointBroken.Subscribe([this, joint] { DisableOtherJoints(*joint); }).AddTo(token);
   for (Enemy* enemy : enemiesInRow) {
-    enemy->Delay = _delay;
+    enemy->SetDelay(_delay);
     _delay += 1.f;
     Hub::GameStarted.Subscribe([enemy] { enemy->EnableAndConfigureModel(); }).AddTo(token);
   }

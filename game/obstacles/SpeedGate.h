@@ -6,6 +6,8 @@
 // body's fever instead.
 class SpeedGate : public GateCorp {
  public:
+  using GateCorp::GateCorp;
+
   // Publishes the body's IncreaseSpeed, then vanishes.
   void TriggerAction(PlayerBody& body) override;
 };

@@ -24,12 +24,23 @@ class PlayerAnimator : public engine::Component {
   static const int Speed;
   static const int Fallen;
 
-  engine::Animator* animator = nullptr;      // the model's animation controller
-  PlayerBody* playerBody = nullptr;          // the body the model belongs to
-  engine::Collider* bodyCollider = nullptr;  // the model's collider, on the model's object
+  // Handed in by the body's template.
+  struct Wiring {
+    engine::Animator* animator = nullptr;      // the model's animation controller
+    PlayerBody* playerBody = nullptr;          // the body the model belongs to
+    engine::Collider* bodyCollider = nullptr;  // the model's collider, on the model's object
+  };
+
+  explicit PlayerAnimator(const Wiring& wiring)
+      : animator(wiring.animator),
+        playerBody(wiring.playerBody),
+        bodyCollider(wiring.bodyCollider) {}
+
   engine::DestroyNotifier* _ltt = nullptr;
 
   PlayerBody* ReturnBody() const { return playerBody; }
+  engine::Animator* Animator() const { return animator; }
+  engine::Collider* BodyCollider() const { return bodyCollider; }
 
   float RealSpeed() const { return _realSpeed; }              // the body's speed at the last update
   float NormalisedSpeed() const { return _speed; }            // last value given to "speed"
@@ -49,6 +60,10 @@ class PlayerAnimator : public engine::Component {
   void OnDisable() override;
 
  private:
+  engine::Animator* animator;
+  PlayerBody* playerBody;
+  engine::Collider* bodyCollider;
+
   float _realSpeed = 0.f;
   float _speed = 0.f;
   float _maxSpeed = 0.f;

@@ -34,11 +34,17 @@ class PlayerContainer : public engine::Component {
   explicit PlayerContainer(const Wiring& wiring)
       : playerBody(wiring.playerBody), _tuning(wiring.tuning), topBodyLevel(wiring.topBodyLevel) {}
 
+  engine::DestroyNotifier* _ltt = nullptr;
+
   // The current stage's places, in place order. Each stage hands its own over when it is
   // built (before its LevelGenerationCompleted); the references are weak because the stage
   // goes away before the container does. A place that is gone when bodies are placed throws.
-  std::vector<engine::Weak<engine::SceneObject>> placesForBodies;
-  engine::DestroyNotifier* _ltt = nullptr;
+  void SetPlacesForBodies(const std::vector<engine::SceneObject*>& places) {
+    placesForBodies.assign(places.begin(), places.end());
+  }
+  const std::vector<engine::Weak<engine::SceneObject>>& PlacesForBodies() const {
+    return placesForBodies;
+  }
 
   // Places one body per saved level, in the saved order (the level run sorts it strongest
   // first); saved levels beyond the last place are removed from the profile for good. Then
@@ -61,6 +67,7 @@ class PlayerContainer : public engine::Component {
   const engine::Template* playerBody;
   SquadTuningDef _tuning;
   std::int32_t topBodyLevel;
+  std::vector<engine::Weak<engine::SceneObject>> placesForBodies;
   std::vector<int>* _levelsToSpawn = nullptr;  // the profile's own list after a spawn
   std::vector<PlayerBody*> _spawnedBodies;     // the last spawn, in place order
 };

@@ -59,25 +59,31 @@ void BodyRecipe::operator()(engine::SceneObject& root) const {
   root.SetLayer(GameLayers::kBody);
   auto& token = root.AddComponent<engine::DestroyNotifier>();
   auto& rigidbody = root.AddComponent<engine::Rigidbody>(_rigidbody);
-  // The models come first, as the body is handed them; each model's look learns its body after.
+  // The models' objects and colliders come first, as the body is handed them; each model's
+  // look comes after the body it is handed, last on its object (the hooks of a model's other
+  // components do not read it).
   PlayerBody::Wiring wiring{.bodyRB = &rigidbody};
-  std::vector<PlayerAnimator*> looks;
+  std::vector<engine::Collider*> colliders;
   for (std::size_t level = 0; level < _models.size(); ++level) {
     engine::SceneObject& model = root.scene().CreateObject("Model " + std::to_string(level), &root);
     model.SetLayer(GameLayers::kBody);
     model.SetActive(level == 0);
-    auto& look = model.AddComponent<PlayerAnimator>();
-    look.bodyCollider = &AddCollider(model, _models[level].collider);
-    look.animator = &model.AddComponent<engine::Animator>(_animator);
-    look._ltt = &token;
+    colliders.push_back(&AddCollider(model, _models[level].collider));
+    wiring.playerModels.push_back(&model);
+  }
+  wiring.bodyCollider = colliders.front();
+  auto& body = root.AddComponent<PlayerBody>(wiring);
+  for (std::size_t level = 0; level < _models.size(); ++level) {
+    engine::SceneObject& model = *wiring.playerModels[level];
+    model
+        .AddComponent<PlayerAnimator>(
+            PlayerAnimator::Wiring{.animator = &model.AddComponent<engine::Animator>(_animator),
+                                   .playerBody = &body,
+                                   .bodyCollider = colliders[level]})
+        ._ltt = &token;
     _models[level].figure.Build(model);
     AddLevelLabel(model, model, _models[level].figure.Look().height, static_cast<int>(level));
-    wiring.playerModels.push_back(&model);
-    looks.push_back(&look);
   }
-  wiring.bodyCollider = looks.front()->bodyCollider;
-  auto& body = root.AddComponent<PlayerBody>(std::move(wiring));
-  for (PlayerAnimator* look : looks) look->playerBody = &body;
   body._ltt = &token;
 
   root.AddComponent<Mergeable>(

@@ -33,10 +33,9 @@ void EnemyModelRecipe::operator()(engine::SceneObject& root) const {
   engine::SceneObject& carrier =
       _bones.empty() ? root : FigureRecipe::Part(parts, _bones.front().part);
   AddLevelLabel(carrier, root, _figure.Look().height, _level);
-  auto& model = root.AddComponent<EnemyAnimator>();
-  model.animator = &animator;
-  model.delayBeforeFall = _delayBeforeFall;
-  model.powerOfFall = _powerOfFall;
-  model._bones = std::move(bones);
-  model._ltt = &token;
+  root.AddComponent<EnemyAnimator>(EnemyAnimator::Wiring{.animator = &animator,
+                                                         .delayBeforeFall = _delayBeforeFall,
+                                                         .powerOfFall = _powerOfFall,
+                                                         .bones = std::move(bones)})
+      ._ltt = &token;
 }

@@ -54,10 +54,8 @@ void GateRecipe::Build(engine::SceneObject& gates, const GateDef& gate, std::siz
   entrance.SetLayer(GameLayers::kTrigger);
   entrance.AddComponent<engine::BoxCollider>(engine::BoxColliderSettings{
       .size = gate.size, .center = {0.f, height * 0.5f, 0.f}, .isTrigger = true});
-  auto& listener = entrance.AddComponent<GateEntrance>();
-
-  GateCorp& corp = power ? static_cast<GateCorp&>(object.AddComponent<PowerGate>())
-                         : object.AddComponent<SpeedGate>();
-  corp.gateEntrance = &listener;
+  const GateCorp::Wiring wiring{.gateEntrance = &entrance.AddComponent<GateEntrance>()};
+  GateCorp& corp = power ? static_cast<GateCorp&>(object.AddComponent<PowerGate>(wiring))
+                         : object.AddComponent<SpeedGate>(wiring);
   corp._ltt = &token;
 }

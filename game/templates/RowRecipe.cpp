@@ -32,10 +32,8 @@ void RowRecipe::Build(engine::SceneObject& rows, const RowDef& def, std::size_t 
     engine::SceneObject& standing =
         AddPlaced(object, "Enemy " + std::to_string(e), {def.enemies[e].x, 0.f, 0.f});
     standing.transform().SetLocalRotation(facingTheRunner);
-    auto& enemy = standing.AddComponent<Enemy>();
-    enemy.Level = def.enemies[e].level;
-    enemy.enemiesByLevel = _enemyModels;
-    wiring.enemiesInRow.push_back(&enemy);
+    wiring.enemiesInRow.push_back(&standing.AddComponent<Enemy>(
+        Enemy::Wiring{.Level = def.enemies[e].level, .enemiesByLevel = _enemyModels}));
   }
   for (const JointPair& pair : def.joints) {
     Enemy* first = wiring.enemiesInRow[static_cast<std::size_t>(pair[0])];
@@ -46,18 +44,20 @@ void RowRecipe::Build(engine::SceneObject& rows, const RowDef& def, std::size_t 
         AddPlaced(object, "Joint " + std::to_string(pair[0]) + "-" + std::to_string(pair[1]),
                   {(a + b) * 0.5f, 0.f, 0.f});
     place.SetLayer(GameLayers::kTrigger);
-    auto& joint = place.AddComponent<Joint>();
-    joint.thisJointCollider = &place.AddComponent<engine::BoxCollider>(engine::BoxColliderSettings{
-        .size = {std::abs(b - a), _height, _depth},
-        .center = {0.f, _height * 0.5f, 0.f},
-        .isTrigger = true});
-    joint.enemiesInJoint = {first, second};
+    // The joint is handed its volume, so the volume comes first on the joint's object.
+    auto& volume = place.AddComponent<engine::BoxCollider>(
+        engine::BoxColliderSettings{.size = {std::abs(b - a), _height, _depth},
+                                    .center = {0.f, _height * 0.5f, 0.f},
+                                    .isTrigger = true});
+    auto& joint = place.AddComponent<Joint>(
+        Joint::Wiring{.thisJointCollider = &volume, .enemiesInJoint = {first, second}});
     joint._ltt = &token;
-    auto& effect = place.AddComponent<BreakJointVFX>();
-    effect.thisParticleSystem = &AddPlaced(place, "Break Effect", {0.f, _height * 0.5f, 0.f})
-                                     .AddComponent<engine::ParticleSystem>(_breakEffect);
-    effect.joint = &joint;
-    effect._ltt = &token;
+    place
+        .AddComponent<BreakJointVFX>(BreakJointVFX::Wiring{
+            .thisParticleSystem = &AddPlaced(place, "Break Effect", {0.f, _height * 0.5f, 0.f})
+                                       .AddComponent<engine::ParticleSystem>(_breakEffect),
+            .joint = &joint})
+        ._ltt = &token;
     wiring.jointsInRow.push_back(&joint);
   }
   // Added once its enemies and joints (its children) exist, to be handed them.

@@ -11,5 +11,5 @@ void StagePlaces::Awake() {
     throw std::logic_error(engine::ComponentName(*this) +
                            "no active PlayerContainer in the scene to hand the places to: "
                            "compose the game scene before building a stage");
-  container->placesForBodies.assign(places.begin(), places.end());
+  container->SetPlacesForBodies(places);
 }

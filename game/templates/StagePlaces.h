@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -14,8 +15,15 @@ class SceneObject;
 // without a PlayerContainer is refused with std::logic_error: there is no squad to place.
 class StagePlaces : public engine::Component {
  public:
-  std::vector<engine::SceneObject*> places;  // set by the stage's template; objects of the stage
+  struct Wiring {
+    std::vector<engine::SceneObject*> places;  // objects of the stage
+  };
+
+  explicit StagePlaces(Wiring wiring) : places(std::move(wiring.places)) {}
 
  protected:
   void Awake() override;
+
+ private:
+  std::vector<engine::SceneObject*> places;
 };

@@ -51,7 +51,7 @@ void StageRecipe::operator()(engine::SceneObject& root) const {
       TrackProgress::Wiring{.level = &level, .trackLength = _stage.track.length});
   progress._ltt = &token;
   BuildTrack(root);
-  root.AddComponent<StagePlaces>().places = BuildLobby(root);
+  root.AddComponent<StagePlaces>(StagePlaces::Wiring{.places = BuildLobby(root)});
   BuildGates(root, token);
   BuildRows(root, token);
 }

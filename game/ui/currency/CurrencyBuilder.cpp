@@ -26,7 +26,7 @@ void BuildCoin(engine::SceneObject& root) {
   auto& pop = root.AddComponent<ABScaler>();
   pop._target = &root;
   pop._duration = kCoinPopSeconds;
-  root.AddComponent<FlightCoin>()._tweeners = {&pop};
+  root.AddComponent<FlightCoin>(FlightCoin::Wiring{.tweeners = {&pop}});
 }
 
 }  // namespace
@@ -74,16 +74,17 @@ engine::UiRect& WalletIcon(const SoftCurrencyPanel& wallet) {
 }
 
 FlightCoinFX& BuildCoinFlight(engine::SceneObject& parent, engine::UiRect& coinStart,
-                              engine::UiRect& coinDestination) {
+                              engine::UiRect& coinDestination, const FlightCoinFX::Run& run) {
   engine::SceneObject& root =
       UiBuilder::CreateRect(parent, "Coin Flight", UiPlacement::Fill()).sceneObject();
   root.SetActive(false);
   auto& token = root.AddComponent<engine::DestroyNotifier>();
-  auto& fx = root.AddComponent<FlightCoinFX>();
-  fx._coinTemplate = &CoinTemplate();
-  fx._coinStart = &coinStart;
-  fx._coinDestination = &coinDestination;
-  fx._attachToTrm = &root.transform();
+  auto& fx =
+      root.AddComponent<FlightCoinFX>(FlightCoinFX::Wiring{.coinTemplate = &CoinTemplate(),
+                                                           .coinStart = &coinStart,
+                                                           .coinDestination = &coinDestination,
+                                                           .attachToTrm = &root.transform(),
+                                                           .run = run});
   fx._ltt = &token;
   root.SetActive(true);
   return fx;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/ui/currency/FlightCoinFX.h"
 #include "game/ui/look/UiPlacement.h"
 
 namespace engine {
@@ -8,7 +9,6 @@ class Template;
 class UiRect;
 }  // namespace engine
 
-class FlightCoinFX;
 class SoftCurrencyPanel;
 
 // The wallet and the flying coins, built in code on the reference canvas. Builders make
@@ -46,7 +46,7 @@ engine::UiRect& WalletIcon(const SoftCurrencyPanel& wallet);
 // parent it should draw over. Coins come from the generic pooler (registered before the
 // first run) with CoinTemplate().
 FlightCoinFX& BuildCoinFlight(engine::SceneObject& parent, engine::UiRect& coinStart,
-                              engine::UiRect& coinDestination);
+                              engine::UiRect& coinDestination, const FlightCoinFX::Run& run = {});
 
 // The pooled flying coin: the built-in Coin image popping in by scale. Lives for the whole
 // process (pools key on its address).

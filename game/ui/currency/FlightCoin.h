@@ -1,6 +1,7 @@
 #pragma once
 
 #include <glm/glm.hpp>
+#include <utility>
 
 #include "engine/core/Weak.h"
 #include "framework/pooling/IGenericPoolElement.h"
@@ -18,9 +19,16 @@ class UiRect;
 // pool. It takes frame updates only while it flies; disabling it stops the flight.
 class FlightCoin : public IGenericPoolElement, public IUpdatable {
  public:
-  float _durationRnd = 0.02f;    // seconds; the flight time varies by up to this either way
-  float _fadeInDelay = 0.1f;     // seconds standing still before moving
-  ABTweenerExt::List _tweeners;  // content: the appearance, from A (hidden) to B (shown)
+  struct Wiring {
+    ABTweenerExt::List tweeners;  // the appearance, from A (hidden) to B (shown)
+    float durationRnd = 0.02f;    // seconds; the flight time varies by up to this either way
+    float fadeInDelay = 0.1f;     // seconds standing still before moving
+  };
+
+  explicit FlightCoin(Wiring wiring)
+      : _durationRnd(wiring.durationRnd),
+        _fadeInDelay(wiring.fadeInDelay),
+        _tweeners(std::move(wiring.tweeners)) {}
 
   // Moves under `parent` (not keeping its placement) with a local scale of one.
   void AttachTo(engine::Transform& parent);
@@ -45,6 +53,10 @@ class FlightCoin : public IGenericPoolElement, public IUpdatable {
  private:
   engine::UiRect& Rect() const;
   void StopFlying();
+
+  float _durationRnd;
+  float _fadeInDelay;
+  ABTweenerExt::List _tweeners;
 
   glm::vec2 _initialPoint{0.f};
   engine::Weak<engine::UiRect> _endPoint;

@@ -14,10 +14,6 @@
 #include "game/ui/look/UiPoint.h"
 
 void FlightCoinFX::DoAnimation() {
-  RequireField(*this, _coinTemplate, "_coinTemplate");
-  RequireField(*this, _coinStart, "_coinStart");
-  RequireField(*this, _coinDestination, "_coinDestination");
-  RequireField(*this, _attachToTrm, "_attachToTrm");
   _coins.clear();
   _spawnedCoins = 0;
   if (_isRunning) return;
@@ -55,6 +51,10 @@ void FlightCoinFX::ReleaseBatch() {
 }
 
 void FlightCoinFX::Awake() {
+  RequireField(*this, _coinTemplate, "_coinTemplate");
+  RequireField(*this, _coinStart, "_coinStart");
+  RequireField(*this, _coinDestination, "_coinDestination");
+  RequireField(*this, _attachToTrm, "_attachToTrm");
   Hub::Cleanup.Subscribe([this] { RecallCoins(); }).AddTo(LifetimeToken(_ltt));
 }
 

@@ -23,23 +23,44 @@ class FlightCoin;
 // back to the pool at once. It takes frame updates only during a run.
 class FlightCoinFX : public engine::Component, public IUpdatable {
  public:
-  float _durationPerCoin = 0.3f;     // seconds of flight per coin, before its own variation
-  float _delayBetweenSpawns = 0.1f;  // seconds between batches
-  float _rndDelay = 0.02f;           // seconds; the wait varies by up to this either way
-  float _coinsToSpawn = 20.f;        // coins per run
-  std::int32_t _coinSpawnBatch = 5;  // coins per batch; below 1 nothing is released
-  glm::vec2 _randomizationOffset{100.f, 100.f};     // pixels; start points vary by up to this
-  const engine::Template* _coinTemplate = nullptr;  // content; carries a FlightCoin
-  engine::UiRect* _coinStart = nullptr;             // content
-  engine::UiRect* _coinDestination = nullptr;       // content; followed during flight
-  engine::Transform* _attachToTrm = nullptr;        // content; the flying coins' parent
-  engine::DestroyNotifier* _ltt = nullptr;          // the token on this object when unset
+  // How a run releases its coins.
+  struct Run {
+    float durationPerCoin = 0.3f;     // seconds of flight per coin, before its own variation
+    float delayBetweenSpawns = 0.1f;  // seconds between batches
+    float rndDelay = 0.02f;           // seconds; the wait varies by up to this either way
+    float coinsToSpawn = 20.f;        // coins per run
+    std::int32_t coinSpawnBatch = 5;  // coins per batch; below 1 nothing is released
+    glm::vec2 randomizationOffset{100.f, 100.f};  // pixels; start points vary by up to this
+  };
+
+  struct Wiring {
+    const engine::Template* coinTemplate = nullptr;  // carries a FlightCoin
+    engine::UiRect* coinStart = nullptr;
+    engine::UiRect* coinDestination = nullptr;  // followed during flight
+    engine::Transform* attachToTrm = nullptr;   // the flying coins' parent
+    Run run;
+  };
+
+  explicit FlightCoinFX(const Wiring& wiring)
+      : _durationPerCoin(wiring.run.durationPerCoin),
+        _delayBetweenSpawns(wiring.run.delayBetweenSpawns),
+        _rndDelay(wiring.run.rndDelay),
+        _coinsToSpawn(wiring.run.coinsToSpawn),
+        _coinSpawnBatch(wiring.run.coinSpawnBatch),
+        _randomizationOffset(wiring.run.randomizationOffset),
+        _coinTemplate(wiring.coinTemplate),
+        _coinStart(wiring.coinStart),
+        _coinDestination(wiring.coinDestination),
+        _attachToTrm(wiring.attachToTrm) {}
+
+  engine::DestroyNotifier* _ltt = nullptr;  // the token on this object when unset
 
   Signal<> Complete;  // the last batch of a run has been released
 
   // Starts a run: forgets (without recalling) the coins of the previous run.
   void DoAnimation();
 
+  float CoinsToSpawn() const { return _coinsToSpawn; }
   const std::vector<FlightCoin*>& Coins() const { return _coins; }
   std::int32_t SpawnedCoins() const { return _spawnedCoins; }
   bool IsRunning() const { return _isRunning; }
@@ -52,6 +73,17 @@ class FlightCoinFX : public engine::Component, public IUpdatable {
   void OnDestroy() override;
 
  private:
+  float _durationPerCoin;
+  float _delayBetweenSpawns;
+  float _rndDelay;
+  float _coinsToSpawn;
+  std::int32_t _coinSpawnBatch;
+  glm::vec2 _randomizationOffset;
+  const engine::Template* _coinTemplate;
+  engine::UiRect* _coinStart;
+  engine::UiRect* _coinDestination;
+  engine::Transform* _attachToTrm;
+
   void ReleaseBatch();
   void RecallCoins();
   void StopRunning();

@@ -14,13 +14,25 @@ class ProgressBarMultiSegmentUI;
 // LevelGenerationCompleted (a fresh, empty row of _totalStages segments).
 class LevelProgressBarSegmented : public engine::Component {
  public:
-  ProgressBarMultiSegmentUI* _progressBar = nullptr;  // content
-  engine::DestroyNotifier* _ltt = nullptr;            // the token on this object when unset
-  int _totalStages = 0;                               // content: segments in the row
+  struct Wiring {
+    ProgressBarMultiSegmentUI* progressBar = nullptr;
+    int totalStages = 0;  // segments in the row
+  };
+
+  explicit LevelProgressBarSegmented(const Wiring& wiring)
+      : _progressBar(wiring.progressBar), _totalStages(wiring.totalStages) {}
+
+  engine::DestroyNotifier* _ltt = nullptr;  // the token on this object when unset
+
+  ProgressBarMultiSegmentUI* ProgressBar() const { return _progressBar; }
 
   // How many segments are full at `progress`, as the row shows it.
   static int FullSegments(int totalStages, float progress);
 
  protected:
   void Awake() override;
+
+ private:
+  ProgressBarMultiSegmentUI* _progressBar;
+  int _totalStages;
 };

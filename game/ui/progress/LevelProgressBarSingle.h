@@ -16,11 +16,28 @@ class ProgressBarUI;
 // and the one after it).
 class LevelProgressBarSingle : public engine::Component {
  public:
-  ProgressBarUI* _progressBar = nullptr;       // content
-  engine::Label* _currentLevelText = nullptr;  // content
-  engine::Label* _nextLevelText = nullptr;     // content
-  engine::DestroyNotifier* _ltt = nullptr;     // the token on this object when unset
+  struct Wiring {
+    ProgressBarUI* progressBar = nullptr;
+    engine::Label* currentLevelText = nullptr;
+    engine::Label* nextLevelText = nullptr;
+  };
+
+  explicit LevelProgressBarSingle(const Wiring& wiring)
+      : _progressBar(wiring.progressBar),
+        _currentLevelText(wiring.currentLevelText),
+        _nextLevelText(wiring.nextLevelText) {}
+
+  engine::DestroyNotifier* _ltt = nullptr;  // the token on this object when unset
+
+  ProgressBarUI* ProgressBar() const { return _progressBar; }
+  engine::Label* CurrentLevelText() const { return _currentLevelText; }
+  engine::Label* NextLevelText() const { return _nextLevelText; }
 
  protected:
   void Awake() override;
+
+ private:
+  ProgressBarUI* _progressBar;
+  engine::Label* _currentLevelText;
+  engine::Label* _nextLevelText;
 };

@@ -35,10 +35,8 @@ engine::Image& AddTrackAndFill(engine::SceneObject& object, float height,
 ProgressBarUI& AddBar(engine::SceneObject& object, float height, float fillSpeed,
                       const ProgressBarColors& colors) {
   engine::Image& fill = AddTrackAndFill(object, height, colors);
-  auto& bar = object.AddComponent<ProgressBarUI>();
-  bar._fillImage = &fill;
-  bar._fillSpeed = fillSpeed;
-  return bar;
+  return object.AddComponent<ProgressBarUI>(
+      ProgressBarUI::Wiring{.fillImage = &fill, .fillSpeed = fillSpeed});
 }
 
 // A gold disc with a level number, at one end (anchor x 0 or 1) of the bar.
@@ -55,7 +53,7 @@ engine::Label& AddLevelBadge(engine::SceneObject& parent, const char* name, floa
 void BuildSegment(engine::SceneObject& root) {
   root.AddComponent<engine::UiRect>().SetSizeDelta({100.f, kSegmentedBar.size.y});
   ProgressBarUI& bar = AddBar(root, kSegmentedBar.size.y, kSegmentFillSpeed, {});
-  root.AddComponent<ProgressBarSegment>()._progressBar = &bar;
+  root.AddComponent<ProgressBarSegment>(ProgressBarSegment::Wiring{.progressBar = &bar});
 }
 
 }  // namespace
@@ -84,10 +82,10 @@ LevelProgressBarSingle& BuildLevelProgressBar(engine::SceneObject& parent,
       {0.f, 0.5f}, {1.f, 0.5f}, glm::vec2(0.5f), glm::vec2(0.f), {-kBadgeDiameter, kTrackHeight}};
   ProgressBarUI& bar = BuildProgressBar(root, track, kLevelBarFillSpeed);
   auto& token = root.AddComponent<engine::DestroyNotifier>();
-  auto& levelBar = root.AddComponent<LevelProgressBarSingle>();
-  levelBar._progressBar = &bar;
-  levelBar._currentLevelText = &AddLevelBadge(root, "Current Level", 0.f);
-  levelBar._nextLevelText = &AddLevelBadge(root, "Next Level", 1.f);
+  auto& levelBar = root.AddComponent<LevelProgressBarSingle>(
+      LevelProgressBarSingle::Wiring{.progressBar = &bar,
+                                     .currentLevelText = &AddLevelBadge(root, "Current Level", 0.f),
+                                     .nextLevelText = &AddLevelBadge(root, "Next Level", 1.f)});
   levelBar._ltt = &token;
   root.SetActive(true);
   return levelBar;
@@ -103,13 +101,11 @@ LevelProgressBarSegmented& BuildSegmentedLevelProgressBar(engine::SceneObject& p
   layout.SetSpacing(kSegmentSpacing);
   layout.SetExpandWidth(true);
   layout.SetControlHeight(true);
-  auto& row = root.AddComponent<ProgressBarMultiSegmentUI>();
-  row._segmentTemplate = &SegmentTemplate();
-  row._content = &root.transform();
+  auto& row = root.AddComponent<ProgressBarMultiSegmentUI>(ProgressBarMultiSegmentUI::Wiring{
+      .segmentTemplate = &SegmentTemplate(), .content = &root.transform()});
   auto& token = root.AddComponent<engine::DestroyNotifier>();
-  auto& levelBar = root.AddComponent<LevelProgressBarSegmented>();
-  levelBar._progressBar = &row;
-  levelBar._totalStages = totalStages;
+  auto& levelBar = root.AddComponent<LevelProgressBarSegmented>(
+      LevelProgressBarSegmented::Wiring{.progressBar = &row, .totalStages = totalStages});
   levelBar._ltt = &token;
   root.SetActive(true);
   return levelBar;

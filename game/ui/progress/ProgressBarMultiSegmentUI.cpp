@@ -7,13 +7,14 @@
 #include "framework/utility/extensions/RequireField.h"
 #include "game/ui/progress/ProgressBarSegment.h"
 
+void ProgressBarMultiSegmentUI::Awake() {
+  RequireField(*this, _segmentTemplate, "_segmentTemplate");
+  RequireField(*this, _content, "_content");
+}
+
 void ProgressBarMultiSegmentUI::SetSegmentCount(int segmentCount) {
   const auto wanted = static_cast<std::size_t>(std::max(segmentCount, 0));
-  if (_segments.size() < wanted) {
-    RequireField(*this, _segmentTemplate, "_segmentTemplate");
-    RequireField(*this, _content, "_content");
-    _segments.reserve(wanted);
-  }
+  if (_segments.size() < wanted) _segments.reserve(wanted);
   while (_segments.size() < wanted) {
     auto& segment = PoolingExt::Pool<ProgressBarSegment>(*_segmentTemplate);
     segment.SetValue(0.f, true);

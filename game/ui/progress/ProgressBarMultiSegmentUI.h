@@ -15,8 +15,15 @@ class ProgressBarSegment;
 // _segmentTemplate (the generic pooler must be registered) and go back to it.
 class ProgressBarMultiSegmentUI : public engine::Component {
  public:
-  const engine::Template* _segmentTemplate = nullptr;  // content; carries a ProgressBarSegment
-  engine::Transform* _content = nullptr;               // content; the segments' parent
+  struct Wiring {
+    const engine::Template* segmentTemplate = nullptr;  // carries a ProgressBarSegment
+    engine::Transform* content = nullptr;               // the segments' parent
+  };
+
+  explicit ProgressBarMultiSegmentUI(const Wiring& wiring)
+      : _segmentTemplate(wiring.segmentTemplate), _content(wiring.content) {}
+
+  engine::Transform* Content() const { return _content; }
 
   // Makes the row exactly `segmentCount` long (below 0 counts as 0), all empty at once: missing
   // segments are taken from the pool and appended, extra ones decommissioned from the last.
@@ -29,6 +36,11 @@ class ProgressBarMultiSegmentUI : public engine::Component {
 
   const std::vector<ProgressBarSegment*>& Segments() const { return _segments; }
 
+ protected:
+  void Awake() override;
+
  private:
+  const engine::Template* _segmentTemplate;
+  engine::Transform* _content;
   std::vector<ProgressBarSegment*> _segments;
 };

@@ -30,9 +30,9 @@ void ProgressBarSegment::AttachTo(engine::Transform& parent) {
   t.SetLocalScale(glm::vec3(1.f));
 }
 
-ProgressBarUI& ProgressBarSegment::Bar() const {
-  return RequireField(*this, _progressBar, "_progressBar");
-}
+void ProgressBarSegment::Awake() { RequireField(*this, _progressBar, "_progressBar"); }
+
+ProgressBarUI& ProgressBarSegment::Bar() const { return *_progressBar; }
 
 void ProgressBarSegment::Commission() { sceneObject().SetActive(true); }
 

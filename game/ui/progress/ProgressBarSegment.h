@@ -11,7 +11,11 @@ class ProgressBarUI;
 // One pooled segment of a segmented bar: a bar of its own, filled 0 or 1 by its row.
 class ProgressBarSegment : public IGenericPoolElement {
  public:
-  ProgressBarUI* _progressBar = nullptr;  // content: the segment's own bar
+  struct Wiring {
+    ProgressBarUI* progressBar = nullptr;  // the segment's own bar
+  };
+
+  explicit ProgressBarSegment(const Wiring& wiring) : _progressBar(wiring.progressBar) {}
 
   // Forwards to the bar's ProgressChanged.
   void SetValue(float fillAmount, bool isInstant);
@@ -24,4 +28,10 @@ class ProgressBarSegment : public IGenericPoolElement {
   bool IsAvailable() const override { return false; }
   void Commission() override;    // activates the object
   void Decommission() override;  // deactivates it and hands it back to its pool
+
+ protected:
+  void Awake() override;
+
+ private:
+  ProgressBarUI* _progressBar;
 };

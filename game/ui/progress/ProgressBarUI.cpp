@@ -46,9 +46,9 @@ void ProgressBarUI::OnSystemUpdate(float deltaTime) {
 void ProgressBarUI::OnDisable() { StopGliding(); }
 void ProgressBarUI::OnDestroy() { StopGliding(); }
 
-engine::Image& ProgressBarUI::FillImage() const {
-  return RequireField(*this, _fillImage, "_fillImage");
-}
+void ProgressBarUI::Awake() { RequireField(*this, _fillImage, "_fillImage"); }
+
+engine::Image& ProgressBarUI::FillImage() const { return *_fillImage; }
 
 void ProgressBarUI::StopGliding() {
   if (!_isGliding) return;

@@ -12,8 +12,13 @@ class Image;
 // glides; disabling it stops the glide where it stands.
 class ProgressBarUI : public engine::Component, public IUpdatable {
  public:
-  engine::Image* _fillImage = nullptr;  // content; its fill amount is the bar's fill
-  float _fillSpeed = 1.f;               // fill units per second
+  struct Wiring {
+    engine::Image* fillImage = nullptr;  // its fill amount is the bar's fill
+    float fillSpeed = 1.f;               // fill units per second
+  };
+
+  explicit ProgressBarUI(const Wiring& wiring)
+      : _fillImage(wiring.fillImage), _fillSpeed(wiring.fillSpeed) {}
 
   // percentage: 0 to 1 (held to it). Instant sets the fill now (a glide already running ends on its
   // next frame); otherwise the bar glides there.
@@ -25,12 +30,16 @@ class ProgressBarUI : public engine::Component, public IUpdatable {
   void OnSystemUpdate(float deltaTime) override;
 
  protected:
+  void Awake() override;
   void OnDisable() override;
   void OnDestroy() override;
 
  private:
   engine::Image& FillImage() const;
   void StopGliding();
+
+  engine::Image* _fillImage;
+  float _fillSpeed;
 
   float _fillToValue = 0.f;
   bool _isGliding = false;

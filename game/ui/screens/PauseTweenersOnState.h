@@ -10,9 +10,17 @@ class TweenAnimation;
 // so a looping effect under a screen runs only while the screen is shown.
 class PauseTweenersOnState : public engine::Component {
  public:
-  engine::TweenAnimation* _animation = nullptr;
+  struct Wiring {
+    engine::TweenAnimation* animation = nullptr;
+  };
+
+  explicit PauseTweenersOnState(const Wiring& wiring) : _animation(wiring.animation) {}
 
  protected:
+  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
+
+ private:
+  engine::TweenAnimation* _animation;
 };

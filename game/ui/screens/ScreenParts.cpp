@@ -95,22 +95,21 @@ void AddPulse(engine::Button& button, float scale, float seconds) {
   pulse.ease = engine::Ease::InOutSine;
   pulse.loops = -1;
   pulse.loopType = engine::LoopType::Yoyo;
-  object.AddComponent<PauseTweenersOnState>()._animation = &pulse;
+  object.AddComponent<PauseTweenersOnState>(PauseTweenersOnState::Wiring{.animation = &pulse});
 }
 
 ABCanvasFader& AddScreenFader(engine::SceneObject& owner, engine::SceneObject& root,
                               float fadeInSeconds) {
   auto& group = root.AddComponent<engine::UiGroup>();
-  auto& fader = owner.AddComponent<ABCanvasFader>();
-  fader._cg = &group;
-  fader._cgGO = &root;
-  fader._disableGOOnA = true;
-  fader._enableGOOnB = true;
-  fader._blockStateA = false;
-  fader._blockStateB = true;
-  fader._durationSpeedToB = 1.f / fadeInSeconds;  // alpha units per second
-  fader._durationSpeedToA = 1.f / fadeInSeconds;
-  return fader;
+  return owner.AddComponent<ABCanvasFader>(
+      ABCanvasFader::Wiring{.cg = &group,
+                            .cgGO = &root,
+                            .disableGOOnA = true,
+                            .blockStateA = false,
+                            .enableGOOnB = true,
+                            .blockStateB = true,
+                            .durationSpeedToA = 1.f / fadeInSeconds,  // alpha units per second
+                            .durationSpeedToB = 1.f / fadeInSeconds});
 }
 
 }  // namespace ScreenParts

@@ -3,7 +3,14 @@
 #include <cmath>
 
 #include "engine/core/Time.h"
+#include "framework/utility/extensions/RequireField.h"
 #include "game/ui/tweeners/TweenExt.h"
+
+void ABCanvasFader::Awake() {
+  RequireField(*this, _cg.Get(), "_cg");
+  if (_enableGOOnA || _disableGOOnA || _enableGOOnB || _disableGOOnB)
+    RequireField(*this, _cgGO.Get(), "_cgGO");
+}
 
 void ABCanvasFader::OnEnable() {
   if (_autoRun) DoB();

@@ -101,10 +101,10 @@ TEST_F(LevelRoadTest, AWeakerJointIsKnockedOffAndItsEnemiesJoinTheSquad) {
   SpeedUp(runner, 2);  // 1.6: one joint costs a step and leaves it above the start speed
   const std::vector<Enemy*> joint = JointEnemiesAt(0, 0.f);
   ASSERT_EQ(joint.size(), 2u);
-  ASSERT_LE(joint[0]->Level + joint[1]->Level, 2 * runner.Level());
+  ASSERT_LE(joint[0]->KnockLevel() + joint[1]->KnockLevel(), 2 * runner.Level());
   // The row brings its enemies' models one after another once the run starts (the body is
   // still far from the row by then).
-  RunFor(std::max(joint[0]->Delay, joint[1]->Delay) + 0.1f);
+  RunFor(std::max(joint[0]->Delay(), joint[1]->Delay()) + 0.1f);
   std::vector<EnemyAnimator*> models;
   for (Enemy* enemy : joint) {
     auto* model = enemy->sceneObject().GetComponentInChildren<EnemyAnimator>();
@@ -118,19 +118,20 @@ TEST_F(LevelRoadTest, AWeakerJointIsKnockedOffAndItsEnemiesJoinTheSquad) {
         .AddTo(*runner._ltt);
   SignalExt::Fire(runner.CollideWithEnemies, AsKnockables(joint));
   EXPECT_THAT(orders, ElementsAre("L", "R"));
-  EXPECT_THAT(PlayerProfile::Bodies(), ElementsAre(3, joint[0]->Level, joint[1]->Level));
+  EXPECT_THAT(PlayerProfile::Bodies(),
+              ElementsAre(3, joint[0]->KnockLevel(), joint[1]->KnockLevel()));
   EXPECT_EQ(Count("LevelComplete"), 0);
 
   const float z = Where(runner).z;
   RunFor(0.5f);
   EXPECT_GT(Where(runner).z, z + 4.f) << "it runs on";
   for (EnemyAnimator* model : models) {
-    EXPECT_FALSE(model->animator->Enabled()) << "collapsed after its delay";
-    for (engine::Rigidbody* bone : model->_bones) EXPECT_FALSE(bone->IsKinematic());
+    EXPECT_FALSE(model->Animator()->Enabled()) << "collapsed after its delay";
+    for (engine::Rigidbody* bone : model->Bones()) EXPECT_FALSE(bone->IsKinematic());
   }
   RunFor(2.f);
   for (EnemyAnimator* model : models)
-    for (engine::Rigidbody* bone : model->_bones)
+    for (engine::Rigidbody* bone : model->Bones())
       EXPECT_GT(bone->Position().y, -0.05f) << "the ragdoll lies on the ground, not under it";
 }
 

@@ -45,7 +45,7 @@ class RowMeetingTest : public GameScenario {
   // How upright the model's most upright bone stands: 1 straight up, 0 lying flat.
   static float Uprightness(const EnemyAnimator& model) {
     float most = -1.f;
-    for (const engine::Rigidbody* bone : model._bones)
+    for (const engine::Rigidbody* bone : model.Bones())
       most = std::max(most, (bone->transform().Rotation() * glm::vec3(0.f, 1.f, 0.f)).y);
     return most;
   }
@@ -60,7 +60,7 @@ TEST_F(RowMeetingTest, ARowTheBodyCanBreakIsKnockedOffAndJoinsTheSquadAsRagdolls
   const std::vector<EnemyAnimator*> models = ModelsOfRow(0);
   ASSERT_EQ(models.size(), StageDefinition().rows[0].enemies.size()) << "every model showed";
   for (const EnemyAnimator* model : models) {
-    EXPECT_TRUE(model->animator->Enabled());
+    EXPECT_TRUE(model->Animator()->Enabled());
     EXPECT_GT(Uprightness(*model), 0.99f) << "it stands";
   }
   const float speed = runner.Speed();
@@ -70,14 +70,14 @@ TEST_F(RowMeetingTest, ARowTheBodyCanBreakIsKnockedOffAndJoinsTheSquadAsRagdolls
   EXPECT_FLOAT_EQ(runner.Speed(), speed - game->Content().squad.speedStep);
   for (const char* joint : {"Joint 0-1", "Joint 1-2", "Joint 2-3"})
     EXPECT_FALSE(
-        StageObject({"Rows", "Row 0", joint}).GetComponent<Joint>()->thisJointCollider->Enabled())
+        StageObject({"Rows", "Row 0", joint}).GetComponent<Joint>()->ThisJointCollider()->Enabled())
         << joint;
 
   RunFor(2.f);
   for (std::size_t i = 0; i < models.size(); ++i) {
     const EnemyAnimator& model = *models[i];
-    EXPECT_FALSE(model.animator->Enabled()) << "model " << i << " collapsed";
-    for (const engine::Rigidbody* bone : model._bones) {
+    EXPECT_FALSE(model.Animator()->Enabled()) << "model " << i << " collapsed";
+    for (const engine::Rigidbody* bone : model.Bones()) {
       EXPECT_FALSE(bone->IsKinematic());
       EXPECT_GT(bone->Position().y, -0.05f) << "on the ground, not under it";
     }
@@ -103,7 +103,7 @@ TEST_F(RowMeetingTest, ARowTheBodyCannotBreakStopsItAndTheNextLoadBuildsTheNextS
   EXPECT_EQ(PlayerProfile::CurrentLevel(), 1);
   EXPECT_THAT(PlayerProfile::Bodies(), ElementsAre(1, 0, 0, 1, 1)) << "nobody of that row joins";
   for (const EnemyAnimator* model : ModelsOfRow(StageDefinition().rows.size() - 1))
-    EXPECT_TRUE(model->animator->Enabled()) << "the row stands";
+    EXPECT_TRUE(model->Animator()->Enabled()) << "the row stands";
 
   // Steering is off: the body stays where it stopped, whatever the finger does.
   const glm::vec3 stopped = runner.transform().Position();

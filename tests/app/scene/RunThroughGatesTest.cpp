@@ -113,7 +113,7 @@ TEST_F(RunThroughGatesTest, GatesRaiseLevelAndSpeedAndFeverBreaksARowNoBodyOfIts
   EXPECT_FLOAT_EQ(runner.Speed(), feverSpeed) << "and costs no speed in fever";
   for (const char* joint : {"Joint 0-1", "Joint 1-2", "Joint 2-3"})
     EXPECT_FALSE(
-        StageObject({"Rows", "Row 0", joint}).GetComponent<Joint>()->thisJointCollider->Enabled())
+        StageObject({"Rows", "Row 0", joint}).GetComponent<Joint>()->ThisJointCollider()->Enabled())
         << joint << ": the whole row let go";
 
   // Fever ends on its own: one speed step less, before the last row.

@@ -51,7 +51,7 @@ class StagePlaythroughTest : public GameScenario,
     std::vector<Joint*> joints;
     StageObject({"Rows", "Row " + std::to_string(row)}).GetComponentsInChildren(joints);
     return std::none_of(joints.begin(), joints.end(),
-                        [](const Joint* j) { return j->thisJointCollider->Enabled(); });
+                        [](const Joint* j) { return j->ThisJointCollider()->Enabled(); });
   }
 };
 

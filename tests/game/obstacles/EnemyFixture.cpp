@@ -1,68 +1,22 @@
 #include "tests/game/obstacles/EnemyFixture.h"
 
+#include <cstddef>
 #include <glm/gtc/quaternion.hpp>
-#include <string>
 
-#include "engine/animation/Animator.h"
-#include "engine/animation/AnimatorController.h"
-#include "engine/core/DestroyNotifier.h"
 #include "engine/core/Scene.h"
-#include "engine/physics/Rigidbody.h"
-#include "engine/physics/SphereCollider.h"
 #include "framework/pooling/GenericPooler.h"
 #include "game/obstacles/Enemy.h"
-#include "game/obstacles/EnemyAnimator.h"
-
-namespace {
-
-std::shared_ptr<const engine::AnimatorController> EnemyController() {
-  using engine::AnimatorConditionMode;
-  using engine::AnimatorParameterType;
-  const auto turn = [](const std::string& trigger) {
-    return engine::AnimatorTransitionDesc{
-        .from = "Idle", .to = trigger, .conditions = {{.parameter = trigger}}};
-  };
-  engine::AnimatorControllerDesc desc{
-      .name = "Enemy",
-      .parameters = {{.name = "turnLeft", .type = AnimatorParameterType::Trigger},
-                     {.name = "turnRight", .type = AnimatorParameterType::Trigger}},
-      .layers = {{.states = {{.name = "Idle", .length = enemytest::kIdleLength},
-                             {.name = "turnLeft", .loop = false},
-                             {.name = "turnRight", .loop = false}},
-                  .transitions = {turn("turnLeft"), turn("turnRight")}}}};
-  return std::make_shared<engine::AnimatorController>(desc);
-}
-
-void BuildModel(engine::SceneObject& root) {
-  root.AddComponent<engine::DestroyNotifier>();
-  auto& animator = root.AddComponent<engine::Animator>(EnemyController());
-  std::vector<engine::Rigidbody*> bones;
-  for (int i = 0; i < enemytest::kBones; ++i) {
-    engine::SceneObject& bone = root.scene().CreateObject("Bone " + std::to_string(i), &root);
-    bone.transform().SetLocalPosition({0.f, 2.f * static_cast<float>(i), 0.f});
-    bone.AddComponent<engine::SphereCollider>();
-    bones.push_back(&bone.AddComponent<engine::Rigidbody>(
-        engine::RigidbodySettings{.mass = 1.f, .useGravity = false, .isKinematic = true}));
-  }
-  auto& model = root.AddComponent<EnemyAnimator>();
-  model.animator = &animator;
-  model._bones = std::move(bones);
-}
-
-}  // namespace
 
 void EnemyFixture::SetUp() {
   HostedTest::SetUp();
-  for (int level = 0; level < enemytest::kLevels; ++level)
-    models.push_back(
-        std::make_unique<engine::Template>("Enemy model " + std::to_string(level), &BuildModel));
+  _library = std::make_unique<TemplateLibrary>(testsupport::TinyContent(1, enemytest::kLevels));
   engine::Scene::Current().CreateObject("Pools").AddComponent<GenericPooler>();
   Step(1);
 }
 
 void EnemyFixture::TearDown() {
   host.reset();  // the models made from the templates go first
-  models.clear();
+  _library.reset();
   HostedTest::TearDown();
 }
 
@@ -70,8 +24,10 @@ Enemy& EnemyFixture::MakeEnemy(int level, glm::vec3 position) {
   engine::SceneObject& object = engine::Scene::Current().CreateObject("Enemy");
   object.transform().SetPositionAndRotation(
       position, glm::angleAxis(glm::radians(90.f), glm::vec3(0.f, 1.f, 0.f)));
-  auto& enemy = object.AddComponent<Enemy>();
-  enemy.Level = level;
-  for (const auto& model : models) enemy.enemiesByLevel.push_back(model.get());
-  return enemy;
+  return object.AddComponent<Enemy>(
+      Enemy::Wiring{.Level = level, .enemiesByLevel = _library->EnemyModels()});
+}
+
+const engine::Template& EnemyFixture::Model(int level) const {
+  return *_library->EnemyModels().at(static_cast<std::size_t>(level));
 }

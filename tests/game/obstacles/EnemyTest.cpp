@@ -36,8 +36,8 @@ TEST_F(EnemyTest, TakesTheModelOfItsLevelAndStandsItOnItself) {
 
   EnemyAnimator* model = ModelOf(enemy);
   ASSERT_NE(model, nullptr);
-  EXPECT_EQ(model->sceneObject().SourceTemplate(), models[3].get());
-  EXPECT_EQ(model->enemy, &enemy);
+  EXPECT_EQ(model->sceneObject().SourceTemplate(), &Model(3));
+  EXPECT_EQ(model->Enemy(), &enemy);
   EXPECT_EQ(model->transform().Parent(), &enemy.transform());
   EXPECT_EQ(model->transform().Position(), enemy.transform().Position());
   EXPECT_NEAR(glm::dot(model->transform().Rotation(), enemy.transform().Rotation()), 1.f, 1e-6f);
@@ -59,7 +59,7 @@ TEST_F(EnemyTest, ModelsShowUpAtTheirEnemiesDelays) {
   std::vector<Enemy*> row;
   for (int i = 0; i < 3; ++i) {
     Enemy& enemy = MakeEnemy(1, {2.f * static_cast<float>(i), 0.f, 10.f});
-    enemy.Delay = static_cast<float>(i);
+    enemy.SetDelay(static_cast<float>(i));
     row.push_back(&enemy);
   }
   for (Enemy* enemy : row) enemy->EnableAndConfigureModel();
@@ -101,7 +101,7 @@ TEST_P(KnockOffTest, PublishesTheKnockThenFiresItsTurn) {
 
   EXPECT_THAT(events,
               ElementsAre("Knock", GetParam().turnToTheRight ? "Break right" : "Break left"));
-  const engine::Animator& animator = *ModelOf(enemy)->animator;
+  const engine::Animator& animator = *ModelOf(enemy)->Animator();
   EXPECT_TRUE(animator.GetBool(engine::Animator::StringToHash(GetParam().fired)));
   EXPECT_FALSE(animator.GetBool(engine::Animator::StringToHash(GetParam().notFired)));
   Step(1);
@@ -129,7 +129,7 @@ class CollapseTest : public EnemyTest {
   // Each bone's velocity: what the pushes left (no gravity, no drag, the bones apart).
   std::vector<glm::vec3> BoneVelocities() const {
     std::vector<glm::vec3> velocities;
-    for (const engine::Rigidbody* bone : model->_bones) velocities.push_back(bone->Velocity());
+    for (const engine::Rigidbody* bone : model->Bones()) velocities.push_back(bone->Velocity());
     return velocities;
   }
 
@@ -153,8 +153,8 @@ TEST_F(CollapseTest, StandsKinematicAndAnimatedUntilTheDelayHasPassed) {
   enemy->KnockOffThisEnemy(false);
   RunFor(0.15f);
 
-  EXPECT_TRUE(model->animator->Enabled());
-  for (const engine::Rigidbody* bone : model->_bones) EXPECT_TRUE(bone->IsKinematic());
+  EXPECT_TRUE(model->Animator()->Enabled());
+  for (const engine::Rigidbody* bone : model->Bones()) EXPECT_TRUE(bone->IsKinematic());
   EXPECT_TRUE(model->IsInvoking("DisableAnimator"));
 }
 
@@ -162,8 +162,8 @@ TEST_F(CollapseTest, EachBoneIsPushedBackwardsWithItsOwnForceBetween550And750) {
   enemy->KnockOffThisEnemy(true);
   RunFor(0.3f);
 
-  EXPECT_FALSE(model->animator->Enabled());
-  for (const engine::Rigidbody* bone : model->_bones) EXPECT_FALSE(bone->IsKinematic());
+  EXPECT_FALSE(model->Animator()->Enabled());
+  for (const engine::Rigidbody* bone : model->Bones()) EXPECT_FALSE(bone->IsKinematic());
   ExpectPushedBackwards(1);
   const std::vector<glm::vec3> v = BoneVelocities();
   EXPECT_NE(v[0].x, v[1].x) << "one random factor per bone";
@@ -173,11 +173,11 @@ TEST_F(CollapseTest, EachBoneIsPushedBackwardsWithItsOwnForceBetween550And750) {
 TEST_F(CollapseTest, APushAloneCollapsesAfterTheDelay) {
   SignalExt::Fire(enemy->PushEnemy);
   RunFor(0.15f);
-  EXPECT_TRUE(model->animator->Enabled());
+  EXPECT_TRUE(model->Animator()->Enabled());
 
   RunFor(0.15f);
 
-  EXPECT_FALSE(model->animator->Enabled());
+  EXPECT_FALSE(model->Animator()->Enabled());
   ExpectPushedBackwards(1);
 }
 
@@ -203,7 +203,7 @@ TEST_F(EnemyTest, TakenAgainAfterACollapseTheModelIdlesAnimatedFromARandomPoint)
   EnemyAnimator& model = *ModelOf(first);
   first.KnockOffThisEnemy(true);
   RunFor(0.3f);
-  ASSERT_FALSE(model.animator->Enabled());
+  ASSERT_FALSE(model.Animator()->Enabled());
   model.Decommission();
   EXPECT_FALSE(model.sceneObject().ActiveSelf());
 
@@ -211,10 +211,10 @@ TEST_F(EnemyTest, TakenAgainAfterACollapseTheModelIdlesAnimatedFromARandomPoint)
   second.GetModelFromPool();
 
   ASSERT_EQ(ModelOf(second), &model) << "the same model, from the pool";
-  EXPECT_EQ(model.enemy, &second);
-  EXPECT_TRUE(model.animator->Enabled());
-  for (const engine::Rigidbody* bone : model._bones) EXPECT_TRUE(bone->IsKinematic());
-  const engine::AnimatorStateInfo idle = model.animator->GetCurrentAnimatorStateInfo(0);
+  EXPECT_EQ(model.Enemy(), &second);
+  EXPECT_TRUE(model.Animator()->Enabled());
+  for (const engine::Rigidbody* bone : model.Bones()) EXPECT_TRUE(bone->IsKinematic());
+  const engine::AnimatorStateInfo idle = model.Animator()->GetCurrentAnimatorStateInfo(0);
   EXPECT_TRUE(idle.IsName("Idle"));
   EXPECT_GE(model.RandomIdleStart(), 0.f);
   EXPECT_LE(model.RandomIdleStart(), enemytest::kIdleLength);
@@ -231,7 +231,7 @@ TEST_F(EnemyTest, AModelTakenByAnotherEnemyFollowsOnlyItsOrders) {
     model.Decommission();
     MakeEnemy(1, {5.f, 0.f, 0.f}).GetModelFromPool();
   }
-  Enemy& last = *model.enemy;
+  Enemy& last = *model.Enemy();
   ASSERT_NE(&last, &first);
   EXPECT_EQ(first.BreakHands.SubscriberCount(), 0u);
   EXPECT_EQ(first.PushEnemy.SubscriberCount(), 0u);
@@ -262,7 +262,7 @@ TEST_F(EnemyTest, ModelsLeaveTheirPoolWithTheStage) {
   engine::Scene::Current().Destroy(enemy.sceneObject());
   Step(1);
 
-  EXPECT_EQ(PoolingExt::GenericPooler()->GetTotalObjectCount(*models[2]), 0);
+  EXPECT_EQ(PoolingExt::GenericPooler()->GetTotalObjectCount(Model(2)), 0);
 }
 
 }  // namespace

@@ -105,7 +105,7 @@ TEST_F(GateTest, ASpeedGateTakenInFeverRestartsItWithItsFullDuration) {
   for (int i = 0; i < 10; ++i) SignalExt::Fire(body.IncreaseSpeed);  // fever for 5 s from now
   ASSERT_TRUE(body.InFever());
   double passedAt = -1.0;
-  Keep(gate.gateEntrance->Triggered.Subscribe([&](PlayerBody*) { passedAt = host->Clock(); }));
+  Keep(gate.GateEntrance()->Triggered.Subscribe([&](PlayerBody*) { passedAt = host->Clock(); }));
 
   StartRun();
   RunFor(3.5f);
@@ -131,7 +131,7 @@ TEST_F(GateTest, ASecondBodyReachingTheGateAfterItFiredGetsNothing) {
   EXPECT_EQ(first.Level(), 3);
   EXPECT_EQ(second.Level(), 2);
   EXPECT_EQ(Pulses(HapticPulse::Medium), 1u);
-  EXPECT_FALSE(gate.gateEntrance->sceneObject().ActiveInHierarchy());
+  EXPECT_FALSE(gate.GateEntrance()->sceneObject().ActiveInHierarchy());
 }
 
 TEST_F(GateTest, WithVibrationOffTheGateGivesItsBonusWithoutAPulse) {

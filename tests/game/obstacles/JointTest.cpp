@@ -65,7 +65,7 @@ TEST_F(JointTest, ABodyThatOutmatchesItsEnemiesKnocksBothOffAndBreaksIt) {
   EXPECT_THAT(events,
               ElementsAre("knock left", "knock right", "broken", "push left", "push right"));
   EXPECT_EQ(joint.EnemiesLeft(), 0);
-  EXPECT_FALSE(joint.thisJointCollider->Enabled());
+  EXPECT_FALSE(joint.ThisJointCollider()->Enabled());
   EXPECT_EQ(Pulses(HapticPulse::Heavy), 1u);
   squad.insert(squad.end(), {2, 2});
   EXPECT_THAT(PlayerProfile::Bodies(), ElementsAreArray(squad)) << "both join the squad";
@@ -94,7 +94,7 @@ TEST_F(JointTest, AFallingBodyLeavesTheJointAndItsEnemiesUntouched) {
 
   EXPECT_THAT(events, ElementsAre("Fall"));
   EXPECT_EQ(joint.EnemiesLeft(), 2);
-  EXPECT_TRUE(joint.thisJointCollider->Enabled());
+  EXPECT_TRUE(joint.ThisJointCollider()->Enabled());
   EXPECT_EQ(Pulses(HapticPulse::Heavy), 0u);
 }
 
@@ -104,7 +104,7 @@ TEST_F(JointTest, ListedWithThreeEnemiesItKeepsTheFirstTwo) {
   Enemy& third = MakeEnemy(1, {6.f, 0.f, kTrackZ});
   Record(third.KnockThisEnemy, "knock third");
   Joint& joint = MakeJoint({&first, &second, &third}, {0.f, 0.f, kTrackZ});
-  ASSERT_THAT(joint.enemiesInJoint, ElementsAre(&first, &second));
+  ASSERT_THAT(joint.EnemiesInJoint(), ElementsAre(&first, &second));
 
   third.KnockOffThisEnemy(false);
   EXPECT_EQ(joint.EnemiesLeft(), 2) << "the third is no longer the joint's";
@@ -137,8 +137,8 @@ TEST_F(JointTest, WithOneEnemyItNeverBreaksAndItsRowStands) {
 
   EXPECT_THAT(events, ElementsAre("knock alone"));
   EXPECT_EQ(single.EnemiesLeft(), 1);
-  EXPECT_TRUE(single.thisJointCollider->Enabled());
-  EXPECT_TRUE(neighbour.thisJointCollider->Enabled());
+  EXPECT_TRUE(single.ThisJointCollider()->Enabled());
+  EXPECT_TRUE(neighbour.ThisJointCollider()->Enabled());
   EXPECT_EQ(Pulses(HapticPulse::Heavy), 0u);
   EXPECT_FALSE(body.InFever());
 }
@@ -159,14 +159,14 @@ TEST_F(JointTest, OnceBrokenItNoLongerReactsToABody) {
   ASSERT_GT(second.transform().Position().z, kTrackZ + 1.f);
   EXPECT_EQ(firstMet, 1);
   EXPECT_EQ(secondMet, 0);
-  EXPECT_FALSE(joint.thisJointCollider->Enabled());
+  EXPECT_FALSE(joint.ThisJointCollider()->Enabled());
 }
 
 TEST_F(JointTest, AnEnemyKnockedOffAgainDoesNotBreakItTwice) {
   Joint& joint = JointOf(1, 1);
   left->KnockOffThisEnemy(false);
   right->KnockOffThisEnemy(true);
-  ASSERT_FALSE(joint.thisJointCollider->Enabled());
+  ASSERT_FALSE(joint.ThisJointCollider()->Enabled());
   events.clear();
 
   right->KnockOffThisEnemy(true);  // it is also held by a joint that was not let go of
@@ -200,7 +200,7 @@ TEST_F(JointTest, TheBreakPulsesThenLetsTheRowGoAndShowsItsEffectThenPushesItsOw
   const BreakJointVFX& otherEffect = MakeBreakEffect(other);
   const auto note = [&](Enemy& enemy, const std::string& name) {
     Keep(enemy.PushEnemy.Subscribe([&, name] {
-      events.push_back("push " + name + (hitEffect.thisParticleSystem->IsPlaying() ? " +" : " -") +
+      events.push_back("push " + name + (hitEffect.Effect()->IsPlaying() ? " +" : " -") +
                        std::to_string(Pulses(HapticPulse::Heavy)));
     }));
   };
@@ -215,8 +215,8 @@ TEST_F(JointTest, TheBreakPulsesThenLetsTheRowGoAndShowsItsEffectThenPushesItsOw
   // "+" once the hit joint's effect plays; the number counts heavy pulses so far.
   EXPECT_THAT(events,
               ElementsAre("push outer -1", "push inner -1", "push inner +1", "push far +1"));
-  EXPECT_FALSE(otherEffect.thisParticleSystem->IsPlaying()) << "a joint let go did not break";
-  EXPECT_FALSE(other.thisJointCollider->Enabled());
+  EXPECT_FALSE(otherEffect.Effect()->IsPlaying()) << "a joint let go did not break";
+  EXPECT_FALSE(other.ThisJointCollider()->Enabled());
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ TEST_P(NotABodyTest, ACollidersPassingThroughCausesNothing) {
   Joint* joint = nullptr;
   if (c.obstacle == Obstacle::Gate) {
     gate = &MakeGate<PowerGate>(at);
-    Record(gate->gateEntrance->Triggered, "Triggered");
+    Record(gate->GateEntrance()->Triggered, "Triggered");
   } else {
     Enemy& left = MakeEnemy(0, {-2.f, 0.f, 5.f});
     Enemy& right = MakeEnemy(0, {2.f, 0.f, 5.f});
@@ -48,7 +48,7 @@ TEST_P(NotABodyTest, ACollidersPassingThroughCausesNothing) {
   }
   engine::SceneObject& box = SendLooseBox({0.f, 0.f, 0.f});
   if (c.intruder == Intruder::ModelWithoutBody) {
-    EXPECT_THROW(box.AddComponent<PlayerAnimator>(), std::logic_error);
+    EXPECT_THROW(box.AddComponent<PlayerAnimator>(PlayerAnimator::Wiring{}), std::logic_error);
   }
 
   RunFor(1.f);
@@ -60,7 +60,7 @@ TEST_P(NotABodyTest, ACollidersPassingThroughCausesNothing) {
     EXPECT_TRUE(gate->sceneObject().ActiveSelf());
   }
   if (joint) {
-    EXPECT_TRUE(joint->thisJointCollider->Enabled());
+    EXPECT_TRUE(joint->ThisJointCollider()->Enabled());
     EXPECT_EQ(joint->EnemiesLeft(), 2);
   }
 }

@@ -1,5 +1,7 @@
 #include "tests/game/obstacles/ObstacleFixture.h"
 
+#include <type_traits>
+
 #include "engine/core/Application.h"
 #include "engine/core/DestroyNotifier.h"
 #include "engine/core/Scene.h"
@@ -11,13 +13,13 @@
 #include "framework/signals/SignalExt.h"
 #include "framework/update/InstallUpdateSystems.h"
 #include "game/obstacles/BreakJointVFX.h"
-#include "game/obstacles/GateEntrance.h"
 #include "game/obstacles/Joint.h"
 #include "game/obstacles/PowerGate.h"
 #include "game/obstacles/Row.h"
 #include "game/obstacles/SpeedGate.h"
 #include "game/player/PlayerBody.h"
 #include "game/profile/PlayerProfile.h"
+#include "game/templates/GateRecipe.h"
 #include "tests/support/game/TinyContent.h"
 
 namespace {
@@ -75,15 +77,15 @@ engine::SceneObject& ObstacleFixture::Prepare(const std::string& name) {
 
 template <class T>
 T& ObstacleFixture::MakeGate(glm::vec3 position) {
-  engine::SceneObject& object = Prepare("Gate");
-  object.transform().SetPosition(position);
-  auto& gate = object.AddComponent<T>();
-  engine::SceneObject& inside = engine::Scene::Current().CreateObject("Entrance", &object);
-  inside.AddComponent<engine::BoxCollider>(
-      engine::BoxColliderSettings{.size = kVolume, .isTrigger = true});
-  gate.gateEntrance = &inside.AddComponent<GateEntrance>();
-  object.SetActive(true);
-  return gate;
+  engine::SceneObject& gates = Prepare("Gates");
+  gates.transform().SetPosition({0.f, position.y, 0.f});
+  const GateDef def{.kind = std::is_same_v<T, PowerGate> ? GateKind::Power : GateKind::Speed,
+                    .x = position.x,
+                    .z = position.z,
+                    .size = kVolume};
+  GateRecipe(ObstaclesDef{}).Build(gates, def, 0, *gates.GetComponent<engine::DestroyNotifier>());
+  gates.SetActive(true);
+  return *gates.Child(0).GetComponent<T>();
 }
 template PowerGate& ObstacleFixture::MakeGate<PowerGate>(glm::vec3);
 template SpeedGate& ObstacleFixture::MakeGate<SpeedGate>(glm::vec3);
@@ -91,10 +93,10 @@ template SpeedGate& ObstacleFixture::MakeGate<SpeedGate>(glm::vec3);
 Joint& ObstacleFixture::MakeJoint(std::vector<Enemy*> enemies, glm::vec3 position, float width) {
   engine::SceneObject& object = Prepare("Joint");
   object.transform().SetPosition(position);
-  auto& joint = object.AddComponent<Joint>();
-  joint.thisJointCollider = &object.AddComponent<engine::BoxCollider>(
+  auto& volume = object.AddComponent<engine::BoxCollider>(
       engine::BoxColliderSettings{.size = {width, kVolume.y, kVolume.z}, .isTrigger = true});
-  joint.enemiesInJoint = std::move(enemies);
+  auto& joint = object.AddComponent<Joint>(
+      Joint::Wiring{.thisJointCollider = &volume, .enemiesInJoint = std::move(enemies)});
   object.SetActive(true);
   return joint;
 }
@@ -109,9 +111,8 @@ Row& ObstacleFixture::MakeRow(std::vector<Joint*> joints, std::vector<Enemy*> en
 
 BreakJointVFX& ObstacleFixture::MakeBreakEffect(Joint& joint) {
   engine::SceneObject& object = Prepare("Break effect");
-  auto& effect = object.AddComponent<BreakJointVFX>();
-  effect.thisParticleSystem = &object.AddComponent<engine::ParticleSystem>();
-  effect.joint = &joint;
+  auto& effect = object.AddComponent<BreakJointVFX>(BreakJointVFX::Wiring{
+      .thisParticleSystem = &object.AddComponent<engine::ParticleSystem>(), .joint = &joint});
   object.SetActive(true);
   return effect;
 }

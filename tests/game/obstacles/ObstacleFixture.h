@@ -56,9 +56,12 @@ class ObstacleFixture : public EnemyFixture {
   // Hub::GameStarted, then every placed body heads down the track at kRunSpeed.
   void StartRun();
 
-  // A gate of kind T at `position`: its entrance, a trigger box across the track, inside it.
+  // A gate of kind T at `position`, built by the game's gate recipe: its entrance, a trigger
+  // box across the track standing on the gate's ground, inside it.
   template <class T>
   T& MakeGate(glm::vec3 position);
+  // Joints and rows are put together by hand, as a row's recipe would, so that a case can hand
+  // them any enemies (three to one joint, or none) that a row's content cannot describe.
   // A joint holding these enemies, a trigger box `width` wide across the track at `position`.
   Joint& MakeJoint(std::vector<Enemy*> enemies, glm::vec3 position, float width = 2.5f);
   Row& MakeRow(std::vector<Joint*> joints, std::vector<Enemy*> enemies);

@@ -62,46 +62,46 @@ INSTANTIATE_TEST_SUITE_P(
     Table, RefusedContentTest,
     ::testing::Values(
         RefusedCase{"GateWithoutEntrance",
-                    [](SceneObject& o, Enemy&) { o.AddComponent<PowerGate>(); },
+                    [](SceneObject& o, Enemy&) { o.AddComponent<PowerGate>(GateCorp::Wiring{}); },
                     "PowerGate:: (Obstacle) gateEntrance is not set"},
         RefusedCase{"EntranceOutsideTheGate",
                     [](SceneObject& o, Enemy&) {
                       SceneObject& outside = engine::Scene::Current().CreateObject("Entrance");
                       Volume(outside);
-                      o.AddComponent<PowerGate>().gateEntrance =
-                          &outside.AddComponent<GateEntrance>();
+                      o.AddComponent<PowerGate>(
+                          GateCorp::Wiring{.gateEntrance = &outside.AddComponent<GateEntrance>()});
                     },
                     "PowerGate:: (Obstacle) gateEntrance must sit inside the gate's object"},
         RefusedCase{"EntranceWithoutATrigger",
                     [](SceneObject& o, Enemy&) {
                       SceneObject& inside = Child(o, "Entrance");
                       Volume(inside, false);
-                      o.AddComponent<PowerGate>().gateEntrance =
-                          &inside.AddComponent<GateEntrance>();
+                      o.AddComponent<PowerGate>(
+                          GateCorp::Wiring{.gateEntrance = &inside.AddComponent<GateEntrance>()});
                     },
                     "GateEntrance:: (Entrance) needs a trigger collider on its own object"},
         RefusedCase{"JointWithoutVolume",
                     [](SceneObject& o, Enemy& e) {
-                      o.AddComponent<Joint>().enemiesInJoint = {&e, &e};
+                      o.AddComponent<Joint>(Joint::Wiring{.enemiesInJoint = {&e, &e}});
                     },
                     "Joint:: (Obstacle) thisJointCollider is not set"},
         RefusedCase{"JointWithASolidVolume",
                     [](SceneObject& o, Enemy&) {
-                      o.AddComponent<Joint>().thisJointCollider = &Volume(o, false);
+                      o.AddComponent<Joint>(Joint::Wiring{.thisJointCollider = &Volume(o, false)});
                     },
                     "Joint:: (Obstacle) thisJointCollider must be a trigger collider on the "
                     "joint's own object"},
         RefusedCase{"JointWithTheVolumeElsewhere",
                     [](SceneObject& o, Enemy&) {
-                      o.AddComponent<Joint>().thisJointCollider = &Volume(Child(o, "Volume"));
+                      o.AddComponent<Joint>(
+                          Joint::Wiring{.thisJointCollider = &Volume(Child(o, "Volume"))});
                     },
                     "Joint:: (Obstacle) thisJointCollider must be a trigger collider on the "
                     "joint's own object"},
         RefusedCase{"JointWithAMissingEnemy",
                     [](SceneObject& o, Enemy& e) {
-                      auto& joint = o.AddComponent<Joint>();
-                      joint.thisJointCollider = &Volume(o);
-                      joint.enemiesInJoint = {&e, nullptr};
+                      o.AddComponent<Joint>(Joint::Wiring{.thisJointCollider = &Volume(o),
+                                                          .enemiesInJoint = {&e, nullptr}});
                     },
                     "Joint:: (Obstacle) enemiesInJoint[1] is not set"},
         RefusedCase{"RowWithAMissingJoint",
@@ -109,13 +109,14 @@ INSTANTIATE_TEST_SUITE_P(
                       o.AddComponent<Row>(Row::Wiring{.jointsInRow = {nullptr}});
                     },
                     "Row:: (Obstacle) jointsInRow[0] is not set"},
-        RefusedCase{"EffectWithoutParticles",
-                    [](SceneObject& o, Enemy&) { o.AddComponent<BreakJointVFX>(); },
-                    "BreakJointVFX:: (Obstacle) thisParticleSystem is not set"},
+        RefusedCase{
+            "EffectWithoutParticles",
+            [](SceneObject& o, Enemy&) { o.AddComponent<BreakJointVFX>(BreakJointVFX::Wiring{}); },
+            "BreakJointVFX:: (Obstacle) thisParticleSystem is not set"},
         RefusedCase{"EffectWithoutJoint",
                     [](SceneObject& o, Enemy&) {
-                      o.AddComponent<BreakJointVFX>().thisParticleSystem =
-                          &o.AddComponent<engine::ParticleSystem>();
+                      o.AddComponent<BreakJointVFX>(BreakJointVFX::Wiring{
+                          .thisParticleSystem = &o.AddComponent<engine::ParticleSystem>()});
                     },
                     "BreakJointVFX:: (Obstacle) joint is not set"}),
     [](const auto& tested) { return tested.param.name; });

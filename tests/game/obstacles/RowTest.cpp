@@ -70,12 +70,12 @@ TEST_P(RowBreakTest, BreakingAnyJointBringsTheWholeRowDown) {
   StartRun();
   RunFor(1.f);
 
-  for (const Joint* joint : joints) EXPECT_FALSE(joint->thisJointCollider->Enabled());
+  for (const Joint* joint : joints) EXPECT_FALSE(joint->ThisJointCollider()->Enabled());
   EXPECT_EQ(breaks, c.breaks);
   // Once per enemy entry of every joint: the hands in the middle are held by two joints.
   EXPECT_THAT(pushes, ElementsAre(1, 2, 2, 1));
   EXPECT_EQ(knocked, c.knocked);
-  for (int i : c.knocked) squad.push_back(enemies[static_cast<std::size_t>(i)]->Level);
+  for (int i : c.knocked) squad.push_back(enemies[static_cast<std::size_t>(i)]->KnockLevel());
   EXPECT_THAT(PlayerProfile::Bodies(), ElementsAreArray(squad)) << "only the knocked off join";
 }
 
@@ -119,7 +119,7 @@ TEST_F(RowTest, ModelsShowUpOneSecondApartInTheRowsOrderOnceTheRunStarts) {
       result.push_back(enemy->sceneObject().GetComponentInChildren<EnemyAnimator>() != nullptr);
     return result;
   };
-  EXPECT_EQ(enemies[1]->Delay, 3.f);
+  EXPECT_EQ(enemies[1]->Delay(), 3.f);
   RunFor(1.f);
   EXPECT_THAT(shown(), ElementsAre(false, false, false, false)) << "only the run brings them";
 

@@ -3,8 +3,6 @@
 #include <glm/gtc/quaternion.hpp>
 #include <string>
 
-#include "engine/animation/Animator.h"
-#include "engine/animation/AnimatorController.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/DestroyNotifier.h"
 #include "engine/core/Scene.h"
@@ -24,6 +22,8 @@
 #include "game/player/PlayerBody.h"
 #include "game/player/PlayerContainer.h"
 #include "game/profile/PlayerProfile.h"
+#include "game/templates/GameLayers.h"
+#include "tests/support/game/TinyContent.h"
 
 namespace {
 
@@ -31,24 +31,22 @@ using engine::Input;
 
 constexpr int kPlaces = 4;
 constexpr float kPlaceSpacing = 1.f;  // world units between places; models are 0.5 wide
-constexpr float kPlaceHeight = 0.6f;  // the body's own collider (1 high) clears the ground
+constexpr float kPlaceHeight = 0.6f;  // world units; the models (0.5 high) clear the ground
 
-std::shared_ptr<const engine::AnimatorController> BodyController() {
-  engine::AnimatorControllerDesc desc{
-      .name = "Body",
-      .parameters = {{.name = "speed", .type = engine::AnimatorParameterType::Float},
-                     {.name = "fallen", .type = engine::AnimatorParameterType::Trigger}},
-      .layers = {
-          {.states = {{.name = "Idle", .length = lobbytest::kIdleLength},
-                      {.name = "Fallen", .loop = false}},
-           .transitions = {
-               {.to = "Fallen", .conditions = {{.parameter = "fallen"}}, .duration = 0.f}}}}};
-  return std::make_shared<engine::AnimatorController>(desc);
-}
-
-engine::ParticleSystem& Effect(engine::SceneObject& root, const char* name,
-                               const engine::ParticleSystemDesc& desc) {
-  return root.scene().CreateObject(name, &root).AddComponent<engine::ParticleSystem>(desc);
+// The tiny squad with what the lobby's cases watch: an idle state of kIdleLength and a
+// "Fallen" state the trigger leads to; a level-up burst of five, and a fever burst that outlasts
+// the fever.
+GameContent LobbyContent() {
+  GameContent content = testsupport::TinyContent(10);
+  SquadDef& squad = content.squad;
+  squad.animator.layers = {
+      {.states = {{.name = "Idle", .length = lobbytest::kIdleLength},
+                  {.name = "Fallen", .loop = false}},
+       .transitions = {
+           {.to = "Fallen", .conditions = {{.parameter = "fallen"}}, .duration = 0.f}}}};
+  squad.effects.levelUp = {.count = 5, .lifetime = 0.3f};
+  squad.effects.feverBurst.lifetime = lobbytest::kFeverBurstSeconds;
+  return content;
 }
 
 template <class T>
@@ -60,35 +58,7 @@ T& Found(T* component) {
 }  // namespace
 
 void LobbyFixture::StartLobby(const LobbyOptions& options) {
-  _controller = BodyController();
-  const auto dress = [this, options](engine::SceneObject& root, PlayerBody& body) {
-    for (std::size_t i = 0; i < body.PlayerModels().size(); ++i) {
-      engine::SceneObject& model = *body.PlayerModels()[i];
-      model.SetLayer(lobbytest::kPickLayer);
-      model.AddComponent<engine::DestroyNotifier>();
-      auto& look = model.AddComponent<PlayerAnimator>();
-      look.animator = &model.AddComponent<engine::Animator>(_controller);
-      look.playerBody = &body;
-      look.bodyCollider = model.GetComponent<engine::BoxCollider>();
-      if (options.modelsWaitForFirstShow && i > 0) model.SetActive(false);
-    }
-    root.AddComponent<Mergeable>(Mergeable::Wiring{});
-    root.AddComponent<LevelUpVFX>(LevelUpVFX::Wiring{
-        .playerBody = &body,
-        .levelUpVFX = &Effect(root, "Level-up flash",
-                              {.duration = 0.5f,
-                               .startLifetime = {0.3f, 0.3f},
-                               .rateOverTime = 0.f,
-                               .bursts = {{.time = 0.f, .count = 5}}})});
-    auto& trail = root.AddComponent<engine::TrailRenderer>();
-    trail.SetEnabled(false);  // shown only in fever
-    root.AddComponent<FeverTrail>(FeverTrail::Wiring{.trail = &trail, .playerBody = &body});
-    root.AddComponent<FeverModeVFX>(FeverModeVFX::Wiring{
-        .playerBody = &body,
-        .ActivationVFX = &Effect(root, "Fever burst", {.duration = lobbytest::kFeverBurstSeconds}),
-        .TrailVFX = &Effect(root, "Fever stream", {.looping = true})});
-  };
-  const engine::Template& bodies = BodyTemplate(10, dress);
+  const engine::Template& bodies = GameBody(LobbyContent());
 
   StartGame([&](engine::Scene& scene) {
     engine::SceneObject& eye = scene.CreateObject("Lobby camera");
@@ -110,13 +80,13 @@ void LobbyFixture::StartLobby(const LobbyOptions& options) {
       place.transform().SetPosition(
           {(static_cast<float>(i) - 1.5f) * kPlaceSpacing, kPlaceHeight, 0.f});
       places.push_back(&place);
-      container->placesForBodies.push_back(&place);
     }
+    container->SetPlacesForBodies(places);
 
     engine::SceneObject& merge = scene.CreateObject("Merging");
     merge.AddComponent<engine::DestroyNotifier>();
-    merging = &merge.AddComponent<MergeLogic>(MergeLogic::Wiring{
-        .gameCamera = camera, .layerMask = engine::LayerMask::FromLayer(lobbytest::kPickLayer)});
+    merging = &merge.AddComponent<MergeLogic>(
+        MergeLogic::Wiring{.gameCamera = camera, .layerMask = GameLayers::PickMask()});
 
     engine::SceneObject& stage = scene.CreateObject("Stage");
     stage.AddComponent<engine::DestroyNotifier>();

@@ -7,7 +7,6 @@
 #include "tests/game/player/PlayerFixture.h"
 
 namespace engine {
-class AnimatorController;
 class Camera;
 class ParticleSystem;
 class SceneObject;
@@ -20,7 +19,6 @@ class PlayerAnimator;
 class PlayerContainer;
 
 namespace lobbytest {
-constexpr int kPickLayer = 8;       // the bodies' models; the ground stays on the default layer
 constexpr float kIdleLength = 2.f;  // seconds, of the models' idle state
 constexpr float kFeverBurstSeconds = 10.f;  // outlasts the fever, so a stop would show
 }  // namespace lobbytest
@@ -29,15 +27,13 @@ struct LobbyOptions {
   int maxLevel = 5;
   float speedStep = 0.5f;
   float maxSpeed = 3.f;
-  // Models after the first inactive on the body's template: each is created when first shown.
-  bool modelsWaitForFirstShow = false;
 };
 
-// The lobby built by hand as the scene and the stage would build it: a camera looking down at
-// four places on a ground plane, the squad spawner, merging seeing the bodies' models on the
-// pick layer, and a stage's level run that announces the strongest body. Each body carries its
-// merge part, the level-up and fever effects, and per model an animator with "speed",
-// "fallen" and an idle state.
+// The lobby as the scene and the stage would build it: a camera looking down at four places on
+// a ground plane, the squad spawner, merging seeing the bodies on their layer, and a stage's
+// level run that announces the strongest body. The bodies are the game's own, from the template
+// library and a tiny squad (ten models, the first shown; an animator with "speed", "fallen",
+// an idle state and a fallen state).
 class LobbyFixture : public PlayerFixture {
  public:
   static Mergeable& MergeOf(const PlayerBody& body);
@@ -72,7 +68,4 @@ class LobbyFixture : public PlayerFixture {
   PlayerContainer* container = nullptr;
   std::vector<engine::SceneObject*> places;
   std::vector<PlayerBody*> announced;  // Hub::UpdateStrongest, in order
-
- private:
-  std::shared_ptr<const engine::AnimatorController> _controller;
 };

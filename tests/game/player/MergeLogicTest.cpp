@@ -9,6 +9,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/haptics/Haptics.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "framework/signals/Hub.h"
 #include "framework/signals/SignalExt.h"
@@ -192,7 +193,7 @@ TEST_F(MergeLogicTest, TheDraggedBodyHoversInFrontOfThePlaneItWasPickedFrom) {
 
   Press(ScreenPoint(*b[0]));
   ASSERT_EQ(merging->PickedObject(), &MergeOf(*b[0]));
-  EXPECT_FALSE(ShownModel(*b[0]).bodyCollider->Enabled()) << "the pick ray passes through it";
+  EXPECT_FALSE(ShownModel(*b[0]).BodyCollider()->Enabled()) << "the pick ray passes through it";
   MoveTo(pointer);
 
   const engine::Ray sight = camera->ScreenPointToRay(pointer);
@@ -206,8 +207,9 @@ TEST_F(MergeLogicTest, TheDraggedBodyHoversInFrontOfThePlaneItWasPickedFrom) {
 
 TEST_F(MergeLogicTest, AReleaseOverThePickedBodyItselfKeepsItPicked) {
   const std::vector<PlayerBody*> b = OpenLobby({2, 2, 2});
-  // Its own collider on the pick layer: the ray meets the dragged body wherever it hovers.
-  b[0]->sceneObject().SetLayer(lobbytest::kPickLayer);
+  // A collider of its own on its root, always on: the ray meets the dragged body wherever it
+  // hovers (the game's bodies have none, so this case adds it).
+  b[0]->sceneObject().AddComponent<engine::BoxCollider>();
 
   Press(ScreenPoint(*b[0]));
   MoveTo(ScreenPoint(kEmptyGround));
@@ -251,7 +253,7 @@ TEST_P(MergePhaseTest, PressesAndDragsDoNothingOutsideTheLobby) {
   EXPECT_EQ(merging->PickedObject(), nullptr);
   EXPECT_NEAR(glm::distance(b[0]->transform().Position(), PlacePosition(0)), 0.f, 1e-4f)
       << "never picked up";
-  EXPECT_TRUE(ShownModel(*b[0]).bodyCollider->Enabled());
+  EXPECT_TRUE(ShownModel(*b[0]).BodyCollider()->Enabled());
   EXPECT_EQ(b[1]->Level(), 2);
   EXPECT_THAT(PlayerProfile::Bodies(), ElementsAre(2, 2));
   EXPECT_EQ(MediumPulses(), 0u);

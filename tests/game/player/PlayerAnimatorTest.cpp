@@ -3,9 +3,12 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "engine/animation/Animator.h"
+#include "engine/core/DestroyNotifier.h"
+#include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
 #include "framework/signals/Hub.h"
 #include "framework/signals/SignalExt.h"
@@ -19,7 +22,7 @@ namespace {
 using ::testing::HasSubstr;
 
 float SpeedParameter(const PlayerAnimator& model) {
-  return model.animator->GetFloat(PlayerAnimator::Speed);
+  return model.Animator()->GetFloat(PlayerAnimator::Speed);
 }
 
 class PlayerAnimatorTest : public LobbyFixture {
@@ -101,7 +104,7 @@ class LateModelTest : public LobbyFixture {};
 // The template keeps every model but the first inactive, so a model first shown by a power
 // gate is created during the run, after the squad's last announcement of the maximum.
 TEST_F(LateModelTest, AModelFirstShownDuringTheRunTakesItsBodysMaximum) {
-  StartLobby({.maxSpeed = 4.f, .modelsWaitForFirstShow = true});
+  StartLobby({.maxSpeed = 4.f});
   PlayerBody& body = *OpenLobby({0})[0];
   ASSERT_FALSE(ModelAnimator(body, 1).IsAwake()) << "not created before it is shown";
   SignalExt::Fire(Hub::GameStarted);
@@ -126,20 +129,21 @@ TEST_F(PlayerAnimatorTest, AFallFiresTheFallenTrigger) {
   PlayerBody& body = *OpenLobby({1})[0];
   SignalExt::Fire(Hub::GameStarted);
   Step(1);
-  ASSERT_TRUE(ShownModel(body).animator->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+  ASSERT_TRUE(ShownModel(body).Animator()->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
 
   SignalExt::Fire(body.Fall);
   Step(1);
 
-  EXPECT_TRUE(ShownModel(body).animator->GetCurrentAnimatorStateInfo(0).IsName("Fallen"));
+  EXPECT_TRUE(ShownModel(body).Animator()->GetCurrentAnimatorStateInfo(0).IsName("Fallen"));
 }
 
 TEST_F(PlayerAnimatorTest, TheShownModelsColliderStandsForTheBody) {
   PlayerBody& body = *OpenLobby({2})[0];
   const auto expectStandsFor = [&](int shown) {
     for (int i = 0; i < static_cast<int>(body.PlayerModels().size()); ++i)
-      EXPECT_EQ(ModelAnimator(body, i).bodyCollider->Enabled(), i == shown) << "model " << i;
-    engine::Collider* collider = ModelAnimator(body, shown).bodyCollider;
+      EXPECT_EQ(ModelAnimator(body, i).BodyCollider()->IsActiveAndEnabled(), i == shown)
+          << "model " << i;
+    engine::Collider* collider = ModelAnimator(body, shown).BodyCollider();
     EXPECT_EQ(body.BodyCollider(), collider);
     EXPECT_EQ(MergeOf(body).MergeCollider(), collider);
     // How gates and joints find the body from the collider they meet.
@@ -163,6 +167,33 @@ TEST_F(PlayerAnimatorTest, BodiesInTheLobbyDoNotIdleInStep) {
   }
   std::sort(starts.begin(), starts.end());
   EXPECT_EQ(std::adjacent_find(starts.begin(), starts.end()), starts.end()) << "all different";
+}
+
+// A model's look is handed its parts when made, and names the one it lacks.
+TEST_F(PlayerAnimatorTest, AModelIsHandedItsPartsAndNamesTheOneItLacks) {
+  PlayerBody& body = *OpenLobby({1})[0];
+  const PlayerAnimator& whole = ShownModel(body);
+  using Wiring = PlayerAnimator::Wiring;
+  const Wiring parts{.animator = whole.Animator(),
+                     .playerBody = &body,
+                     .bodyCollider = whole.BodyCollider()};
+  struct Case {
+    const char* named;
+    void (*clear)(Wiring&);
+  };
+  const Case cases[] = {{"animator", [](Wiring& w) { w.animator = nullptr; }},
+                        {"playerBody", [](Wiring& w) { w.playerBody = nullptr; }},
+                        {"bodyCollider", [](Wiring& w) { w.bodyCollider = nullptr; }}};
+  for (const Case& c : cases) {
+    engine::SceneObject& object = engine::Scene::Current().CreateObject("Partial Model");
+    object.AddComponent<engine::DestroyNotifier>();
+    Wiring wiring = parts;
+    c.clear(wiring);
+    EXPECT_THAT([&] { object.AddComponent<PlayerAnimator>(wiring); },
+                ::testing::ThrowsMessage<std::logic_error>(
+                    HasSubstr(std::string("(Partial Model) ") + c.named + " is not set")));
+    engine::Scene::Current().Destroy(object);
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -51,10 +52,6 @@ std::vector<int> Shown(const PlayerBody& body) {
   return shown;
 }
 
-int Enables(const engine::SceneObject* model) {
-  return model->GetComponent<EnableCounter>()->enables;
-}
-
 class PlayerBodyTest : public PlayerFixture {
  protected:
   explicit PlayerBodyTest(float frameSeconds = 1.f / 60.f) : PlayerFixture(frameSeconds) {}
@@ -63,7 +60,17 @@ class PlayerBodyTest : public PlayerFixture {
     PlayerFixture::SetUp();
     StartGame();
     Step(1);
-    bodyTemplate = &BodyTemplate();
+    bodyTemplate = &GameBody();
+  }
+
+  // Counts each showing of the body's models from now on: a model announces its collider as
+  // the body's each time it is activated.
+  void CountShowings(PlayerBody& counted) {
+    Keep(counted.SetNewCollider.Subscribe(
+        [this](engine::Collider* collider) { ++_showings[collider]; }));
+  }
+  int Showings(const engine::SceneObject* model) {
+    return _showings[model->GetComponent<engine::Collider>()];
   }
 
   // A placed body of this level with the tuning published; `gates` speed gates taken.
@@ -84,6 +91,9 @@ class PlayerBodyTest : public PlayerFixture {
   }
 
   const engine::Template* bodyTemplate = nullptr;  // the one PlacedBody takes from
+
+ private:
+  std::map<const engine::Collider*, int> _showings;
 };
 
 // ---- the collision rule
@@ -306,13 +316,14 @@ TEST_F(FeverTest, EndingDropsOneStepAndPublishesTheDropBeforeTheToggle) {
 TEST_F(PlayerBodyTest, PowerGateRaisesTheLevelAndShowsTheNextModelAfresh) {
   PlayerBody& body = PlacedBody({.maxLevel = 6}, 3);
   Record(body.lvlIncreased, "lvlIncreased");
-  const int enablesBefore = Enables(body.PlayerModels()[4]);
+  CountShowings(body);
+  const int enablesBefore = Showings(body.PlayerModels()[4]);
 
   SignalExt::Fire(body.IncreasePower);
 
   EXPECT_EQ(body.Level(), 4);
   EXPECT_THAT(Shown(body), ElementsAre(4));
-  EXPECT_EQ(Enables(body.PlayerModels()[4]), enablesBefore + 1);
+  EXPECT_EQ(Showings(body.PlayerModels()[4]), enablesBefore + 1);
   EXPECT_EQ(body.CurrentModelTransform(), &body.PlayerModels()[4]->transform());
   EXPECT_THAT(events, ElementsAre("lvlIncreased"));
 }
@@ -321,12 +332,13 @@ TEST_F(PlayerBodyTest, PowerGateAtTheMaximumLevelChangesAndPublishesNothing) {
   PlayerBody& body = PlacedBody({.maxLevel = 6}, 6);
   Record(body.lvlIncreased, "lvlIncreased");
   Record(body.levelSet, "levelSet");
-  const int enablesBefore = Enables(body.PlayerModels()[6]);
+  CountShowings(body);
+  const int enablesBefore = Showings(body.PlayerModels()[6]);
 
   SignalExt::Fire(body.IncreasePower);
 
   EXPECT_EQ(body.Level(), 6);
-  EXPECT_EQ(Enables(body.PlayerModels()[6]), enablesBefore);
+  EXPECT_EQ(Showings(body.PlayerModels()[6]), enablesBefore);
   EXPECT_TRUE(events.empty());
 }
 
@@ -339,7 +351,7 @@ struct ModelCase {
 class SetModelLevelTest : public PlayerBodyTest, public ::testing::WithParamInterface<ModelCase> {};
 
 TEST_P(SetModelLevelTest, ShowsTheModelOfTheLevelClampedToTheList) {
-  PlayerBody& body = TakeBody(BodyTemplate(10));
+  PlayerBody& body = TakeBody(*bodyTemplate);
   Record(body.levelSet, "levelSet");
 
   body.SetModelLevel(GetParam().level);
@@ -360,13 +372,13 @@ INSTANTIATE_TEST_SUITE_P(Table, SetModelLevelTest,
                          playertest::CaseName);
 
 TEST_F(PlayerBodyTest, SettingTheSameLevelAgainReactivatesTheShownModel) {
-  PlayerBody& body = TakeBody(BodyTemplate(4));
+  PlayerBody& body = TakeBody(*bodyTemplate);
   body.SetModelLevel(2);
-  const int enables = Enables(body.PlayerModels()[2]);
+  CountShowings(body);
 
   body.SetModelLevel(2);
 
-  EXPECT_EQ(Enables(body.PlayerModels()[2]), enables + 1);
+  EXPECT_EQ(Showings(body.PlayerModels()[2]), 1);
   EXPECT_THAT(Shown(body), ElementsAre(2));
 }
 
@@ -384,7 +396,7 @@ TEST_F(PlayerBodyTest, GameStartedStartsTheRunOnPhysics) {
 }
 
 TEST_F(PlayerBodyTest, LoadLevelResetsTheBodyAndHandsItBack) {
-  const engine::Template& source = BodyTemplate(6);
+  const engine::Template& source = *bodyTemplate;
   PlayerBody& body = TakeBody(source);
   body.SetModelLevel(5);
   Publish({.maxLevel = 8});
@@ -409,7 +421,9 @@ TEST_F(PlayerBodyTest, LoadLevelResetsTheBodyAndHandsItBack) {
 }
 
 TEST_F(PlayerBodyTest, TakenAgainItIsTheSameBodyWithTheLatestColliderEnabled) {
-  const engine::Template& source = BodyTemplate(3);
+  // A body of its own make, whose root carries a collider of its own besides its models': the
+  // game's bodies have none, and the case needs one no model announces as it is shown again.
+  const engine::Template& source = BareBodyTemplate(3);
   PlayerBody& body = TakeBody(source);
   engine::Collider* own = body.BodyCollider();
   engine::Collider* announced = body.PlayerModels()[1]->GetComponent<engine::Collider>();
@@ -428,7 +442,7 @@ TEST_F(PlayerBodyTest, TakenAgainItIsTheSameBodyWithTheLatestColliderEnabled) {
 }
 
 TEST_F(PlayerBodyTest, AFeverDoesNotOutliveTheBodysReturnToThePool) {
-  const engine::Template& source = BodyTemplate();
+  const engine::Template& source = *bodyTemplate;
   PlayerBody& body = TakeBody(source);
   Publish({.startSpeed = 5.8f, .maxSpeed = 6.f});
   SignalExt::Fire(body.IncreaseSpeed);

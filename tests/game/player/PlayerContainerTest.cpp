@@ -28,7 +28,7 @@ class PlayerContainerTest : public PlayerFixture {
  protected:
   void SetUp() override {
     PlayerFixture::SetUp();
-    const engine::Template& body = BodyTemplate(10);
+    const engine::Template& body = GameBody();
     StartGame([&](engine::Scene& scene) {
       engine::SceneObject& squad = scene.CreateObject("Squad");
       squad.AddComponent<engine::DestroyNotifier>();
@@ -40,11 +40,12 @@ class PlayerContainerTest : public PlayerFixture {
                                              .feverModeDuration = 3.f,
                                              .maxLevel = 7},
                                   .topBodyLevel = 9});
+      std::vector<engine::SceneObject*> places;
       for (int i = 0; i < 4; ++i) {
-        engine::SceneObject& place = scene.CreateObject("Place " + std::to_string(i));
-        place.transform().SetPosition({static_cast<float>(i), 0.f, 5.f});
-        container->placesForBodies.push_back(&place);
+        places.push_back(&scene.CreateObject("Place " + std::to_string(i)));
+        places.back()->transform().SetPosition({static_cast<float>(i), 0.f, 5.f});
       }
+      container->SetPlacesForBodies(places);
       RecordTuningAndSpawn();
     });
     bodyTemplate = &body;
@@ -168,7 +169,7 @@ TEST_F(PlayerContainerTest, TheNextLevelReusesTheBodiesTheLastOneReturned) {
 
 TEST_F(PlayerContainerTest, APlaceLeftOverFromAGoneStageIsNamed) {
   Step(1);
-  engine::Scene::Current().Destroy(*container->placesForBodies[1].Get());
+  engine::Scene::Current().Destroy(*container->PlacesForBodies()[1].Get());
   Step(1);
   PlayerProfile::SetBodies({1, 1});
 

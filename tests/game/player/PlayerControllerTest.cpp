@@ -57,7 +57,7 @@ class PlayerControllerTest : public PlayerFixture {
           CameraPriorityChange::Wiring{.gameCamera = runCamera});
     });
     Step(1);
-    bodyTemplate = &BodyTemplate();
+    bodyTemplate = &GameBody();
     body = &PlaceBody(1.f);
   }
 

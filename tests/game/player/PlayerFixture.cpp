@@ -28,6 +28,7 @@ void PlayerFixture::SetUp() {
 void PlayerFixture::TearDown() {
   _subscriptions.clear();
   _host.reset();  // tears the scene down: nothing may still be registered for updates
+  _libraries.clear();  // after the bodies made from them
   EXPECT_FALSE(LogLines().Contains("destroyed while still registered"));
   std::filesystem::remove_all(_dataDir);
   CleanStartTest::TearDown();
@@ -44,8 +45,8 @@ void PlayerFixture::StartGame(const std::function<void(engine::Scene&)>& compose
   });
 }
 
-const engine::Template& PlayerFixture::BodyTemplate(int models, BodyDress dress) {
-  auto recipe = [models, dress](engine::SceneObject& root) {
+const engine::Template& PlayerFixture::BareBodyTemplate(int models) {
+  auto recipe = [models](engine::SceneObject& root) {
     root.AddComponent<engine::DestroyNotifier>();
     auto& rb = root.AddComponent<engine::Rigidbody>(
         engine::RigidbodySettings{.mass = 1.f,
@@ -57,16 +58,19 @@ const engine::Template& PlayerFixture::BodyTemplate(int models, BodyDress dress)
     for (int i = 0; i < models; ++i) {
       engine::SceneObject& model = root.scene().CreateObject("Model " + std::to_string(i), &root);
       model.AddComponent<engine::BoxCollider>(engine::BoxColliderSettings{.size = glm::vec3(0.5f)});
-      model.AddComponent<EnableCounter>();
       looks.push_back(&model);
     }
-    auto& body = root.AddComponent<PlayerBody>(
-        PlayerBody::Wiring{.playerModels = std::move(looks), .bodyCollider = &collider, .bodyRB = &rb});
-    if (dress) dress(root, body);
+    root.AddComponent<PlayerBody>(PlayerBody::Wiring{
+        .playerModels = std::move(looks), .bodyCollider = &collider, .bodyRB = &rb});
   };
   _templates.push_back(
       std::make_unique<engine::Template>("Body" + std::to_string(_templates.size()), recipe));
   return *_templates.back();
+}
+
+const engine::Template& PlayerFixture::GameBody(const GameContent& content) {
+  _libraries.push_back(std::make_unique<TemplateLibrary>(content));
+  return _libraries.back()->Body();
 }
 
 PlayerBody& PlayerFixture::TakeBody(const engine::Template& source) {
@@ -76,11 +80,9 @@ PlayerBody& PlayerFixture::TakeBody(const engine::Template& source) {
 std::vector<Enemy*> PlayerFixture::Enemies(const std::vector<int>& levels) {
   std::vector<Enemy*> enemies;
   for (int level : levels) {
-    auto& enemy = engine::Scene::Current()
-                      .CreateObject("Enemy " + std::to_string(enemies.size()))
-                      .AddComponent<Enemy>();
-    enemy.Level = level;
-    enemies.push_back(&enemy);
+    enemies.push_back(&engine::Scene::Current()
+                           .CreateObject("Enemy " + std::to_string(enemies.size()))
+                           .AddComponent<Enemy>(Enemy::Wiring{.Level = level}));
   }
   return enemies;
 }

@@ -10,23 +10,15 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Subscription.h"
 #include "engine/core/Template.h"
+#include "game/templates/TemplateLibrary.h"
 #include "tests/support/CleanStartTest.h"
+#include "tests/support/game/TinyContent.h"
 
 class Enemy;
 class PlayerBody;
 
-// Counts how often its object became active: a model's activation re-runs when it is shown
-// again.
-class EnableCounter final : public engine::Component {
- public:
-  int enables = 0;
-
- protected:
-  void OnEnable() override { ++enables; }
-};
-
 // A headless game with a generic pooler, the player profile on a data folder of the test's
-// own and the update systems running; body templates are built by hand as the content would.
+// own and the update systems running; bodies are the game's own, from the template library.
 class PlayerFixture : public testsupport::CleanStartTest {
  protected:
   explicit PlayerFixture(float frameSeconds = 1.f / 60.f) : _frameSeconds(frameSeconds) {}
@@ -39,16 +31,17 @@ class PlayerFixture : public testsupport::CleanStartTest {
   void Step(int frames = 1) { _host->Step(frames); }
   void RunFor(float seconds) { _host->RunFor(seconds); }
 
-  // What a case adds to a body template, at the end of its recipe.
-  using BodyDress = std::function<void(engine::SceneObject& root, PlayerBody& body)>;
-
-  // A body template with `models` models, each an object with a collider and an
-  // EnableCounter. The body has its own collider and a kinematic rigid body without gravity.
-  const engine::Template& BodyTemplate(int models = 10, BodyDress dress = {});
+  // A bare body template, for the case that needs what the game's body lacks: `models`
+  // models, each an object with a collider and nothing else; the body has a collider of its
+  // own and a kinematic rigid body without gravity.
+  const engine::Template& BareBodyTemplate(int models);
+  // The game's body template, built by a template library of this content that lasts the case.
+  const engine::Template& GameBody(const GameContent& content = testsupport::TinyContent(10));
   // A commissioned body of the template (made when the pool has none waiting).
   PlayerBody& TakeBody(const engine::Template& source);
 
-  // Enemies of these levels, each on an object of its own.
+  // Enemies of these levels, each on an object of its own, made by hand: the body's collision
+  // rule reads only their levels, so they need neither a row nor models.
   std::vector<Enemy*> Enemies(const std::vector<int>& levels);
 
   // Keeps a test's own subscriptions until the case ends.
@@ -67,6 +60,7 @@ class PlayerFixture : public testsupport::CleanStartTest {
   std::filesystem::path _dataDir;
   std::unique_ptr<engine::HeadlessHost> _host;
   std::vector<std::unique_ptr<engine::Template>> _templates;
+  std::vector<std::unique_ptr<TemplateLibrary>> _libraries;
   std::vector<engine::Subscription> _subscriptions;
 };
 

@@ -55,9 +55,9 @@ TEST_P(StageTemplateTest, ItsPlacesReachTheSquadAsTheStageIsBuilt) {
   PlayerContainer& squad = AddSquad();
   engine::SceneObject& stage = Build();
   const engine::SceneObject& lobby = Child(stage, "Lobby");
-  ASSERT_EQ(squad.placesForBodies.size(), Def().lobby.places.size());
+  ASSERT_EQ(squad.PlacesForBodies().size(), Def().lobby.places.size());
   for (std::size_t i = 0; i < Def().lobby.places.size(); ++i) {
-    const engine::SceneObject* place = squad.placesForBodies[i].Get();
+    const engine::SceneObject* place = squad.PlacesForBodies()[i].Get();
     ASSERT_NE(place, nullptr);
     EXPECT_EQ(place->Parent(), &lobby);
     EXPECT_EQ(place->Name(), "Place " + std::to_string(i));
@@ -67,7 +67,7 @@ TEST_P(StageTemplateTest, ItsPlacesReachTheSquadAsTheStageIsBuilt) {
   // The stage goes before the squad: its places are not kept past it.
   engine::Destroy(stage);
   host->Step();
-  EXPECT_FALSE(squad.placesForBodies.front());
+  EXPECT_FALSE(squad.PlacesForBodies().front());
 }
 
 TEST_P(StageTemplateTest, TheLobbyCameraLooksAtTheLobbyBetweenTheRunCamerasPriorities) {
@@ -136,8 +136,8 @@ TEST_P(StageTemplateTest, GatesRowsAndJointsArePlacedAndNamed) {
       ExpectNear(object.transform().Forward(), {0.f, 0.f, -1.f}, "facing the runner");
       auto* enemy = object.GetComponent<Enemy>();
       ASSERT_NE(enemy, nullptr);
-      EXPECT_EQ(enemy->Level, def.enemies[e].level);
-      EXPECT_EQ(enemy->enemiesByLevel, library.EnemyModels());
+      EXPECT_EQ(enemy->KnockLevel(), def.enemies[e].level);
+      EXPECT_EQ(enemy->EnemiesByLevel(), library.EnemyModels());
     }
     for (const JointPair& joint : def.joints) {
       const engine::SceneObject& object =

@@ -142,13 +142,13 @@ TEST_F(TemplateLibraryTest, EnemyModelsCarryTheirRagdollAndHowTheyFall) {
     engine::SceneObject& root = engine::Instantiate(*library.EnemyModels()[level]);
     auto* model = root.GetComponent<EnemyAnimator>();
     ASSERT_NE(model, nullptr);
-    EXPECT_EQ(model->animator, root.GetComponent<engine::Animator>());
+    EXPECT_EQ(model->Animator(), root.GetComponent<engine::Animator>());
     EXPECT_EQ(model->_ltt, root.GetComponent<engine::DestroyNotifier>());
-    EXPECT_EQ(model->delayBeforeFall, def.delayBeforeFall);
-    EXPECT_EQ(model->powerOfFall, def.powerOfFall);
-    ASSERT_EQ(model->_bones.size(), def.bones.size());
+    EXPECT_EQ(model->DelayBeforeFall(), def.delayBeforeFall);
+    EXPECT_EQ(model->PowerOfFall(), def.powerOfFall);
+    ASSERT_EQ(model->Bones().size(), def.bones.size());
     for (std::size_t b = 0; b < def.bones.size(); ++b) {
-      engine::Rigidbody& bone = *model->_bones[b];
+      engine::Rigidbody& bone = *model->Bones()[b];
       EXPECT_EQ(bone.sceneObject().Name(), def.bones[b].part);
       EXPECT_TRUE(bone.IsKinematic()) << "the animation moves the figure until it collapses";
       EXPECT_EQ(bone.Mass(), def.bones[b].rigidbody.mass);
@@ -185,7 +185,7 @@ TEST_F(TemplateLibraryTest, EveryFigureShowsItsLevelOverItsHead) {
     const EnemyModelDef& def = Content().enemyModels[level];
     engine::SceneObject& enemy = engine::Instantiate(*library.EnemyModels()[level]);
     const engine::SceneObject& bone =
-        enemy.GetComponent<EnemyAnimator>()->_bones.front()->sceneObject();
+        enemy.GetComponent<EnemyAnimator>()->Bones().front()->sceneObject();
     expectLabel(enemy, bone, def.look.height, level);
   }
 }
@@ -194,7 +194,7 @@ TEST_F(TemplateLibraryTest, PooledEnemyModelsIdleFromTheirControllersIdleState) 
   engine::Scene::Current().CreateObject("Pools").AddComponent<GenericPooler>();
   auto& model = PoolingExt::Pool<EnemyAnimator>(*library.EnemyModels()[4]);
   host->Step();
-  const engine::AnimatorStateInfo state = model.animator->GetCurrentAnimatorStateInfo(0);
+  const engine::AnimatorStateInfo state = model.Animator()->GetCurrentAnimatorStateInfo(0);
   EXPECT_TRUE(state.IsName("Idle"));
   EXPECT_TRUE(state.loop);
   EXPECT_GE(model.RandomIdleStart(), 0.f);

@@ -2,8 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <glm/glm.hpp>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
+#include "engine/core/DestroyNotifier.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Subscription.h"
 #include "engine/core/Time.h"
 #include "engine/ui/UiRect.h"
@@ -27,13 +31,21 @@ class CoinFlightTest : public PooledPieceTest {
         &UiBuilder::CreateRect(*canvas, "Reward", UiPlacement::At({0.5f, 0.5f}, {}, {200.f, 80.f}));
     target = &UiBuilder::CreateRect(*canvas, "Icon",
                                     UiPlacement::At({1.f, 1.f}, {-80.f, -80.f}, {80.f, 80.f}));
-    fx = &CurrencyBuilder::BuildCoinFlight(*canvas, *source, *target);
     subscriptions.push_back(Hub::CoinFlightComplete.Subscribe([this] { ++landed; }));
-    subscriptions.push_back(fx->Complete.Subscribe([this] { ++completes; }));
+    Build();
   }
   void TearDown() override {
+    completed = {};
     subscriptions.clear();
     PooledPieceTest::TearDown();
+  }
+
+  // A flight of its own for the case, in place of the one made before.
+  void Build(const FlightCoinFX::Run& run = {}) {
+    completed = {};
+    if (fx) engine::Scene::Current().Destroy(fx->sceneObject());
+    fx = &CurrencyBuilder::BuildCoinFlight(*canvas, *source, *target, run);
+    completed = fx->Complete.Subscribe([this] { ++completes; });
   }
 
   int Flying() const {
@@ -48,6 +60,7 @@ class CoinFlightTest : public PooledPieceTest {
   int landed = 0;
   int completes = 0;
   std::vector<engine::Subscription> subscriptions;
+  engine::Subscription completed;
 };
 
 TEST_F(CoinFlightTest, ARunReleasesItsCoinsInBatchesAboutATenthOfASecondApart) {
@@ -73,7 +86,7 @@ TEST_F(CoinFlightTest, ARunReleasesItsCoinsInBatchesAboutATenthOfASecondApart) {
 }
 
 TEST_F(CoinFlightTest, ALastSmallerBatchCompletesTheRunBeforeItsCoinsLand) {
-  fx->_coinsToSpawn = 7;
+  Build({.coinsToSpawn = 7});
   fx->DoAnimation();
   std::vector<int> batches;
   int before = 0;
@@ -94,7 +107,7 @@ TEST_F(CoinFlightTest, ALastSmallerBatchCompletesTheRunBeforeItsCoinsLand) {
 }
 
 TEST_F(CoinFlightTest, CoinsStandStillWhileTheyAppearThenLandWhereTheDestinationIsNow) {
-  fx->_coinsToSpawn = 1;
+  Build({.coinsToSpawn = 1});
   fx->DoAnimation();
   Step();
   FlightCoin& coin = *fx->Coins().at(0);
@@ -118,7 +131,7 @@ TEST_F(CoinFlightTest, CoinsStandStillWhileTheyAppearThenLandWhereTheDestination
 }
 
 TEST_F(CoinFlightTest, CleanupRecallsTheCoinsInFlightAtOnceWithoutLanding) {
-  fx->_coinsToSpawn = 5;  // one batch: the spawner itself goes on after a cleanup
+  Build({.coinsToSpawn = 5});  // one batch: the spawner itself goes on after a cleanup
   fx->DoAnimation();
   Step(3);
   const std::vector<FlightCoin*> released = fx->Coins();
@@ -145,12 +158,40 @@ TEST_F(CoinFlightTest, ALaterRunReusesTheLandedCoins) {
 }
 
 TEST_F(CoinFlightTest, ABatchBelowOneReleasesNothingAndTheRunNeverCompletes) {
-  fx->_coinSpawnBatch = 0;
+  Build({.coinSpawnBatch = 0});
   fx->DoAnimation();
   Step(60);
   EXPECT_EQ(fx->SpawnedCoins(), 0);
   EXPECT_EQ(completes, 0);
   EXPECT_TRUE(fx->IsRunning());
+}
+
+// A flight without one of its references is refused when it is created, naming the reference,
+// not at its first run.
+TEST_F(CoinFlightTest, AMissingReferenceIsNamedWhenTheFlightIsCreated) {
+  using Wiring = FlightCoinFX::Wiring;
+  const Wiring whole{.coinTemplate = &CurrencyBuilder::CoinTemplate(),
+                     .coinStart = source,
+                     .coinDestination = target,
+                     .attachToTrm = &canvas->transform()};
+  struct Case {
+    const char* named;
+    void (*clear)(Wiring&);
+  };
+  const Case cases[] = {{"_coinTemplate", [](Wiring& w) { w.coinTemplate = nullptr; }},
+                        {"_coinStart", [](Wiring& w) { w.coinStart = nullptr; }},
+                        {"_coinDestination", [](Wiring& w) { w.coinDestination = nullptr; }},
+                        {"_attachToTrm", [](Wiring& w) { w.attachToTrm = nullptr; }}};
+  for (const Case& c : cases) {
+    engine::SceneObject& object = engine::Scene::Current().CreateObject("Broken Flight", canvas);
+    object.AddComponent<engine::DestroyNotifier>();
+    Wiring wiring = whole;
+    c.clear(wiring);
+    EXPECT_THAT([&] { object.AddComponent<FlightCoinFX>(wiring); },
+                ::testing::ThrowsMessage<std::logic_error>(::testing::StrEq(
+                    std::string("FlightCoinFX:: (Broken Flight) ") + c.named + " is not set")));
+    engine::Scene::Current().Destroy(object);
+  }
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ class SegmentedBarTest : public PooledPieceTest {
   void SetUp() override {
     PooledPieceTest::SetUp();
     levelBar = &ProgressBarBuilder::BuildSegmentedLevelProgressBar(*canvas, 5);
-    row = levelBar->_progressBar;
+    row = levelBar->ProgressBar();
   }
 
   void Announce() { SignalExt::Fire(Hub::LevelGenerationCompleted, LevelMetaData{}); }
@@ -36,7 +36,7 @@ class SegmentedBarTest : public PooledPieceTest {
   // The row's active children, in child order: what the layout shows, left to right.
   std::vector<ProgressBarSegment*> Shown() const {
     std::vector<ProgressBarSegment*> shown;
-    const engine::SceneObject& content = row->_content->sceneObject();
+    const engine::SceneObject& content = row->Content()->sceneObject();
     for (int i = 0; i < content.ChildCount(); ++i)
       if (content.Child(i).ActiveSelf())
         shown.push_back(content.Child(i).GetComponent<ProgressBarSegment>());

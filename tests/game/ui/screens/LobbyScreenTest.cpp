@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
+#include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Button.h"
@@ -13,6 +16,7 @@
 #include "game/ui/screens/FailScreen.h"
 #include "game/ui/screens/GameScreen.h"
 #include "game/ui/screens/LobbyScreen.h"
+#include "game/ui/screens/PauseTweenersOnState.h"
 #include "game/ui/screens/WinScreen.h"
 #include "tests/game/ui/screens/ScreensFixture.h"
 
@@ -57,6 +61,16 @@ TEST_F(LobbyScreenTest, ThePlayButtonPulsesOnlyWhileTheLobbyIsShown) {
   EXPECT_FALSE(pulse->IsPlaying());
   SignalExt::Fire(Hub::RequestLobbyTransition);
   EXPECT_TRUE(pulse->IsPlaying());
+}
+
+// A pulse switch without its animation is refused when it is created, not at its first showing.
+TEST_F(LobbyScreenTest, APulseSwitchWithoutItsAnimationIsNamed) {
+  engine::SceneObject& object = engine::Scene::Current().CreateObject("Button");
+  object.SetActive(false);
+  object.AddComponent<PauseTweenersOnState>(PauseTweenersOnState::Wiring{});
+  EXPECT_THAT([&] { object.SetActive(true); },
+              ::testing::ThrowsMessage<std::logic_error>(
+                  ::testing::StrEq("PauseTweenersOnState:: (Button) _animation is not set")));
 }
 
 // Every screen writes the number the player reads: the visual index plus one, never the

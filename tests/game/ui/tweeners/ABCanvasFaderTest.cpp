@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/core/Scene.h"
 #include "engine/ui/UiGroup.h"
@@ -12,14 +14,13 @@ namespace {
 // A screen: a root object switched by the fader and a group on it.
 class ABCanvasFaderTest : public TweenerTest {
  protected:
-  void Start(const std::function<void(ABCanvasFader&)>& configure = {}) {
+  void Start(const std::function<void(ABCanvasFader::Wiring&)>& configure = {}) {
     StartHost([&](engine::Scene& scene) {
       root = &scene.CreateObject("Screen");
       group = &root->AddComponent<engine::UiGroup>();
-      fader = &scene.CreateObject("Fader").AddComponent<ABCanvasFader>();
-      fader->_cg = group;
-      fader->_cgGO = root;
-      if (configure) configure(*fader);
+      ABCanvasFader::Wiring wiring{.cg = group, .cgGO = root};
+      if (configure) configure(wiring);
+      fader = &scene.CreateObject("Fader").AddComponent<ABCanvasFader>(wiring);
     });
     aReached = fader->AReached.Subscribe([this] { reached += "A"; });
     bReached = fader->BReached.Subscribe([this] { reached += "B"; });
@@ -77,9 +78,9 @@ TEST_F(ABCanvasFaderTest, RestartsFromTheOtherEndsAlphaWhenInterrupted) {
 }
 
 TEST_F(ABCanvasFaderTest, LoopTurnsAtEveryEnd) {
-  Start([](ABCanvasFader& f) {
-    f._loop = true;
-    f._durationSpeedToA = 2.f;  // half a second back down
+  Start([](ABCanvasFader::Wiring& f) {
+    f.loop = true;
+    f.durationSpeedToA = 2.f;  // half a second back down
   });
   fader->DoB();
   EXPECT_NEAR(FramesUntilReached(), 60, 1);
@@ -91,11 +92,11 @@ TEST_F(ABCanvasFaderTest, LoopTurnsAtEveryEnd) {
 }
 
 TEST_F(ABCanvasFaderTest, ForcedJumpsStopAndApplySwitchesButKeepTheState) {
-  Start([](ABCanvasFader& f) {
-    f._disableGOOnA = true;
-    f._disableInteractivityOnA = true;
-    f._enableGOOnB = true;
-    f._enableInteractivityOnB = true;
+  Start([](ABCanvasFader::Wiring& f) {
+    f.disableGOOnA = true;
+    f.disableInteractivityOnA = true;
+    f.enableGOOnB = true;
+    f.enableInteractivityOnB = true;
   });
   fader->DoB();
   Step(20);
@@ -117,7 +118,7 @@ TEST_F(ABCanvasFaderTest, ForcedJumpsStopAndApplySwitchesButKeepTheState) {
 }
 
 TEST_F(ABCanvasFaderTest, SwitchesApplyAtTheStartAndAgainAtTheEnd) {
-  Start([](ABCanvasFader& f) { f._enableGOOnB = true; });
+  Start([](ABCanvasFader::Wiring& f) { f.enableGOOnB = true; });
   root->SetActive(false);
   fader->DoB();
   EXPECT_TRUE(root->ActiveSelf());
@@ -140,11 +141,11 @@ TEST_F(ABCanvasFaderTest, DelayWaitsThenTimedTypesRunOnEngineTime) {
                         {"zero duration ends at once", TweenType::Lerp, 0.f, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Start([&](ABCanvasFader& f) {
-      f._tweenType = c.type;
-      f._durationSpeedToB = c.duration;
-      f._delayBeforeB = 0.25f;
-      f._customCurve = engine::Curve::EaseInOut(0.f, 0.f, 1.f, 1.f);
+    Start([&](ABCanvasFader::Wiring& f) {
+      f.tweenType = c.type;
+      f.durationSpeedToB = c.duration;
+      f.delayBeforeB = 0.25f;
+      f.customCurve = engine::Curve::EaseInOut(0.f, 0.f, 1.f, 1.f);
     });
     fader->DoB();
     Step(14);  // inside the delay
@@ -161,9 +162,9 @@ TEST_F(ABCanvasFaderTest, DelayWaitsThenTimedTypesRunOnEngineTime) {
 }
 
 TEST_F(ABCanvasFaderTest, InOutBackFailsOnItsFirstMovingFrameAndIsDropped) {
-  Start([](ABCanvasFader& f) {
-    f._tweenType = TweenType::InOutBack;
-    f._delayBeforeB = 0.1f;
+  Start([](ABCanvasFader::Wiring& f) {
+    f.tweenType = TweenType::InOutBack;
+    f.delayBeforeB = 0.1f;
   });
   fader->DoB();
   Step(5);  // waiting: nothing moves, nothing fails
@@ -178,7 +179,7 @@ TEST_F(ABCanvasFaderTest, InOutBackFailsOnItsFirstMovingFrameAndIsDropped) {
 }
 
 TEST_F(ABCanvasFaderTest, AutoRunOnEnableAndStopOnDisable) {
-  Start([](ABCanvasFader& f) { f._autoRun = true; });
+  Start([](ABCanvasFader::Wiring& f) { f.autoRun = true; });
   Step(30);
   EXPECT_NEAR(group->Alpha(), 0.5f, 0.02f);
   fader->SetEnabled(false);
@@ -190,15 +191,33 @@ TEST_F(ABCanvasFaderTest, AutoRunOnEnableAndStopOnDisable) {
   EXPECT_NEAR(FramesUntilReached(), 60, 1);
 }
 
-TEST_F(ABCanvasFaderTest, MissingGroupIsNamed) {
+// Refused when it is created, not at the first transition that needs the reference.
+TEST_F(ABCanvasFaderTest, AMissingReferenceIsNamedWhenTheFaderIsCreated) {
+  struct Case {
+    bool withGroup;
+    bool switchesTheObject;
+    const char* message;
+  };
+  const Case cases[] = {{false, false, "ABCanvasFader:: (Hud) _cg is not set"},
+                        {true, true, "ABCanvasFader:: (Hud) _cgGO is not set"}};
+  std::vector<engine::SceneObject*> huds;
   StartHost([&](engine::Scene& scene) {
-    fader = &scene.CreateObject("Hud").AddComponent<ABCanvasFader>();
+    for (const Case& c : cases) {
+      engine::SceneObject& hud = scene.CreateObject("Hud");
+      hud.SetActive(false);
+      hud.AddComponent<ABCanvasFader>(
+          ABCanvasFader::Wiring{.cg = c.withGroup ? &hud.AddComponent<engine::UiGroup>() : nullptr,
+                                .disableGOOnA = c.switchesTheObject});
+      huds.push_back(&hud);
+    }
   });
-  try {
-    fader->DoB();
-    FAIL() << "expected an error";
-  } catch (const std::logic_error& e) {
-    EXPECT_STREQ(e.what(), "ABCanvasFader:: (Hud) _cg is not set");
+  for (std::size_t i = 0; i < huds.size(); ++i) {
+    try {
+      huds[i]->SetActive(true);
+      ADD_FAILURE() << "accepted: " << cases[i].message;
+    } catch (const std::logic_error& e) {
+      EXPECT_STREQ(e.what(), cases[i].message);
+    }
   }
 }
 

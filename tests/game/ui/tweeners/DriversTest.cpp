@@ -19,10 +19,11 @@ class DriversTest : public TweenerTest {
  protected:
   ABCanvasFader& MakeFader(engine::Scene& scene, const char* name) {
     engine::SceneObject& object = scene.CreateObject(name);
-    auto& fader = object.AddComponent<ABCanvasFader>();
-    fader._cg = &object.AddComponent<engine::UiGroup>();
-    fader._durationSpeedToA = fader._durationSpeedToB = 4.f;  // a quarter second
-    return fader;
+    // A quarter second each way.
+    return object.AddComponent<ABCanvasFader>(
+        ABCanvasFader::Wiring{.cg = &object.AddComponent<engine::UiGroup>(),
+                              .durationSpeedToA = 4.f,
+                              .durationSpeedToB = 4.f});
   }
   void Compose(engine::Scene& scene) {
     faders[0] = &MakeFader(scene, "First");
@@ -31,7 +32,7 @@ class DriversTest : public TweenerTest {
     mover->_target = &mover->sceneObject();
     mover->_duration = 1.f;
   }
-  float Alpha(int i) const { return faders[i]->_cg->Alpha(); }
+  float Alpha(int i) const { return faders[i]->Group()->Alpha(); }
   ABTweenerExt::List Both() const { return {faders[0], faders[1]}; }
 
   ABCanvasFader* faders[2] = {};
