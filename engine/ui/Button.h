@@ -12,13 +12,16 @@ class Graphic;
 // A pressable element: a click is a pointer press and release over the button (over its
 // graphic or any graphic below it in the hierarchy) while it is interactable, that is its own
 // switch on and every group above it interactable. Listeners subscribe to OnClick. The tint
-// multiplies the target graphic's colour when drawn.
+// multiplies the target graphic's colour when drawn: the disabled one while its own switch is
+// off (opaque by default: a spent button is dimmed, never see-through), the pressed one while a
+// finger holds it; a group that is not interactable (a screen still fading in) leaves it as it
+// is. A held button is also drawn shrunk by its pressed scale, with what lies on it.
 class Button final : public Component {
  public:
   struct Tints {
     glm::vec4 normal{1.f};
     glm::vec4 pressed{0.78f, 0.78f, 0.78f, 1.f};
-    glm::vec4 disabled{0.78f, 0.78f, 0.78f, 0.5f};
+    glm::vec4 disabled{0.7f, 0.7f, 0.7f, 1.f};
   };
 
   Subject<>& OnClick() { return _onClick; }
@@ -31,6 +34,8 @@ class Button final : public Component {
   const Tints& GetTints() const { return _tints; }
   void SetTints(const Tints& tints) { _tints = tints; }
   glm::vec4 Tint() const;  // the tint for the current state
+  float PressedScale() const { return _pressedScale; }
+  void SetPressedScale(float scale);  // in (0, 1]; 1 does not shrink
   bool IsPressed() const { return _pressed; }
 
   Graphic* TargetGraphic() const;  // the graphic on the button's own object
@@ -44,6 +49,7 @@ class Button final : public Component {
 
   Subject<> _onClick;
   Tints _tints;
+  float _pressedScale = 0.94f;
   bool _interactable = true;
   bool _pressed = false;
 };
