@@ -100,7 +100,8 @@ GameScene ComposeGameScene(engine::Scene& scene, const GameContent& content,
       LookRotation(squad.runCamera.lookAt - squad.runCamera.settings.followOffset));
 
   // 5. The joystick, before the steering that reads it; it follows the fingers at the input
-  //    poll and subscribes to nothing.
+  //    poll and subscribes to nothing. The HUD's joystick frame (11) switches it on for the run
+  //    only and keeps its rings between the HUD's bars.
   made.floatingJoystick = &AddOwn<engine::FloatingJoystick>(scene, "Joystick", squad.joystick);
 
   // 6. The squad spawner, before the stage driver: the first stage, built when the driver
@@ -155,7 +156,7 @@ GameScene ComposeGameScene(engine::Scene& scene, const GameContent& content,
   made.screensCanvas = &ScreenBuilder::BuildScreensCanvas(scene);
   engine::SceneObject& canvas = made.screensCanvas->sceneObject();
   made.lobbyScreen = &ScreenBuilder::BuildLobbyScreen(canvas);
-  made.gameScreen = &ScreenBuilder::BuildGameScreen(canvas);
+  made.gameScreen = &ScreenBuilder::BuildGameScreen(canvas, made.floatingJoystick);
   made.winScreen = &ScreenBuilder::BuildWinScreen(canvas);
   made.failScreen = &ScreenBuilder::BuildFailScreen(canvas);
   made.confetti = &ScreenBuilder::BuildConfetti(mainCamera);

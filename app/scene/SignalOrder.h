@@ -17,10 +17,10 @@ struct SignalHearers {
 inline constexpr std::array<SignalHearers, 4> kSignalOrder{{
     {"GameStarted",
      {"Merge Logic", "Player Controller", "Camera Priority Change", "Lobby Screen", "Game Screen",
-      "Publisher Analytics", "Body", "Stage"}},
+      "Game Screen", "Publisher Analytics", "Body", "Stage"}},
     {"LevelComplete",
-     {"Confetti", "Player Controller", "Game Screen", "Win Screen", "Rate Us", "Analytics",
-      "Publisher Analytics", "Stage"}},
+     {"Confetti", "Player Controller", "Game Screen", "Game Screen", "Win Screen", "Rate Us",
+      "Analytics", "Publisher Analytics", "Stage"}},
     {"LoadLevel", {"Level Controller", "Analytics", "Body"}},
     {"LevelGenerationCompleted",
      {"Merge Logic", "Lobby Screen", "Game Screen", "Game Screen", "Level Progress", "Win Screen",
