@@ -166,11 +166,12 @@ GameScene ComposeGameScene(engine::Scene& scene, const GameContent& content,
   //     hears each signal once they have reacted. The settings panel sits in the lobby's root,
   //     shown with the lobby. The merge hint hears SendSpawnedBodies before the stage's Level
   //     (built later) and hides the lobby's play button while it runs; the steering hint sits
-  //     in the HUD's root, so it swings each time the HUD is shown, until the first touch.
+  //     in the HUD's root, so it swings each time the HUD is shown in the first runs, until
+  //     the player steers.
   //     The debug buttons, only when asked for, lie under the rate-us panel.
   made.settingsPanel = BuildSettingsPanel(*made.lobbyScreen->Root()).panel;
   made.mergeTutorial = &BuildMergeTutorial(canvas, *made.mainCamera, made.lobbyScreen->PlayBtn());
-  made.movingTutorial = &BuildMovingTutorial(*made.gameScreen->Root());
+  made.movingTutorial = &BuildMovingTutorial(*made.gameScreen->Root(), *made.floatingJoystick);
   if (options.debugUi) {
     const DebugButtons debug = BuildDebugButtons(canvas);
     made.forceFailLevelBtn = debug.forceFail;
