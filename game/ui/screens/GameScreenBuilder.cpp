@@ -14,10 +14,11 @@
 
 namespace {
 // Inside the safe area: the level and the wallet where the lobby has them, so they stay put as
-// the run starts; the level bar under them; the speed and fever gauge low, above the thumb.
+// the run starts; the level bar under them and the speed and fever gauge under it, all at the
+// top, so the lower screen is the thumb's and the joystick there covers no bar.
 namespace HudLayout {
-const UiPlacement kGauge = UiPlacement::At({0.5f, 0.f}, {0.f, 200.f}, {680.f, 56.f});
-const UiPlacement kGaugeIcon = UiPlacement::At({0.5f, 0.f}, {-380.f, 200.f}, {80.f, 80.f});
+const UiPlacement kGauge = UiPlacement::At({0.5f, 1.f}, {0.f, -380.f}, {680.f, 56.f});
+const UiPlacement kGaugeIcon = UiPlacement::At({0.5f, 1.f}, {-380.f, -380.f}, {80.f, 80.f});
 constexpr float kFadeInSeconds = 0.25f;
 }  // namespace HudLayout
 }  // namespace

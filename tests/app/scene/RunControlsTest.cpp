@@ -25,9 +25,9 @@ engine::UiRect::Rect HudPiece(const GameScreen& hud, const char* name) {
 }
 
 // A drag in the lobby moves a body and summons no joystick; in the run a thumb anywhere, even
-// on the gauge at the bottom, summons one sized from the screen's short side and drawn whole
-// between the level bar and the gauge, on a phone, a tablet and a landscape window alike; once
-// the run has ended it is gone again.
+// on a bar or at the screen's edge, summons one sized from the screen's short side and drawn
+// whole on screen over none of the HUD's bars, on a phone, a tablet and a landscape window
+// alike; once the run has ended it is gone again.
 TEST_F(RunControlsTest, TheJoystickShowsOnlyInTheRunBetweenTheBarsOnAnyScreen) {
   StartGame({2, 1, 1}, 1);
   const engine::FloatingJoystick& joystick = *game->Scene().floatingJoystick;
@@ -51,25 +51,33 @@ TEST_F(RunControlsTest, TheJoystickShowsOnlyInTheRunBetweenTheBarsOnAnyScreen) {
     SCOPED_TRACE(std::to_string(shape.width) + "x" + std::to_string(shape.height));
     engine::Screen::SetSize(shape.width, shape.height);
     Step();  // the HUD follows the new screen
-    const engine::UiRect::Rect gauge = HudPiece(hud, "Gauge Icon");
-    const engine::UiRect::Rect bar = HudPiece(hud, "Level Progress");
-    const glm::vec2 thumb = (gauge.min + gauge.max) * 0.5f;  // right on the gauge
-    engine::Input::InjectPointerDown(thumb);
-    Step();
-    ASSERT_TRUE(joystick.IsShown());
-    const float radius = joystick.Radius();
-    EXPECT_NEAR(radius, 0.1388889f * static_cast<float>(std::min(shape.width, shape.height)),
-                0.01f);
-    const glm::vec2 ring = joystick.ShownCentre();
-    EXPECT_GE(ring.y - radius, std::max(gauge.max.y, HudPiece(hud, "Gauge").max.y) - 0.01f);
-    EXPECT_LE(ring.y + radius, bar.min.y + 0.01f);
-    EXPECT_GE(ring.x - radius, 0.f);
-    EXPECT_LE(ring.x + radius, static_cast<float>(shape.width));
-    engine::Input::InjectPointerMove(thumb + glm::vec2(radius, 0.f));
-    Step();
-    EXPECT_FLOAT_EQ(joystick.Direction().x, 1.f) << "it steers from where the thumb went down";
-    engine::Input::InjectPointerUp(thumb);
-    Step();
+    const std::vector<engine::UiRect::Rect> bars{
+        HudPiece(hud, "Level Progress"), HudPiece(hud, "Gauge"), HudPiece(hud, "Gauge Icon")};
+    const auto middle = [](const engine::UiRect::Rect& r) { return (r.min + r.max) * 0.5f; };
+    const float width = static_cast<float>(shape.width);
+    // A thumb at the bottom edge, on the gauge and on the level bar.
+    for (const glm::vec2 thumb : {glm::vec2(width * 0.5f, 4.f), middle(bars[1]), middle(bars[0])}) {
+      engine::Input::InjectPointerDown(thumb);
+      Step();
+      ASSERT_TRUE(joystick.IsShown());
+      const float radius = joystick.Radius();
+      EXPECT_NEAR(radius, 0.1388889f * static_cast<float>(std::min(shape.width, shape.height)),
+                  0.01f);
+      const glm::vec2 ring = joystick.ShownCentre();
+      const engine::UiRect::Rect drawn{ring - radius, ring + radius};
+      for (const engine::UiRect::Rect& bar : bars)
+        EXPECT_FALSE(drawn.min.x < bar.max.x && bar.min.x < drawn.max.x &&
+                     drawn.min.y < bar.max.y - 0.01f && bar.min.y < drawn.max.y - 0.01f)
+            << "a thumb at (" << thumb.x << ", " << thumb.y << ") shows the ring over a bar";
+      EXPECT_GE(drawn.min.y, 0.f);
+      EXPECT_GE(drawn.min.x, 0.f);
+      EXPECT_LE(drawn.max.x, width);
+      engine::Input::InjectPointerMove(thumb + glm::vec2(radius, 0.f));
+      Step();
+      EXPECT_FLOAT_EQ(joystick.Direction().x, 1.f) << "it steers from where the thumb went down";
+      engine::Input::InjectPointerUp(thumb);
+      Step();
+    }
   }
 
   SignalExt::Fire(Hub::LevelFailed);
