@@ -4,13 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/camera/Camera.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Screen.h"
+#include "engine/physics/Collider.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiRect.h"
 #include "framework/signals/Hub.h"
 #include "framework/signals/SignalExt.h"
+#include "game/player/PlayerBody.h"
 #include "game/ui/rateus/RateUsScreen.h"
 #include "game/ui/screens/FailScreen.h"
 #include "game/ui/screens/GameScreen.h"
@@ -126,6 +129,36 @@ TEST_F(ScreenShapesTest, EveryScreenShowsWholeAndApartOnPhonesTabletsAndWindows)
   Step();
   ASSERT_TRUE(scene.rateUsScreen->IsShown());
   ExpectWholeAndApart("the rate-us panel", {scene.rateUsScreen->Root()});
+}
+
+}  // namespace
+
+namespace {
+
+// A full lobby is in the picture whole on every shape: each body's bounds, head to feet and
+// side to side, project inside the screen.
+TEST_F(ScreenShapesTest, TheLobbyCameraFramesEveryBodyOnEveryShape) {
+  StartGame({3, 3, 2, 2, 1, 1}, 1);
+  ASSERT_GE(Squad().size(), 6u);
+  for (const Shape& shape : kShapes) {
+    engine::Screen::SetSize(shape.width, shape.height, shape.safeArea);
+    Step(2);  // the brain shows the lobby camera's view for this screen
+    for (const PlayerBody* body : Squad()) {
+      const engine::Bounds bounds = body->BodyCollider()->GetBounds();
+      for (int corner = 0; corner < 8; ++corner) {
+        const glm::vec3 point{corner & 1 ? bounds.Max().x : bounds.Min().x,
+                              corner & 2 ? bounds.Max().y : bounds.Min().y,
+                              corner & 4 ? bounds.Max().z : bounds.Min().z};
+        const glm::vec3 screen = game->Scene().mainCamera->WorldToScreenPoint(point);
+        EXPECT_TRUE(screen.z > 0.f && screen.x >= 0.f && screen.y >= 0.f &&
+                    screen.x <= static_cast<float>(shape.width) &&
+                    screen.y <= static_cast<float>(shape.height))
+            << shape.name << ": a body at (" << bounds.center.x << ", " << bounds.center.z
+            << ") reaches (" << screen.x << ", " << screen.y << ")";
+      }
+    }
+  }
+  engine::Screen::Reset();
 }
 
 }  // namespace
