@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/scene/PrewarmList.h"
 #include "engine/camera/Camera.h"
@@ -13,6 +14,7 @@
 #include "engine/core/Scene.h"
 #include "engine/input/FloatingJoystick.h"
 #include "engine/render/RenderLook.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "framework/pooling/AutoPooler.h"
 #include "framework/pooling/GenericPooler.h"
@@ -181,6 +183,10 @@ GameScene ComposeGameScene(engine::Scene& scene, const GameContent& content,
   // 13. The rate-us panel last, the modal on top of all: on ShowRateUs the fail and win
   //     screens have hidden before it shows itself or, skipping, asks for the lobby.
   made.rateUsScreen = &BuildRateUsScreen(canvas);
+  // Every button on the screens, built by now, answers a press as look.json says.
+  std::vector<engine::Button*> buttons;
+  canvas.GetComponentsInChildren(buttons, /*includeInactive=*/true);
+  for (engine::Button* button : buttons) button->SetLook(content.look.buttons);
 
   // 14. Analytics after everything the player sees and plays: it only listens and reports,
   //     so in each delivery it sees what the game and its screens have made of the signal (on

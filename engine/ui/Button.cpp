@@ -13,8 +13,8 @@ bool Button::IsInteractable() const {
 }
 
 glm::vec4 Button::Tint() const {
-  if (!_interactable) return _tints.disabled;
-  return _pressed ? _tints.pressed : _tints.normal;
+  if (!_interactable) return _look.tints.disabled;
+  return _pressed ? _look.tints.pressed : _look.tints.normal;
 }
 
 void Button::SetPressedScale(float scale) {
@@ -22,7 +22,12 @@ void Button::SetPressedScale(float scale) {
     throw std::invalid_argument("Button on '" + sceneObject().Name() +
                                 "': the pressed scale must be in (0, 1], got " +
                                 std::to_string(scale));
-  _pressedScale = scale;
+  _look.pressedScale = scale;
+}
+
+void Button::SetLook(const Look& look) {
+  SetPressedScale(look.pressedScale);
+  _look.tints = look.tints;
 }
 
 Graphic* Button::TargetGraphic() const { return GetComponent<Graphic>(); }

@@ -23,6 +23,11 @@ class Button final : public Component {
     glm::vec4 pressed{0.78f, 0.78f, 0.78f, 1.f};
     glm::vec4 disabled{0.7f, 0.7f, 0.7f, 1.f};
   };
+  // How it answers a finger: the tints and the scale it is drawn at while held, in (0, 1].
+  struct Look {
+    Tints tints;
+    float pressedScale = 0.94f;
+  };
 
   Subject<>& OnClick() { return _onClick; }
 
@@ -31,11 +36,12 @@ class Button final : public Component {
   // Own switch, enabled, active, and every group above interactable.
   bool IsInteractable() const;
 
-  const Tints& GetTints() const { return _tints; }
-  void SetTints(const Tints& tints) { _tints = tints; }
+  const Tints& GetTints() const { return _look.tints; }
+  void SetTints(const Tints& tints) { _look.tints = tints; }
   glm::vec4 Tint() const;  // the tint for the current state
-  float PressedScale() const { return _pressedScale; }
+  float PressedScale() const { return _look.pressedScale; }
   void SetPressedScale(float scale);  // in (0, 1]; 1 does not shrink
+  void SetLook(const Look& look);
   bool IsPressed() const { return _pressed; }
 
   Graphic* TargetGraphic() const;  // the graphic on the button's own object
@@ -48,8 +54,7 @@ class Button final : public Component {
   void SetPressed(bool pressed) { _pressed = pressed; }
 
   Subject<> _onClick;
-  Tints _tints;
-  float _pressedScale = 0.94f;
+  Look _look;
   bool _interactable = true;
   bool _pressed = false;
 };
