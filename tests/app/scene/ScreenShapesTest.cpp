@@ -126,7 +126,7 @@ TEST_F(ScreenShapesTest, EveryScreenShowsWholeAndApartOnPhonesTabletsAndWindows)
 
   SignalExt::Fire(Hub::ShowRateUs,
                   RateUsRequest{.IsCalledFromSettings = true, .ShouldTransitionToLobby = false});
-  Step();
+  RunFor(3.f);  // its buttons have popped in
   ASSERT_TRUE(scene.rateUsScreen->IsShown());
   ExpectWholeAndApart("the rate-us panel", {scene.rateUsScreen->Root()});
 }
