@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/scene/PrewarmList.h"
 #include "engine/camera/Camera.h"
@@ -13,6 +14,7 @@
 #include "engine/core/Scene.h"
 #include "engine/input/FloatingJoystick.h"
 #include "engine/render/RenderLook.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "framework/pooling/AutoPooler.h"
 #include "framework/pooling/GenericPooler.h"
@@ -102,7 +104,8 @@ GameScene ComposeGameScene(engine::Scene& scene, const GameContent& content,
       LookRotation(squad.runCamera.lookAt - squad.runCamera.settings.followOffset));
 
   // 5. The joystick, before the steering that reads it; it follows the fingers at the input
-  //    poll and subscribes to nothing.
+  //    poll and subscribes to nothing. The HUD's joystick frame (11) switches it on for the run
+  //    only and keeps its rings between the HUD's bars.
   made.floatingJoystick = &AddOwn<engine::FloatingJoystick>(scene, "Joystick", squad.joystick);
 
   // 6. The squad spawner, before the stage driver: the first stage, built when the driver
@@ -157,7 +160,7 @@ GameScene ComposeGameScene(engine::Scene& scene, const GameContent& content,
   made.screensCanvas = &ScreenBuilder::BuildScreensCanvas(scene);
   engine::SceneObject& canvas = made.screensCanvas->sceneObject();
   made.lobbyScreen = &ScreenBuilder::BuildLobbyScreen(canvas);
-  made.gameScreen = &ScreenBuilder::BuildGameScreen(canvas);
+  made.gameScreen = &ScreenBuilder::BuildGameScreen(canvas, made.floatingJoystick);
   made.winScreen = &ScreenBuilder::BuildWinScreen(canvas);
   made.failScreen = &ScreenBuilder::BuildFailScreen(canvas);
   made.confetti = &ScreenBuilder::BuildConfetti(mainCamera);
@@ -167,11 +170,12 @@ GameScene ComposeGameScene(engine::Scene& scene, const GameContent& content,
   //     hears each signal once they have reacted. The settings panel sits in the lobby's root,
   //     shown with the lobby. The merge hint hears SendSpawnedBodies before the stage's Level
   //     (built later) and hides the lobby's play button while it runs; the steering hint sits
-  //     in the HUD's root, so it swings each time the HUD is shown, until the first touch.
+  //     in the HUD's root, so it swings each time the HUD is shown in the first runs, until
+  //     the player steers.
   //     The debug buttons, only when asked for, lie under the rate-us panel.
   made.settingsPanel = BuildSettingsPanel(*made.lobbyScreen->Root()).panel;
   made.mergeTutorial = &BuildMergeTutorial(canvas, *made.mainCamera, made.lobbyScreen->PlayBtn());
-  made.movingTutorial = &BuildMovingTutorial(*made.gameScreen->Root());
+  made.movingTutorial = &BuildMovingTutorial(*made.gameScreen->Root(), *made.floatingJoystick);
   if (options.debugUi) {
     const DebugButtons debug = BuildDebugButtons(canvas);
     made.forceFailLevelBtn = debug.forceFail;
@@ -181,6 +185,10 @@ GameScene ComposeGameScene(engine::Scene& scene, const GameContent& content,
   // 13. The rate-us panel last, the modal on top of all: on ShowRateUs the fail and win
   //     screens have hidden before it shows itself or, skipping, asks for the lobby.
   made.rateUsScreen = &BuildRateUsScreen(canvas);
+  // Every button on the screens, built by now, answers a press as look.json says.
+  std::vector<engine::Button*> buttons;
+  canvas.GetComponentsInChildren(buttons, /*includeInactive=*/true);
+  for (engine::Button* button : buttons) button->SetLook(content.look.buttons);
 
   // 14. Analytics after everything the player sees and plays: it only listens and reports,
   //     so in each delivery it sees what the game and its screens have made of the signal (on

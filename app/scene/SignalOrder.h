@@ -17,10 +17,10 @@ struct SignalHearers {
 inline constexpr std::array<SignalHearers, 4> kSignalOrder{{
     {"GameStarted",
      {"Merge Logic", "Player Controller", "Camera Priority Change", "Lobby Screen", "Game Screen",
-      "Publisher Analytics", "Game Sounds", "Body", "Stage"}},
+      "Game Screen", "Publisher Analytics", "Game Sounds", "Body", "Stage"}},
     {"LevelComplete",
-     {"Confetti", "Player Controller", "Game Screen", "Win Screen", "Rate Us", "Analytics",
-      "Publisher Analytics", "Game Sounds", "Stage"}},
+     {"Confetti", "Player Controller", "Game Screen", "Game Screen", "Win Screen", "Rate Us",
+      "Analytics", "Publisher Analytics", "Game Sounds", "Stage"}},
     {"LoadLevel", {"Level Controller", "Analytics", "Body"}},
     {"LevelGenerationCompleted",
      {"Merge Logic", "Lobby Screen", "Game Screen", "Game Screen", "Level Progress", "Win Screen",

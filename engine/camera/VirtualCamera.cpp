@@ -1,10 +1,14 @@
 #include "engine/camera/VirtualCamera.h"
 
+#include <algorithm>
+#include <cmath>
+#include <glm/glm.hpp>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/core/EnabledList.h"
+#include "engine/core/Screen.h"
 #include "engine/core/SceneObject.h"
 
 namespace engine {
@@ -29,8 +33,17 @@ void VirtualCamera::SetFieldOfView(float degrees) {
   _settings.fieldOfView = degrees;
 }
 
+float VirtualCamera::ShownFieldOfView() const {
+  const float aspect = Screen::Height() > 0 ? float(Screen::Width()) / float(Screen::Height()) : 1.f;
+  if (!(_settings.framedAspect > 0.f) || aspect >= _settings.framedAspect)
+    return _settings.fieldOfView;
+  const float halfHeight = std::tan(glm::radians(_settings.fieldOfView) * 0.5f);
+  const float widened = glm::degrees(2.f * std::atan(halfHeight * _settings.framedAspect / aspect));
+  return std::min(widened, kWidestFieldOfView);
+}
+
 CameraState VirtualCamera::State() const {
-  return {transform().Position(), transform().Rotation(), _settings.fieldOfView};
+  return {transform().Position(), transform().Rotation(), ShownFieldOfView()};
 }
 
 void VirtualCamera::FollowTargets() {

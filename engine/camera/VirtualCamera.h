@@ -20,6 +20,10 @@ class VirtualCamera final : public Component {
     int priority = 10;
     glm::vec3 followOffset{0.f, 0.f, -10.f};  // world units from the target, in world axes
     float fieldOfView = 60.f;                 // vertical, degrees, in (0, 180)
+    // Above 0: an aspect (width / height) the view was framed for. On a narrower screen the
+    // vertical field widens so the view stays as wide as on that aspect, so a tall phone sees
+    // across what the framing meant it to; on wider screens the field is as set.
+    float framedAspect = 0.f;
   };
 
   VirtualCamera() = default;
@@ -39,8 +43,13 @@ class VirtualCamera final : public Component {
   glm::vec3 FollowOffset() const { return _settings.followOffset; }
   void SetFollowOffset(glm::vec3 offset) { _settings.followOffset = offset; }
 
-  float FieldOfView() const { return _settings.fieldOfView; }
+  float FieldOfView() const { return _settings.fieldOfView; }  // as set
   void SetFieldOfView(float degrees);
+  // The vertical field shown on the current screen: widened on screens narrower than the framed
+  // aspect, at most kWidestFieldOfView.
+  float ShownFieldOfView() const;
+  static constexpr float kWidestFieldOfView = 150.f;
+  float FramedAspect() const { return _settings.framedAspect; }
 
   CameraState State() const;
 

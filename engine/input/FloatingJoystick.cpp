@@ -19,21 +19,33 @@ const Touch* FindTouch(int fingerId) {
   return nullptr;
 }
 
+Screen::Rect OrScreen(Screen::Rect area) {
+  if (area.size.x > 0.f && area.size.y > 0.f) return area;
+  return {{0.f, 0.f}, {float(Screen::Width()), float(Screen::Height())}};
+}
+
 }  // namespace
 
 glm::vec2 FloatingJoystick::Direction() const {
   if (!_held) return Input::Axis();
   const glm::vec2 offset = _handle - _centre;
   const float length = glm::length(offset);
-  const float reach = length / _settings.radius;
+  const float reach = length / Radius();
   if (reach <= _settings.deadZone) return glm::vec2(0.f);
   const float strength = (reach - _settings.deadZone) / (1.f - _settings.deadZone);
   return offset / length * std::min(strength, 1.f);
 }
 
+float FloatingJoystick::Radius() const {
+  if (_settings.radiusOfShortSide <= 0.f) return _settings.radius;
+  const int shortSide = std::min(Screen::Width(), Screen::Height());
+  return std::max(1.f, _settings.radiusOfShortSide * static_cast<float>(shortSide));
+}
+
 void FloatingJoystick::SetRadius(float pixels) {
   Validate(pixels, _settings.deadZone);
   _settings.radius = pixels;
+  _settings.radiusOfShortSide = 0.f;
 }
 
 void FloatingJoystick::SetDeadZone(float fraction) {
@@ -41,10 +53,21 @@ void FloatingJoystick::SetDeadZone(float fraction) {
   _settings.deadZone = fraction;
 }
 
+
+glm::vec2 FloatingJoystick::CentreFor(glm::vec2 point) const {
+  const Screen::Rect area = OrScreen(_settings.showArea);
+  const glm::vec2 low = area.position + Radius();
+  const glm::vec2 high = area.position + area.size - Radius();
+  const glm::vec2 middle = area.position + area.size * 0.5f;
+  glm::vec2 centre;
+  for (int axis = 0; axis < 2; ++axis)
+    centre[axis] = low[axis] <= high[axis] ? std::clamp(point[axis], low[axis], high[axis])
+                                           : middle[axis];
+  return centre;
+}
+
 bool FloatingJoystick::AreaContains(glm::vec2 point) const {
-  Screen::Rect area = _settings.area;
-  if (area.size.x <= 0.f || area.size.y <= 0.f)
-    area = {{0.f, 0.f}, {float(Screen::Width()), float(Screen::Height())}};
+  const Screen::Rect area = OrScreen(_settings.area);
   const glm::vec2 end = area.position + area.size;
   return point.x >= area.position.x && point.y >= area.position.y && point.x < end.x &&
          point.y < end.y;
@@ -54,7 +77,13 @@ void FloatingJoystick::FollowInput() {
   for (FloatingJoystick* joystick : EnabledList<FloatingJoystick>::Items()) joystick->Follow();
 }
 
-void FloatingJoystick::Awake() { Validate(_settings.radius, _settings.deadZone); }
+void FloatingJoystick::Awake() {
+  Validate(_settings.radius, _settings.deadZone);
+  if (!(_settings.radiusOfShortSide >= 0.f && _settings.radiusOfShortSide <= 1.f))
+    throw std::invalid_argument("FloatingJoystick on '" + sceneObject().Name() +
+                                "': the radius's share of the short side must be in [0, 1], got " +
+                                std::to_string(_settings.radiusOfShortSide));
+}
 
 void FloatingJoystick::OnEnable() { EnabledList<FloatingJoystick>::Add(this); }
 
@@ -80,8 +109,8 @@ void FloatingJoystick::Follow() {
   }
   const glm::vec2 offset = finger->position - _centre;
   const float length = glm::length(offset);
-  _handle =
-      length > _settings.radius ? _centre + offset / length * _settings.radius : finger->position;
+  const float radius = Radius();
+  _handle = length > radius ? _centre + offset / length * radius : finger->position;
 }
 
 void FloatingJoystick::Hide() {

@@ -19,6 +19,8 @@ float Canvas::ScaleFactor() const {
   if (width <= 0.f || height <= 0.f || _referenceResolution.x <= 0.f ||
       _referenceResolution.y <= 0.f)
     return 1.f;
+  if (_shortSide)
+    return std::min(width, height) / std::min(_referenceResolution.x, _referenceResolution.y);
   const float match = std::clamp(_match, 0.f, 1.f);
   const float logWidth = std::log2(width / _referenceResolution.x);
   const float logHeight = std::log2(height / _referenceResolution.y);

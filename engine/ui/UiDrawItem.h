@@ -16,8 +16,9 @@ struct UiDrawItem {
   const Graphic* graphic = nullptr;
   const Image* image = nullptr;  // set for images
   const Label* label = nullptr;  // set for labels
-  UiRect::Rect screenRect;       // pixels, origin bottom-left
-  glm::vec2 scale{1.f};          // screen pixels per canvas unit of the element's frame
+  UiRect::Rect screenRect;       // where it is drawn: pixels, origin bottom-left
+  UiRect::Rect hitRect;          // where it is hit: the same, but for a pressed button's squeeze
+  glm::vec2 scale{1.f};          // screen pixels per canvas unit of the element as drawn
   glm::vec4 color{1.f};          // colour x button tint, alpha x the groups' alpha
   ImageShape shape = ImageShape::Solid;
   float cornerRadius = 0.f;  // pixels, rounded rectangles

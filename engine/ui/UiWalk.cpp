@@ -36,14 +36,38 @@ glm::vec4 TintOf(const Graphic& graphic) {
   return button && button->TargetGraphic() == &graphic ? button->Tint() : glm::vec4(1.f);
 }
 
-void Emit(Pass& pass, const Graphic& graphic, const UiRect::Frame& frame,
-          const UiGroup::State& group) {
-  UiDrawItem item;
-  item.graphic = &graphic;
+UiRect::Rect ScreenRectOf(const UiRect::Frame& frame) {
   const glm::vec2 a = frame.toScreen.Apply(frame.rect.min);
   const glm::vec2 b = frame.toScreen.Apply(frame.rect.max);
+  return {glm::min(a, b), glm::max(a, b)};
+}
+
+// `inner` first, then `outer`.
+UiRect::Mapping Then(const UiRect::Mapping& inner, const UiRect::Mapping& outer) {
+  return {outer.scale * inner.scale, outer.offset + outer.scale * inner.offset};
+}
+
+// A pressed button is drawn shrunk about its centre, with all that lies on it; where it is hit
+// stays put, so a finger at its edge still releases on it.
+UiRect::Mapping PressOf(const SceneObject& object, const UiRect::Frame& frame,
+                        const UiRect::Mapping& above) {
+  const Button* button = object.GetComponent<Button>();
+  if (!button || !button->IsPressed() || button->PressedScale() == 1.f) return above;
+  const UiRect::Rect rect = ScreenRectOf(frame);
+  const glm::vec2 centre = (rect.min + rect.max) * 0.5f;
+  const float scale = button->PressedScale();
+  return Then({glm::vec2(scale), centre * (1.f - scale)}, above);
+}
+
+void Emit(Pass& pass, const Graphic& graphic, const UiRect::Frame& frame,
+          const UiGroup::State& group, const UiRect::Mapping& press) {
+  UiDrawItem item;
+  item.graphic = &graphic;
+  item.hitRect = ScreenRectOf(frame);
+  const glm::vec2 a = press.Apply(item.hitRect.min);
+  const glm::vec2 b = press.Apply(item.hitRect.max);
   item.screenRect = {glm::min(a, b), glm::max(a, b)};
-  item.scale = glm::abs(frame.toScreen.scale);
+  item.scale = glm::abs(frame.toScreen.scale * press.scale);
   item.color = graphic.Color() * TintOf(graphic);
   item.color.a *= group.alpha;
   item.canvasOrder = pass.canvasOrder;
@@ -67,7 +91,7 @@ void Emit(Pass& pass, const Graphic& graphic, const UiRect::Frame& frame,
 }
 
 void Visit(Pass& pass, const SceneObject& object, const UiRect::Frame& parentFrame,
-           const UiGroup::State& parentGroup) {
+           const UiGroup::State& parentGroup, const UiRect::Mapping& parentPress) {
   if (!object.ActiveSelf()) return;
   const UiGroup::State group = Combine(parentGroup, object);
   UiRect::Frame frame = parentFrame;
@@ -76,10 +100,12 @@ void Visit(Pass& pass, const SceneObject& object, const UiRect::Frame& parentFra
     frame = canvas->ComputeFrame();
   else if (rect)
     frame = rect->ComputeFrameIn(parentFrame);
+  const UiRect::Mapping press = rect ? PressOf(object, frame, parentPress) : parentPress;
   if (const Graphic* graphic = object.GetComponent<Graphic>();
       graphic && graphic->Enabled() && rect)
-    Emit(pass, *graphic, frame, group);
-  for (int i = 0; i < object.ChildCount(); ++i) Visit(pass, object.Child(i), frame, group);
+    Emit(pass, *graphic, frame, group, press);
+  for (int i = 0; i < object.ChildCount(); ++i)
+    Visit(pass, object.Child(i), frame, group, press);
 }
 
 bool IsNested(const Canvas& canvas) {
@@ -105,13 +131,13 @@ void UiWalk::Build(std::vector<UiDrawItem>& items) {
     const SceneObject& root = canvas->sceneObject();
     if (!root.ActiveInHierarchy()) continue;
     pass.canvasOrder = canvas->SortOrder();
-    Visit(pass, root, canvas->ComputeFrame(), GroupsAbove(root));
+    Visit(pass, root, canvas->ComputeFrame(), GroupsAbove(root), UiRect::Mapping{});
   }
 }
 
 const UiDrawItem* UiWalk::HitTest(std::span<const UiDrawItem> items, glm::vec2 point) {
   for (auto it = items.rbegin(); it != items.rend(); ++it)
-    if (it->hitTarget && it->screenRect.Contains(point)) return &*it;
+    if (it->hitTarget && it->hitRect.Contains(point)) return &*it;
   return nullptr;
 }
 

@@ -18,7 +18,7 @@ class UiWalk {
   // allocates nothing.
   static void Build(std::vector<UiDrawItem>& items);
 
-  // The topmost hit target whose screen rectangle contains `point` (pixels), whatever its alpha;
+  // The topmost hit target whose hit rectangle contains `point` (pixels), whatever its alpha;
   // nullptr if none.
   static const UiDrawItem* HitTest(std::span<const UiDrawItem> items, glm::vec2 point);
 };

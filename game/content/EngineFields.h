@@ -90,8 +90,9 @@ struct Fields<engine::RigidbodySettings> {
 template <>
 struct Fields<engine::FloatingJoystick::Settings> {
   static void Describe(FieldReader& r, engine::FloatingJoystick::Settings& d) {
-    r.Optional("radius", d.radius,
-               AboveAndAtMost(0, 1000).Because("pixels of the 1080-wide canvas"));
+    r.Optional("radius", d.radius, AboveAndAtMost(0, 1000).Because("screen pixels"));
+    r.Optional("radiusOfShortSide", d.radiusOfShortSide,
+               Between(0, 1).Because("a share of the screen's short side; 0 keeps the radius"));
     r.Optional("deadZone", d.deadZone, AtLeastAndBelow(0, 1));
   }
 };

@@ -8,6 +8,7 @@
 #include "engine/input/FloatingJoystick.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/content/BodyEffectsDef.h"
+#include "game/content/CameraFraming.h"
 #include "game/content/ColliderDef.h"
 #include "game/content/LookDef.h"
 #include "game/content/SquadTuningDef.h"
@@ -22,7 +23,7 @@ struct BodyModelDef {
 // The camera that follows the running body. The game sets its priority (0 in the lobby, 3
 // in the run), so content gives only where it looks from.
 struct RunCameraDef {
-  engine::VirtualCamera::Settings settings{.priority = 0};  // followOffset, fieldOfView
+  engine::VirtualCamera::Settings settings{.priority = 0, .framedAspect = kContentCameraAspect};  // followOffset, fieldOfView
   glm::vec3 lookAt{0.f, 1.f, 4.f};  // the point it aims at, from the body, world axes
 };
 

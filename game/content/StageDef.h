@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/camera/VirtualCamera.h"
+#include "game/content/CameraFraming.h"
 
 // A stage's ground: it starts at z = 0 and runs along +Z; x = 0 is its middle. World units.
 struct TrackDef {
@@ -22,7 +23,7 @@ struct PlaceDef {
 // The lobby's camera. Its priority must lie between the run camera's two (0 and 3) for the
 // switch between them to show.
 struct LobbyCameraDef {
-  engine::VirtualCamera::Settings settings{.priority = 1};  // priority, fieldOfView
+  engine::VirtualCamera::Settings settings{.priority = 1, .framedAspect = kContentCameraAspect};  // priority, fieldOfView
   glm::vec3 position{0.f, 7.f, -5.f};
   glm::vec3 lookAt{0.f, 0.f, 3.f};
 };

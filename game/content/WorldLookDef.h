@@ -3,10 +3,11 @@
 #include <glm/glm.hpp>
 
 #include "engine/render/RenderLook.h"
+#include "engine/ui/Button.h"
 
 // How the world is lit and what lies behind it (content/look.json): the sun, the ambient
-// light from sky and ground, the sky's colours, fog, the ground and shadows. Colours linear RGBA as
-// read; the renderer takes their RGB.
+// light from sky and ground, the sky's colours, fog, the ground and shadows; and how the
+// screens' buttons answer a press. Colours linear RGBA as read; the renderer takes their RGB.
 
 struct LightDef {
   glm::vec3 direction{-0.35f, -1.f, 0.45f};  // the way the light travels; not zero
@@ -49,6 +50,7 @@ struct WorldLookDef {
   FogDef fog;
   GroundDef ground;
   ShadowsDef shadows;
+  engine::Button::Look buttons;  // every button on the screens
 };
 
 inline engine::RenderLookSettings ToRenderLook(const WorldLookDef& d) {

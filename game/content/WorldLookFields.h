@@ -56,6 +56,16 @@ struct Fields<ShadowsDef> {
 };
 
 template <>
+struct Fields<engine::Button::Look> {
+  static void Describe(FieldReader& r, engine::Button::Look& d) {
+    r.Optional("pressedScale", d.pressedScale,
+               AboveAndAtMost(0, 1).Because("the held button's size against its own"));
+    r.Optional("pressedTint", d.tints.pressed);
+    r.Optional("disabledTint", d.tints.disabled);
+  }
+};
+
+template <>
 struct Fields<WorldLookDef> {
   static void Describe(FieldReader& r, WorldLookDef& d) {
     r.Required("light", d.light);
@@ -64,5 +74,6 @@ struct Fields<WorldLookDef> {
     r.Optional("fog", d.fog);
     r.Optional("ground", d.ground);
     r.Optional("shadows", d.shadows);
+    r.Optional("buttons", d.buttons);
   }
 };

@@ -70,7 +70,7 @@ void GameSounds::HearRun() {
         signal->Subscribe([this, sound](const auto&...) { Play(sound); }).AddTo(token);
   };
   const auto entrance = [](GateCorp& gate) {
-    return gate.gateEntrance ? &gate.gateEntrance->Triggered : nullptr;
+    return gate.GateEntrance() ? &gate.GateEntrance()->Triggered : nullptr;
   };
   hear(_powerGates, &SoundsDef::powerGate, entrance);
   hear(_speedGates, &SoundsDef::speedGate, entrance);

@@ -83,8 +83,8 @@ void UiDrawer::DrawLabel(ImDrawList& list, const UiDrawItem& item, const UiFonts
 
 void UiDrawer::DrawJoystick(ImDrawList& list, const FloatingJoystick& joystick,
                             float screenHeight) {
-  const ImVec2 centre = ToIm(joystick.Centre(), screenHeight);
-  const ImVec2 handle = ToIm(joystick.HandlePosition(), screenHeight);
+  const ImVec2 centre = ToIm(joystick.ShownCentre(), screenHeight);
+  const ImVec2 handle = ToIm(joystick.ShownHandle(), screenHeight);
   const float radius = joystick.Radius();
   // See-through, so the runner under the finger stays in sight.
   list.AddCircleFilled(centre, radius, Pack({0.f, 0.f, 0.f, 0.12f}));

@@ -2,6 +2,7 @@
 
 namespace engine {
 class Canvas;
+class FloatingJoystick;
 class Scene;
 class SceneObject;
 }  // namespace engine
@@ -20,13 +21,15 @@ class WinScreen;
 // ones. Layout numbers are named per screen, at the top of its builder's file.
 namespace ScreenBuilder {
 
-// The canvas the screens are drawn on, matching the reference width (portrait phones).
+// The canvas the screens are drawn on, scaled by the short side (any phone, tablet or window).
 engine::Canvas& BuildScreensCanvas(engine::Scene& scene);
 
 // Level label, wallet, play button; the touch blocker lies over the lobby, under what follows.
 LobbyScreen& BuildLobbyScreen(engine::SceneObject& canvas);
-// Level label, wallet, level progress bar, speed and fever gauge.
-GameScreen& BuildGameScreen(engine::SceneObject& canvas);
+// Level label, wallet, level progress bar, speed and fever gauge; with a joystick, the frame
+// that shows it during the run between the bars (JoystickFrame).
+GameScreen& BuildGameScreen(engine::SceneObject& canvas,
+                            engine::FloatingJoystick* joystick = nullptr);
 // Title, reward, continue, its own wallet, and the coins flying from the reward to it.
 WinScreen& BuildWinScreen(engine::SceneObject& canvas);
 // Title, restart, back to the lobby.

@@ -17,7 +17,8 @@ namespace {
 // the count-up and bring back the lobby of the stage just won, its squad hidden and the level
 // counter already past it.
 namespace WinLayout {
-const UiPlacement kTitle = UiPlacement::At({0.5f, 0.5f}, {0.f, 430.f}, {1000.f, 140.f});
+// Low enough to stay under the wallet on a landscape screen, 1080 units tall.
+const UiPlacement kTitle = UiPlacement::At({0.5f, 0.5f}, {0.f, 280.f}, {1000.f, 140.f});
 constexpr float kTitleFontSize = 88.f;
 const UiPlacement kRewardCoin = UiPlacement::At({0.5f, 0.5f}, {-130.f, 120.f}, {150.f, 150.f});
 const UiPlacement kRewardValue = UiPlacement::At({0.5f, 0.5f}, {100.f, 120.f}, {300.f, 150.f});

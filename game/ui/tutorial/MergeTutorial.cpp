@@ -16,7 +16,7 @@
 #include "game/player/PlayerBody.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/ui/look/UiPoint.h"
-#include "game/ui/tutorial/Swing.h"
+#include "game/ui/tutorial/DragHint.h"
 
 namespace {
 constexpr int kHintLevel = 0;
@@ -68,7 +68,7 @@ void MergeTutorial::EnableTutorial() {
 
   _firstPos = _fingerPoints[0]->transform().LocalPosition();
   _secondPos = _fingerPoints[1]->transform().LocalPosition();
-  pointer->transform().SetLocalPosition(_firstPos);
+  ShowFinger();
   _running = true;
   UpdateSystemExt::StartUpdate(*this);
 }
@@ -90,9 +90,12 @@ void MergeTutorial::PlaceMarker(engine::Image& marker, const engine::Transform& 
   marker.transform().SetLocalPosition(local);
 }
 
-void MergeTutorial::OnSystemUpdate(float) {
-  pointer->transform().SetLocalPosition(
-      SwingPosition(_firstPos, _secondPos, engine::Time::GameTime(), speed));
+void MergeTutorial::OnSystemUpdate(float) { ShowFinger(); }
+
+void MergeTutorial::ShowFinger() {
+  const DragHint::Pose pose = DragHint::At(engine::Time::GameTime());
+  pointer->transform().SetLocalPosition(_firstPos + (_secondPos - _firstPos) * pose.along);
+  pointer->transform().SetLocalScale({pose.scale, pose.scale, 1.f});
 }
 
 void MergeTutorial::OnDisable() { UpdateSystemExt::StopUpdate(*this); }

@@ -20,8 +20,9 @@ class Transform;
 class PlayerBody;
 
 // The merge hint of the very first level: when the lobby of level index 0 holds exactly three
-// bodies, a finger slides between overlay markers shown beside the first two bodies and the play
-// button is hidden, until any of the three gains a level (a merge). Subscribes when created, for
+// bodies, a finger shows the drag between overlay markers beside the first two bodies (it
+// presses on the first, drags it onto the second and lifts, round after round: DragHint) and the
+// play button is hidden, until any of the three gains a level (a merge). Subscribes when created, for
 // its lifetime (_ltt); to the three bodies for the hint's.
 class MergeTutorial final : public engine::Component, public IUpdatable {
  public:
@@ -47,7 +48,6 @@ class MergeTutorial final : public engine::Component, public IUpdatable {
         fingerPath(std::move(wiring.fingerPath)),
         _fingerPoints(std::move(wiring.fingerPoints)) {}
 
-  float speed = 5.f;                        // swing rate
   engine::DestroyNotifier* _ltt = nullptr;  // its own object's token when left unset
 
   engine::SceneObject* TutorialRoot() const { return tutorialRoot; }
@@ -67,6 +67,7 @@ class MergeTutorial final : public engine::Component, public IUpdatable {
  private:
   void OnBodiesSpawned(const std::vector<PlayerBody*>& bodies);
   void PlaceMarker(engine::Image& marker, const engine::Transform& point) const;
+  void ShowFinger();  // where the round of the drag has it now
 
   engine::Camera* MainCamera;
   engine::SceneObject* tutorialRoot;

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <glm/glm.hpp>
 
-// The hints' back-and-forth: a ping-pong of engine time x speed over a length of 1, so the
+// The steering hint's back-and-forth: a ping-pong of engine time x speed over a length of 1, so the
 // pointer crosses from one end to the other in 1 / speed seconds. The phase follows the engine
 // clock, not the moment a hint started.
 inline float SwingPhase(float engineTime, float speed) {

@@ -3,6 +3,7 @@
 namespace engine {
 class Button;
 class Camera;
+class FloatingJoystick;
 class SceneObject;
 }  // namespace engine
 
@@ -16,5 +17,7 @@ MergeTutorial& BuildMergeTutorial(engine::SceneObject& canvas, engine::Camera& m
                                   engine::Button* startButton);
 
 // Builds the steering hint under `parent` (an object covering the screen that is switched on
-// when the hint is due): a track across the lower screen and a finger swinging along it.
-MovingTutorial& BuildMovingTutorial(engine::SceneObject& parent);
+// when the hint may be due): a track low in the safe area, under the runner, and a finger
+// swinging along it until `joystick` steers.
+MovingTutorial& BuildMovingTutorial(engine::SceneObject& parent,
+                                    const engine::FloatingJoystick& joystick);

@@ -11,6 +11,8 @@
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Application.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "framework/pooling/GenericPooler.h"
 #include "game/levels/Level.h"
 #include "game/levels/LevelData.h"
@@ -86,6 +88,25 @@ TEST_F(GameSceneTest, TheRunCameraWaitsInTheLobbyAndTheBrainShowsTheLiveCamera) 
   EXPECT_EQ(scene.floatingJoystick->DeadZone(), game->Content().squad.joystick.deadZone);
   EXPECT_FALSE(engine::Application::MultiTouchEnabled());
   EXPECT_EQ(engine::Application::TargetFrameRate(), 60);
+}
+
+// Every button of the screens, the hidden ones too, answers a press as look.json says.
+TEST_F(GameSceneTest, EveryScreenButtonTakesThePressLookOfTheContent) {
+  ContentCopy copy{KNOCKLINE_CONTENT_DIR};
+  copy.Edit("look.json", [](nlohmann::json& j) {
+    j["buttons"] = {{"pressedScale", 0.8}, {"pressedTint", "#808080"}};
+  });
+  StartGame({0}, 1, copy.Folder());
+  std::vector<engine::Button*> buttons;
+  game->Scene().screensCanvas->sceneObject().GetComponentsInChildren(buttons, true);
+  ASSERT_GE(buttons.size(), 6u);
+  const engine::Button::Look& look = game->Content().look.buttons;
+  EXPECT_FLOAT_EQ(look.pressedScale, 0.8f);
+  for (const engine::Button* button : buttons) {
+    EXPECT_FLOAT_EQ(button->PressedScale(), 0.8f) << button->sceneObject().Name();
+    EXPECT_EQ(button->GetTints().pressed, look.tints.pressed) << button->sceneObject().Name();
+    EXPECT_EQ(button->GetTints().disabled, engine::Button::Tints{}.disabled);
+  }
 }
 
 TEST_F(GameSceneTest, ThePoolsAreFilledBeforeTheFirstStageForEveryStage) {

@@ -148,7 +148,8 @@ TEST_F(SettingsAndRateUsTest, ANewPlayersFirstLobbyHidesPlayUntilTheFirstMerge) 
   EXPECT_THAT(PlayerProfile::Bodies(), SizeIs(2));
 }
 
-TEST_F(SettingsAndRateUsTest, TheSteeringHintShowsWithTheRunUntilTheFirstTouch) {
+// The hint comes with the run and stays through a touch until the thumb steers.
+TEST_F(SettingsAndRateUsTest, TheSteeringHintShowsWithTheRunUntilThePlayerSteers) {
   Start({1, 0}, 1);
   const engine::SceneObject& hint = *game->Scene().movingTutorial->TutorialRoot();
   EXPECT_FALSE(hint.ActiveInHierarchy());
@@ -160,6 +161,9 @@ TEST_F(SettingsAndRateUsTest, TheSteeringHintShowsWithTheRunUntilTheFirstTouch) 
   Step(2);
   EXPECT_TRUE(hint.ActiveInHierarchy());
   FingerDown();
+  Step(2);
+  EXPECT_TRUE(hint.ActiveInHierarchy()) << "a thumb resting is not a steer";
+  FingerMove({JoystickRadius(), 0.f});
   Step();
   EXPECT_FALSE(hint.ActiveInHierarchy());
   EXPECT_TRUE(Strongest().IsMoving());

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <glm/glm.hpp>
 #include <stdexcept>
 #include <string>
 
@@ -8,6 +10,7 @@
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Screen.h"
 #include "tests/support/CleanStartTest.h"
 
 namespace {
@@ -184,6 +187,36 @@ TEST_F(CameraBrainTest, ReEnabledBrainCutsAndBadSetupIsNamed) {
         << e.what();
   }
   EXPECT_THROW(MakeVirtual("Bad Lens", {}, {.fieldOfView = 0.f}), std::invalid_argument);
+}
+
+// A view framed for a 9:16 phone keeps its width on taller phones, where the vertical field
+// widens, and stays as framed on wider screens; the shown camera takes the widened field.
+TEST_F(CameraBrainTest, AViewFramedForAnAspectKeepsItsWidthOnNarrowerScreens) {
+  VirtualCamera& framed = MakeVirtual(
+      "Framed", {0.f, 5.f, 0.f}, {.priority = 5, .fieldOfView = 60.f, .framedAspect = 9.f / 16.f});
+  const auto halfWidth = [](float fieldOfView, float aspect) {
+    return std::tan(glm::radians(fieldOfView) * 0.5f) * aspect;
+  };
+  struct Case {
+    int width, height;
+    bool widened;
+  };
+  for (const Case c : {Case{1080, 1920, false}, Case{540, 960, false}, Case{1080, 2340, true},
+                       Case{1080, 2520, true}, Case{1536, 2048, false}, Case{1280, 720, false}}) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+    engine::Screen::SetSize(c.width, c.height);
+    Frame();
+    const float aspect = float(c.width) / float(c.height);
+    const float shown = framed.ShownFieldOfView();
+    EXPECT_FLOAT_EQ(camera->FieldOfView(), shown);
+    if (c.widened) {
+      EXPECT_GT(shown, 60.f);
+      EXPECT_NEAR(halfWidth(shown, aspect), halfWidth(60.f, 9.f / 16.f), 1e-4f);
+    } else {
+      EXPECT_EQ(shown, 60.f);
+    }
+  }
+  EXPECT_EQ(lobby->ShownFieldOfView(), 40.f) << "not framed for an aspect: as set";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Screen.h"
 #include "engine/input/FloatingJoystick.h"
 #include "engine/input/Input.h"
 #include "tests/support/CleanStartTest.h"
@@ -166,6 +167,59 @@ TEST_F(FloatingJoystickTest, BadSettingsAreRefusedNamingTheObject) {
   EXPECT_THROW(stick.SetRadius(-5.f), std::invalid_argument);
   EXPECT_FLOAT_EQ(stick.DeadZone(), 0.2f);
   EXPECT_FLOAT_EQ(stick.Radius(), 100.f);
+}
+
+// Sized by the short side, the joystick takes the same share of a small phone, a tablet and a
+// landscape window, and follows the screen when it changes.
+TEST_F(FloatingJoystickTest, ARadiusOfTheShortSideFollowsTheScreen) {
+  FloatingJoystick& stick = Make({.radius = 100.f, .radiusOfShortSide = 0.125f});
+  struct Case {
+    int width, height;
+    float radius;
+  };
+  for (const Case& c : {Case{1080, 1920, 135.f}, Case{540, 960, 67.5f}, Case{1536, 2048, 192.f},
+                        Case{1280, 720, 90.f}}) {
+    engine::Screen::SetSize(c.width, c.height);
+    EXPECT_FLOAT_EQ(stick.Radius(), c.radius) << c.width << "x" << c.height;
+  }
+  Input::InjectPointerDown({300.f, 300.f});
+  Frame();
+  Input::InjectPointerMove({300.f + 90.f, 300.f});
+  Frame();
+  EXPECT_FLOAT_EQ(stick.Direction().x, 1.f) << "a full push is one radius of this screen";
+  EXPECT_THROW(Make({.radiusOfShortSide = 1.5f}), std::invalid_argument);
+  stick.SetRadius(100.f);  // fixed pixels again
+  EXPECT_FLOAT_EQ(stick.Radius(), 100.f);
+}
+
+// Drawn whole inside its show area, the ring keeps clear of what lies around it, while the
+// direction is still read from where the finger went down: a thumb down near the edge does not
+// push by itself.
+TEST_F(FloatingJoystickTest, TheRingIsShownInsideItsShowAreaWhereverTheFingerGoesDown) {
+  FloatingJoystick& stick = Make({.showArea = {{0.f, 300.f}, {1080.f, 1300.f}}, .radius = 100.f});
+  struct Case {
+    glm::vec2 down, shown;
+  };
+  const Case cases[] = {{{540.f, 800.f}, {540.f, 800.f}},    // well inside: where it went down
+                        {{540.f, 320.f}, {540.f, 400.f}},    // near the bottom: raised
+                        {{20.f, 1590.f}, {100.f, 1500.f}},   // a corner: moved in both ways
+                        {{540.f, 100.f}, {540.f, 400.f}}};   // below the area: raised into it
+  for (const Case& c : cases) {
+    Input::InjectPointerDown(c.down);
+    Frame();
+    EXPECT_EQ(stick.ShownCentre(), c.shown) << c.down.x << ", " << c.down.y;
+    EXPECT_EQ(stick.Direction(), glm::vec2(0.f));
+    Input::InjectPointerMove(c.down + glm::vec2(60.f, 0.f));
+    Frame();
+    EXPECT_EQ(stick.ShownHandle(), c.shown + glm::vec2(60.f, 0.f));
+    EXPECT_GT(stick.Direction().x, 0.f);
+    Input::InjectPointerUp(c.down);
+    Frame();
+  }
+  stick.SetShowArea({{0.f, 300.f}, {1080.f, 150.f}});  // lower than the ring: on its middle line
+  Input::InjectPointerDown({540.f, 800.f});
+  Frame();
+  EXPECT_EQ(stick.ShownCentre(), glm::vec2(540.f, 375.f));
 }
 
 }  // namespace

@@ -50,6 +50,28 @@ TEST_F(UiRectTest, CanvasScalesFromThePortraitReference) {
   }
 }
 
+TEST_F(UiRectTest, CanvasScaledByTheShortSideFitsEitherWayUp) {
+  struct Case {
+    int width, height;
+    float scale;
+    glm::vec2 size;  // canvas units
+  };
+  const Case cases[] = {{1080, 1920, 1.f, {1080.f, 1920.f}},
+                        {540, 960, 0.5f, {1080.f, 1920.f}},
+                        {1080, 2520, 1.f, {1080.f, 2520.f}},
+                        {1536, 2048, 1536.f / 1080.f, {1080.f, 1440.f}},
+                        {1280, 720, 720.f / 1080.f, {1920.f, 1080.f}}};
+  MakeCanvas();
+  canvas->SetMatchWidthOrHeight(1.f);  // ignored while scaling by the short side
+  canvas->SetScaleByShortSide(true);
+  for (const Case& c : cases) {
+    engine::Screen::SetSize(c.width, c.height);
+    EXPECT_NEAR(canvas->ScaleFactor(), c.scale, 1e-5f) << c.width << "x" << c.height;
+    EXPECT_NEAR(canvas->Size().x, c.size.x, 1e-2f) << c.width << "x" << c.height;
+    EXPECT_NEAR(canvas->Size().y, c.size.y, 1e-2f) << c.width << "x" << c.height;
+  }
+}
+
 TEST_F(UiRectTest, AnchorsPivotAndPositionPlaceTheRectangle) {
   engine::Screen::SetSize(540, 960);  // scale 0.5: canvas units are two pixels each
   engine::SceneObject& root = MakeCanvas();

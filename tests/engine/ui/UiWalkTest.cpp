@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/core/Scene.h"
+#include "engine/core/Subscription.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/HorizontalLayout.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/UiEventSystem.h"
 #include "engine/ui/UiGroup.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiWalk.h"
@@ -192,6 +195,72 @@ TEST_F(UiWalkTest, LabelsWithoutTextAreNotDrawnAndASteadyWalkAllocatesNothing) {
   EXPECT_EQ(testsupport::AllocationsDuring([&] { UiWalk::Build(items); }), 0u);
   EXPECT_TRUE(items.back().visible);
   EXPECT_EQ(items.back().label, &label);
+}
+
+}  // namespace
+
+namespace {
+
+// A held button looks pressed: it and what lies on it are drawn shrunk about its centre and
+// tinted, yet a finger at its edge, outside the drawn plate, is still on it.
+TEST_F(UiWalkTest, APressedButtonShrinksWithItsCaptionButIsHitWhereItStands) {
+  engine::SceneObject& canvas = MakeCanvas("Canvas", 0);
+  engine::SceneObject& plate = MakeImage(canvas, "Plate", {400.f, 200.f});
+  engine::SceneObject& caption = MakeImage(plate, "Caption", {200.f, 100.f});
+  auto& button = plate.AddComponent<engine::Button>();
+  button.SetPressedScale(0.9f);
+  const std::vector<UiDrawItem> idle = Walk();
+
+  engine::UiEventSystem::Process({.down = true, .held = true, .position = {540.f, 960.f}});
+  ASSERT_TRUE(button.IsPressed());
+  const std::vector<UiDrawItem> held = Walk();
+  for (const engine::SceneObject* piece : {&plate, &caption}) {
+    SCOPED_TRACE(piece->Name());
+    const UiDrawItem& before = ItemOf(idle, *piece);
+    const UiDrawItem& now = ItemOf(held, *piece);
+    EXPECT_EQ(now.hitRect.min, before.screenRect.min);
+    EXPECT_EQ(now.hitRect.max, before.screenRect.max);
+    EXPECT_NEAR(now.screenRect.Size().x, before.screenRect.Size().x * 0.9f, 1e-3f);
+    EXPECT_NEAR(now.screenRect.Size().y, before.screenRect.Size().y * 0.9f, 1e-3f);
+    EXPECT_NEAR(now.scale.x, before.scale.x * 0.9f, 1e-5f);
+    const glm::vec2 centre = (now.screenRect.min + now.screenRect.max) * 0.5f;
+    EXPECT_NEAR(centre.x, 540.f, 1e-3f);
+    EXPECT_NEAR(centre.y, 960.f, 1e-3f);
+  }
+  EXPECT_EQ(ItemOf(held, plate).color, button.GetTints().pressed);
+  const glm::vec2 edge{540.f + 198.f, 960.f};  // inside the plate, outside its shrunk drawing
+  EXPECT_FALSE(ItemOf(held, plate).screenRect.Contains(edge));
+  int clicks = 0;
+  const engine::Subscription counting = button.OnClick().Subscribe([&clicks] { ++clicks; });
+  engine::UiEventSystem::Process({.up = true, .position = edge});
+  EXPECT_EQ(clicks, 1);
+  EXPECT_THROW(button.SetPressedScale(0.f), std::invalid_argument);
+}
+
+// A spent button is dimmed but stays opaque, and one under a group that does not take touches
+// yet (a screen fading in) keeps its own colour: neither shows the world through it.
+TEST_F(UiWalkTest, ButtonsNeverTurnSeeThroughOnTheirOwn) {
+  engine::SceneObject& canvas = MakeCanvas("Canvas", 0);
+  engine::SceneObject& panel = MakeImage(canvas, "Panel");
+  auto& group = panel.AddComponent<engine::UiGroup>();
+  engine::SceneObject& press = MakeImage(panel, "Button");
+  auto& button = press.AddComponent<engine::Button>();
+  struct Case {
+    const char* name;
+    bool buttonOn, groupInteractable;
+    glm::vec4 tint;
+  };
+  const Case cases[] = {{"spent", false, true, button.GetTints().disabled},
+                        {"screen fading in", true, false, button.GetTints().normal},
+                        {"ready", true, true, button.GetTints().normal}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    button.SetInteractable(c.buttonOn);
+    group.SetInteractable(c.groupInteractable);
+    const glm::vec4 color = ItemOf(Walk(), press).color;
+    EXPECT_EQ(color, c.tint);
+    EXPECT_FLOAT_EQ(color.a, 1.f);
+  }
 }
 
 }  // namespace

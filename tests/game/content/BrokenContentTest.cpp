@@ -304,11 +304,14 @@ const std::vector<BrokenCase> kCases = {
          j["fog"]["start"] = 80;
          j["fog"]["end"] = 50;
          j["shadows"]["strength"] = 2;
+         j["buttons"]["pressedScale"] = 0;
        });
      },
      {{"look.json", "/light/colour",
        "unknown key (the keys here are: direction, color, intensity)"},
       {"look.json", "/shadows/strength", "must be from 0 to 1, not 2"},
+      {"look.json", "/buttons/pressedScale",
+       "must be above 0 and at most 1 (the held button's size against its own), not 0"},
       {"look.json", "/light/direction", "a light needs a direction: [0, 0, 0] points nowhere"},
       {"look.json", "/fog/end", "must lie beyond fog.start (80)"}}},
     {"SeveralProblemsAtOnce",

@@ -3,12 +3,14 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Subscription.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/UiWalk.h"
 #include "framework/signals/Hub.h"
 #include "framework/signals/SignalExt.h"
 #include "game/levels/LevelData.h"
@@ -89,6 +91,26 @@ TEST_F(WinScreenTest, ContinueCountsUpOnceAndLoadLevelFollowsHalfASecondAfterThe
   EXPECT_EQ(published[0].rfind("LoadLevel@", 0), 0u);
   EXPECT_NEAR(std::stof(published[0].substr(10)) - countUpEnd, 0.5f, 0.02f);
   EXPECT_EQ(win->CoinFX()->SpawnedCoins(), 20) << "one flight only";
+}
+
+// Spent, the continue button is dimmed but stays as solid as the screen around it while the
+// coins fly: the fallen runner does not show through it.
+TEST_F(WinScreenTest, AfterContinueTheButtonStaysSolidWhileTheCoinsFly) {
+  Win(50, 1000);
+  RunFor(1.2f);  // shown and faded in
+  Press(*win->ContinueBtn());
+  ASSERT_FALSE(win->ContinueBtn()->Interactable());
+  RunFor(0.3f);
+  std::vector<engine::UiDrawItem> items;
+  engine::UiWalk::Build(items);
+  int pieces = 0;
+  for (const engine::UiDrawItem& item : items)
+    if (item.graphic->transform().IsChildOf(win->ContinueBtn()->transform()) &&
+        item.graphic->sceneObject().Name() != "Shine") {
+      ++pieces;
+      EXPECT_FLOAT_EQ(item.color.a, 1.f) << item.graphic->sceneObject().Name();
+    }
+  EXPECT_EQ(pieces, 2) << "the plate and its caption";
 }
 
 TEST_F(WinScreenTest, ARewardOfZeroStillCountsUpAndLoadsTheNextLevel) {

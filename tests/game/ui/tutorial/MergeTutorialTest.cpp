@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 #include <vector>
@@ -15,7 +16,7 @@
 #include "game/ui/look/UiPlacement.h"
 #include "game/ui/look/UiPoint.h"
 #include "game/ui/tutorial/MergeTutorial.h"
-#include "game/ui/tutorial/Swing.h"
+#include "game/ui/tutorial/DragHint.h"
 #include "game/ui/tutorial/TutorialBuilder.h"
 #include "tests/game/ui/UiPieceTest.h"
 
@@ -101,7 +102,10 @@ TEST_F(MergeTutorialTest, OnlyTheFirstLevelWithExactlyThreeBodiesShowsTheHint) {
   }
 }
 
-TEST_F(MergeTutorialTest, TheFingerSwingsBetweenMarkersBesideTheFirstTwoBodies) {
+// The finger shows a drag, not a swing: it comes down on the marker beside the first body,
+// moves along the line onto the one beside the second pressed all the way, lifts there and
+// starts again from the first.
+TEST_F(MergeTutorialTest, TheFingerPressesOnTheFirstBodyDragsItOntoTheSecondAndLifts) {
   Spawn(0, 3);
   ExpectNear(MarkerOnScreen(0), Expected(0));
   ExpectNear(MarkerOnScreen(1), Expected(1));
@@ -110,16 +114,36 @@ TEST_F(MergeTutorialTest, TheFingerSwingsBetweenMarkersBesideTheFirstTwoBodies) 
   EXPECT_EQ(first.z, 0.f);
   EXPECT_EQ(Finger(), first);
 
-  for (int frame = 0; frame < 7; ++frame) {
+  const auto along = [&] { return glm::length(Finger() - first) / glm::length(second - first); };
+  const auto scale = [&] { return tutorial->Pointer()->transform().LocalScale().x; };
+  const auto onTheLine = [&] {
+    const glm::vec3 from = Finger() - first;
+    const glm::vec3 line = second - first;
+    return glm::length(glm::cross(from, line)) / glm::length(line);
+  };
+  struct Seen {
+    float minScaleOnFirst = 1.f, maxAlong = 0.f;
+    bool liftedOnSecond = false, movedUnpressed = false, back = false;
+  } seen;
+  float previous = 0.f;
+  const float end = engine::Time::GameTime() + DragHint::kRound * 1.5f;
+  while (engine::Time::GameTime() < end) {
     Step();
-    const glm::vec3 expected = SwingPosition(first, second, engine::Time::GameTime(), 5.f);
-    EXPECT_NEAR(Finger().x, expected.x, 1e-3f) << "frame " << frame;
-    EXPECT_NEAR(Finger().y, expected.y, 1e-3f) << "frame " << frame;
+    const float now = along();
+    EXPECT_NEAR(onTheLine(), 0.f, 1e-2f) << "on the line between the two bodies";
+    if (now < 1e-4f) seen.minScaleOnFirst = std::min(seen.minScaleOnFirst, scale());
+    if (now > 1e-4f && now < 1.f - 1e-4f && scale() > DragHint::kPressedScale + 1e-4f)
+      seen.movedUnpressed = true;
+    if (now > 1.f - 1e-4f && scale() >= 1.f - 1e-4f) seen.liftedOnSecond = true;
+    if (seen.liftedOnSecond && now < previous) seen.back = true;
+    seen.maxAlong = std::max(seen.maxAlong, now);
+    previous = now;
   }
-  // With speed 5 the finger crosses in 0.2 s: half-way through a crossing it is half-way there.
-  EXPECT_FLOAT_EQ(SwingPhase(0.1f, 5.f), 0.5f);
-  EXPECT_FLOAT_EQ(SwingPhase(0.2f, 5.f), 1.f);
-  EXPECT_FLOAT_EQ(SwingPhase(0.4f, 5.f), 0.f);
+  EXPECT_LT(seen.minScaleOnFirst, 0.9f) << "it pressed on the first body before moving";
+  EXPECT_FALSE(seen.movedUnpressed) << "it moves only while pressed";
+  EXPECT_NEAR(seen.maxAlong, 1.f, 1e-4f);
+  EXPECT_TRUE(seen.liftedOnSecond) << "it lifts on the second body";
+  EXPECT_TRUE(seen.back) << "and the next round starts on the first";
 }
 
 TEST_F(MergeTutorialTest, AnyOfTheThreeBodiesGainingALevelEndsTheHint) {
