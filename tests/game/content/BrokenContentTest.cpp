@@ -242,6 +242,22 @@ const std::vector<BrokenCase> kCases = {
       {"squad.json", "/rigidbody/constraints",
        "the body must stay upright: freeze its rotation about X and Z (\"FreezeRotationX\" and "
        "\"FreezeRotationZ\", or \"FreezeRotation\")"}}},
+    // Each level's model must read as a step up from the one below.
+    {"ALadderThatDoesNotClimb",
+     [](const ContentCopy& c) {
+       c.Edit("squad.json", [](Json& j) {
+         j["models"][2]["height"] = 1.25;  // level 1's
+         j["models"][5]["width"] = 0.8;
+       });
+       c.Edit("enemies.json", [](Json& j) { j["models"][4]["color"] = j["models"][3]["color"]; });
+     },
+     {{"enemies.json", "/models/4/color",
+       "is level 3's colour: each level needs a colour of its own"},
+      {"squad.json", "/models/2/height",
+       "is 1.25, not above level 1's height (1.25): each level stands taller than the one below"},
+      {"squad.json", "/models/5/width",
+       "makes the model 1.2 broad, narrower than level 4's 1.52: each level is at least as broad "
+       "as the one below"}}},
     {"ServicesWithoutADeveloperKeyAndAMisspeltKey",
      [](const ContentCopy& c) {
        c.Edit("services.json", [](Json& j) {
