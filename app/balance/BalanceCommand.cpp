@@ -16,6 +16,7 @@
 #include "app/balance/BalanceReport.h"
 #include "app/balance/BalanceSummary.h"
 #include "app/balance/ProgressChart.h"
+#include "app/balance/ProgressionGoals.h"
 #include "app/balance/SeedRuns.h"
 #include "app/cli/NumberFlag.h"
 #include "game/content/ContentLoader.h"
@@ -152,6 +153,8 @@ int BalanceCommand(const BalanceOptions& options, std::ostream& out, std::ostrea
         << "\n";
   for (const StageSummary& stage : SummariseStages(runs))
     if (!stage.verdict.empty()) out << "look at " << stage.stage << ": " << stage.verdict << "\n";
+  for (const ProgressionGoal& goal : MeasureProgression(runs))
+    out << "goal " << goal.State() << ": " << goal.goal << ": " << goal.figure << "\n";
   if (failed)
     err << "knockline balance: " << failed << (failed == 1 ? " run" : " runs")
         << " did not play every level; the report lists " << (failed == 1 ? "it" : "them") << "\n";

@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "app/balance/BalanceSummary.h"
+#include "app/balance/ProgressionGoals.h"
 
 namespace {
 
@@ -73,28 +74,36 @@ void WriteMarkdownReport(std::ostream& out, const BalanceHeading& heading,
       << "- strongest in, squad in: the strongest body's level and the number of bodies when "
          "play was pressed\n"
       << "- rows broken: rows whose joints gave way, of the stage's rows (the last is the "
-         "wall only fever breaks)\n"
+         "wall only fever breaks), and as a share of them\n"
       << "- recruited: enemies knocked off that joined the squad\n"
       << "- fever: game seconds in fever\n"
       << "- progress: how far down the track the body ran before it was stopped\n\n";
 
+  out << "## Progression\n\nEach goal is met when every seed that played far enough meets "
+         "it; the figure gives the worst seed, then the spread.\n\n"
+      << "| goal | figure | |\n|---|---|---|\n";
+  for (const ProgressionGoal& goal : MeasureProgression(runs))
+    out << "| " << goal.goal << " | " << goal.figure << " | " << goal.State() << " |\n";
+  out << "\n";
+
   out << "## Levels\n\n"
-      << "| level | stage | runs | strongest in | squad in | rows broken | recruited | fever s "
-         "| progress | coins | look at |\n"
-      << "|---:|---|---:|---|---|---|---|---|---|---|---|\n";
+      << "| level | stage | runs | strongest in | squad in | rows broken | share | recruited "
+         "| fever s | progress | coins | look at |\n"
+      << "|---:|---|---:|---|---|---|---|---|---|---|---|---|\n";
   for (const LevelSummary& s : SummariseLevels(runs))
     out << "| " << s.level << " | " << Stages(s.stages) << " | " << s.runs << " | "
         << Cell(s.strongestIn) << " | " << Cell(s.squadIn) << " | " << Cell(s.rowsBroken) << " of "
-        << Cell(s.rows) << " | " << Cell(s.recruited) << " | " << Cell(s.feverSeconds) << " | "
-        << Percent(s.progress) << " | " << Cell(s.coins) << " | " << s.verdict << " |\n";
+        << Cell(s.rows) << " | " << Percent(s.rowsShare) << " | " << Cell(s.recruited) << " | "
+        << Cell(s.feverSeconds) << " | " << Percent(s.progress) << " | " << Cell(s.coins) << " | "
+        << s.verdict << " |\n";
 
   out << "\n## Stages\n\nEvery play of a stage, whatever level it came at.\n\n"
-      << "| stage | plays | rows broken | recruited | fever s | progress | look at |\n"
-      << "|---|---:|---|---|---|---|---|\n";
+      << "| stage | plays | rows broken | share | recruited | fever s | progress | look at |\n"
+      << "|---|---:|---|---|---|---|---|---|\n";
   for (const StageSummary& s : SummariseStages(runs))
     out << "| " << s.stage << " | " << s.plays << " | " << Cell(s.rowsBroken) << " of "
-        << Cell(s.rows) << " | " << Cell(s.recruited) << " | " << Cell(s.feverSeconds) << " | "
-        << Percent(s.progress) << " | " << s.verdict << " |\n";
+        << Cell(s.rows) << " | " << Percent(s.rowsShare) << " | " << Cell(s.recruited) << " | "
+        << Cell(s.feverSeconds) << " | " << Percent(s.progress) << " | " << s.verdict << " |\n";
 
   if (!heading.chart.empty())
     out << "\n## Progress per level\n\nEach dot is a seed; the bar is the median.\n\n![Progress "
@@ -112,14 +121,14 @@ void WriteMarkdownReport(std::ostream& out, const BalanceHeading& heading,
 }
 
 void WriteCsvReport(std::ostream& out, const std::vector<SeedRun>& runs) {
-  out << "seed,level,stage,result,strongest_in,squad_in,squad_out,rows,rows_broken,recruited,"
-         "fever_seconds,progress,coins,seconds\n";
+  out << "seed,level,stage,result,can_merge,strongest_in,squad_in,squad_out,rows,rows_broken,"
+         "recruited,fever_seconds,progress,coins,seconds\n";
   for (const SeedRun& run : runs)
     for (const LevelRecord& r : run.levels) {
       out << run.seed << ',' << r.level << ',' << Field(r.stage) << ',' << Field(r.result) << ','
-          << StrongestIn(r) << ',' << Field(List(r.squadIn)) << ',' << Field(List(r.squadOut))
-          << ',' << r.rows << ',' << r.rowsBroken << ',' << r.recruited << ','
-          << Number(r.feverSeconds, 2) << ',' << Number(r.progress, 4) << ',' << r.coins << ','
-          << Number(r.seconds, 2) << '\n';
+          << (r.canMerge ? "yes" : "no") << ',' << StrongestIn(r) << ',' << Field(List(r.squadIn))
+          << ',' << Field(List(r.squadOut)) << ',' << r.rows << ',' << r.rowsBroken << ','
+          << r.recruited << ',' << Number(r.feverSeconds, 2) << ',' << Number(r.progress, 4) << ','
+          << r.coins << ',' << Number(r.seconds, 2) << '\n';
     }
 }

@@ -36,6 +36,9 @@ template <class Summary>
 void Fill(Summary& summary, const std::vector<const LevelRecord*>& records) {
   summary.rows = Over(records, [](const LevelRecord& r) { return r.rows; });
   summary.rowsBroken = Over(records, [](const LevelRecord& r) { return r.rowsBroken; });
+  summary.rowsShare = Over(records, [](const LevelRecord& r) {
+    return r.rows > 0 ? double(r.rowsBroken) / r.rows : 0.0;
+  });
   summary.recruited = Over(records, [](const LevelRecord& r) { return r.recruited; });
   summary.feverSeconds = Over(records, [](const LevelRecord& r) { return r.feverSeconds; });
   summary.progress = Over(records, [](const LevelRecord& r) { return r.progress; });

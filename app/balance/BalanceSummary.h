@@ -22,7 +22,7 @@ struct LevelSummary {
   std::vector<std::string> stages;  // the stages played at this level, each once, as first met
   int runs = 0;                     // seeds that ended this level
   Spread strongestIn, squadIn;      // the strongest body's level and the squad's size at play
-  Spread rows, rowsBroken, recruited, feverSeconds, progress, coins, seconds;
+  Spread rows, rowsBroken, rowsShare, recruited, feverSeconds, progress, coins, seconds;
   std::string verdict;  // what a designer should look at and why, or empty
 };
 
@@ -30,7 +30,7 @@ struct LevelSummary {
 struct StageSummary {
   std::string stage;
   int plays = 0;
-  Spread rows, rowsBroken, recruited, feverSeconds, progress;
+  Spread rows, rowsBroken, rowsShare, recruited, feverSeconds, progress;
   std::string verdict;
 };
 

@@ -23,6 +23,7 @@ T Field(const Json& line, const char* key) {
     throw LevelRecordError(std::string("\"") + key + "\" is not " +
                            (std::is_same_v<T, std::string>        ? "a text"
                             : std::is_same_v<T, std::vector<int>> ? "a list of whole numbers"
+                            : std::is_same_v<T, bool>             ? "true or false"
                                                                   : "a number"));
   }
 }
@@ -32,6 +33,7 @@ T Field(const Json& line, const char* key) {
 std::string ToJsonLine(const LevelRecord& r) {
   const Json line = {{"level", r.level},
                      {"stage", r.stage},
+                     {"canMerge", r.canMerge},
                      {"squadIn", r.squadIn},
                      {"squadOut", r.squadOut},
                      {"rows", r.rows},
@@ -52,6 +54,7 @@ LevelRecord ParseLevelRecord(std::string_view text) {
   LevelRecord r;
   r.level = Field<int>(line, "level");
   r.stage = Field<std::string>(line, "stage");
+  r.canMerge = Field<bool>(line, "canMerge");
   r.squadIn = Field<std::vector<int>>(line, "squadIn");
   r.squadOut = Field<std::vector<int>>(line, "squadOut");
   r.rows = Field<int>(line, "rows");

@@ -1,5 +1,6 @@
 #include "app/bot/LevelReport.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -44,6 +45,14 @@ void CountRows(LevelRecord& record) {
       }
 }
 
+// Two bodies of one level below the top: the lobby offers a merge.
+bool CanMerge(std::vector<int> levels, int maxLevel) {
+  std::sort(levels.begin(), levels.end());
+  for (std::size_t i = 0; i + 1 < levels.size(); ++i)
+    if (levels[i] == levels[i + 1] && levels[i] < maxLevel) return true;
+  return false;
+}
+
 }  // namespace
 
 void LevelReport::Subscribe() {
@@ -53,7 +62,12 @@ void LevelReport::Subscribe() {
         _record.stage = meta.LevelData ? meta.LevelData->Name() : "?";
         _announcedAt = engine::Time::GameTime();
       }));
-  _subscriptions.push_back(Hub::RequestLobbyTransition.Subscribe([this] { ++_lobbiesShown; }));
+  _subscriptions.push_back(Hub::UpdateMaxLevel.Subscribe([this](int level) { _maxLevel = level; }));
+  // The stage has placed the squad by now, cut to its places, and nothing is merged yet.
+  _subscriptions.push_back(Hub::RequestLobbyTransition.Subscribe([this] {
+    ++_lobbiesShown;
+    _record.canMerge = CanMerge(PlayerProfile::Bodies(), _maxLevel);
+  }));
   _subscriptions.push_back(Hub::GameStarted.Subscribe([this] { Begin(); }));
   _subscriptions.push_back(
       Hub::LevelProgressChanged.Subscribe([this](float p) { _record.progress = p; }));

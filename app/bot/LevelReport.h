@@ -13,8 +13,8 @@
 // the squad when play was pressed and when the level ended, the rows whose joints gave way,
 // the result, the coins it paid and the game seconds from the lobby's announcement to the end.
 // Given a second stream, it also writes each level's whole LevelRecord there as a JSON line,
-// for the balance report: with the stage's row count, the bodies recruited, the time in fever
-// and how far the runner came.
+// for the balance report: with whether its lobby offered a merge, the stage's row count, the
+// bodies recruited, the time in fever and how far the runner came.
 // Subscribe it after the screens, so the level's reward is in the wallet when it looks.
 class LevelReport {
  public:
@@ -40,6 +40,7 @@ class LevelReport {
   engine::Subscription _runnerFever;  // the running body's fever, for this run only
   LevelRecord _record;                // of the level in progress
   std::int64_t _coinsAtPlay = 0;
+  int _maxLevel = 0;  // as the squad last announced it
   float _announcedAt = 0.f;
   float _feverSince = -1.f;  // when the fever in progress began; -1: none
   bool _running = false;

@@ -118,6 +118,7 @@ void LoadSquad(ContentParts& parts, Problems& problems) {
     file.Report("/models", "has " + Levels(read->models.size()) + ", but maxLevel is " +
                                std::to_string(squad.maxLevel) +
                                ": every level up to it needs a model");
+  CheckLadder(read->models, "/models", file);
   if (file.HasProblems()) return;
   for (const LookDef& look : read->models)
     squad.models.push_back(
@@ -133,6 +134,7 @@ void LoadEnemies(ContentParts& parts, Problems& problems) {
   CheckBones(read->bones, read->figure, "/bones", file);
   CheckAnimator(read->animator, kEnemyParameters, "/animator", file);
   if (read->models.empty()) file.Report("/models", "needs at least the model of level 0");
+  CheckLadder(read->models, "/models", file);
   if (file.HasProblems()) return;
   std::vector<EnemyModelDef> models;
   for (const LookDef& look : read->models) {

@@ -6,6 +6,7 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/ProceduralMotion.h"
 #include "game/content/ContentEnums.h"
+#include "game/content/ContentText.h"
 #include "game/content/JsonPointer.h"
 
 namespace {
@@ -56,6 +57,30 @@ void CheckFigure(const Figure& figure, const std::string& pointer, ContentFile& 
     if (IsRigPart(figure[i].name) && !HangsFromBody(figure, i))
       file.Report(JsonPointer(pointer, i, "parent"),
                   "\"" + figure[i].name + "\" must hang from \"Body\" to move with it");
+}
+
+void CheckLadder(const std::vector<LookDef>& models, const std::string& pointer,
+                 ContentFile& file) {
+  for (std::size_t level = 1; level < models.size(); ++level) {
+    const LookDef& below = models[level - 1];
+    const LookDef& look = models[level];
+    const std::string under = "level " + std::to_string(level - 1) + "'s ";
+    if (!(look.height > below.height))
+      file.Report(JsonPointer(pointer, level, "height"),
+                  "is " + FormatNumber(look.height) + ", not above " + under + "height (" +
+                      FormatNumber(below.height) +
+                      "): each level stands taller than the one "
+                      "below");
+    else if (look.height * look.width < below.height * below.width)
+      file.Report(JsonPointer(pointer, level, "width"),
+                  "makes the model " + FormatMeasured(look.height * look.width) +
+                      " broad, narrower than " + under +
+                      FormatMeasured(below.height * below.width) +
+                      ": each level is at least as broad as the one below");
+    if (look.color == below.color)
+      file.Report(JsonPointer(pointer, level, "color"),
+                  "is " + under + "colour: each level needs a colour of its own");
+  }
 }
 
 void CheckCollider(const ColliderDef& collider, const std::string& pointer, ContentFile& file) {

@@ -18,6 +18,10 @@
 void CheckFigure(const std::vector<FigurePartDef>& figure, const std::string& pointer,
                  ContentFile& file);
 
+// A ladder of models, one per level from 0: each taller than the one below, at least as broad
+// (height times width) and in a main colour of its own, so a level reads at a glance.
+void CheckLadder(const std::vector<LookDef>& models, const std::string& pointer, ContentFile& file);
+
 // Spheres round, capsules circular and at least as tall as they are wide.
 void CheckCollider(const ColliderDef& collider, const std::string& pointer, ContentFile& file);
 

@@ -81,6 +81,7 @@ TEST_F(BalanceCommandTest, TheBotsRunWritesARecordPerLevel) {
   EXPECT_EQ(records[0].level, 1);
   EXPECT_EQ(records[0].stage, "first-steps");
   EXPECT_EQ(records[1].stage, "warm-up");
+  EXPECT_TRUE(records[0].canMerge) << "a new player's three level-0 bodies offer a merge";
   for (const LevelRecord& r : records) {
     EXPECT_EQ(r.result, "win");
     EXPECT_EQ(r.rows, r.level == 1 ? 2 : 3);
@@ -134,7 +135,7 @@ TEST_F(BalanceCommandTest, ChangesToAStageShowInTheReport) {
   EXPECT_EQ(SumAt("harder", 2, "rows_broken"), 0.0);
   EXPECT_LT(SumAt("harder", 2, "progress"), SumAt("before", 2, "progress"));
   EXPECT_THAT(Report("harder", "balance.md"),
-              HasSubstr("| 2 | warm-up | 3 | 2 | 3 | 0 of 3 | 0 | 0 |"));
+              HasSubstr("| 2 | warm-up | 3 | 2 | 3 | 0 of 3 | 0% | 0 | 0 |"));
   EXPECT_THAT(Report("harder", "balance.md"),
               HasSubstr("| no run broke a row: too hard for the bot, its first row stopped "
                         "every run |"));
@@ -162,6 +163,9 @@ TEST_F(BalanceCommandTest, TheSameSeedsGiveTheSameReportAtAnyParallelism) {
     EXPECT_EQ(Report("one", file), Report("three", file)) << file;
   }
   EXPECT_THAT(one.out, HasSubstr("seed 2: 2 levels in "));
+  EXPECT_THAT(one.out, HasSubstr("goal not measured: a new strongest level at least every 10 "
+                                 "levels up to level 40: the seeds played 2 levels, it takes "
+                                 "40\n"));
 }
 
 // A report into the folder of an earlier one holds this report's runs only, and the summary

@@ -12,6 +12,7 @@ using ::testing::HasSubstr;
 LevelRecord Example() {
   return {.level = 2,
           .stage = "warm-up",
+          .canMerge = true,
           .squadIn = {2, 1},
           .squadOut = {2, 1, 2, 3},
           .rows = 3,
@@ -27,7 +28,8 @@ LevelRecord Example() {
 TEST(LevelRecordTest, ALineReadsBackAsTheRecordItWasWrittenFrom) {
   const std::string line = ToJsonLine(Example());
   EXPECT_EQ(line,
-            "{\"level\":2,\"stage\":\"warm-up\",\"squadIn\":[2,1],\"squadOut\":[2,1,2,3],"
+            "{\"level\":2,\"stage\":\"warm-up\",\"canMerge\":true,\"squadIn\":[2,1],"
+            "\"squadOut\":[2,1,2,3],"
             "\"rows\":3,\"rowsBroken\":2,\"recruited\":2,\"feverSeconds\":5.25,\"progress\":0.75,"
             "\"result\":\"win\",\"coins\":55,\"seconds\":17.5}");
   EXPECT_EQ(ParseLevelRecord(line), Example());
@@ -58,7 +60,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"AList", "[1,2]", "not a JSON object"},
         BadLine{"NoStage", "{\"level\":2}", "no \"stage\""},
         BadLine{"LevelAsText", "{\"level\":\"two\",\"stage\":\"a\"}", "\"level\" is not a number"},
-        BadLine{"SquadWithText", "{\"level\":1,\"stage\":\"a\",\"squadIn\":[1,\"x\"]}",
+        BadLine{"MergeAsNumber", "{\"level\":1,\"stage\":\"a\",\"canMerge\":1}",
+                "\"canMerge\" is not true or false"},
+        BadLine{"SquadWithText",
+                "{\"level\":1,\"stage\":\"a\",\"canMerge\":false,\"squadIn\":[1,\"x\"]}",
                 "\"squadIn\" is not a list of whole numbers"}),
     [](const auto& tested) { return std::string(tested.param.name); });
 

@@ -28,7 +28,7 @@ TEST_F(CheckContentTest, TheShippedContentIsSound) {
   const ProgramRun run = Run("--check-content");
   EXPECT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(run.out, std::string(KNOCKLINE_CONTENT_DIR) +
-                         ": content is sound: 12 stages, 12 levels, 8 body models, 10 enemy "
+                         ": content is sound: 40 stages, 40 levels, 21 body models, 23 enemy "
                          "models\n");
   EXPECT_EQ(run.err, "");
 }
@@ -78,11 +78,11 @@ TEST_F(CheckContentTest, AFloodOfProblemsIsListedInPartAndCountedWhole) {
 TEST_F(CheckContentTest, TheContentBesideTheProgramComesFirst) {
   const std::filesystem::path program = _copy.Folder().parent_path() / "knockline";
   std::filesystem::copy_file(KNOCKLINE_PROGRAM, program);
-  _copy.Remove("stages/11-the-summit.json");
+  _copy.Remove("stages/39-the-apex.json");
   const ProgramRun run = Run("--check-content", program.string());
   EXPECT_EQ(run.exitCode, 1);
-  EXPECT_THAT(run.err, HasSubstr(_copy.Name("levels.json") + ": /levels: lists 12 levels, but "
-                                                             "there are 11 stage files"));
+  EXPECT_THAT(run.err, HasSubstr(_copy.Name("levels.json") + ": /levels: lists 40 levels, but "
+                                                             "there are 39 stage files"));
 }
 
 TEST_F(CheckContentTest, AnotherFolderIsCheckedAsGiven) {

@@ -166,7 +166,7 @@ class BrokenContentTest : public GameScenario {
 
 TEST_F(BrokenContentTest, StartsNothingAndNamesEveryProblem) {
   copy.Edit("stages/03-the-bridge.json",
-            [](nlohmann::json& j) { j["rows"][1]["enemies"][1]["level"] = 12; });
+            [](nlohmann::json& j) { j["rows"][1]["enemies"][1]["level"] = 30; });
   copy.Edit("levels.json", [](nlohmann::json& j) { j["levels"].erase(j["levels"].size() - 1); });
   try {
     StartGame({0}, 0, copy.Folder());
@@ -176,7 +176,7 @@ TEST_F(BrokenContentTest, StartsNothingAndNamesEveryProblem) {
     EXPECT_THAT(message,
                 HasSubstr("content folder '" + copy.Folder().string() + "' cannot start the game"));
     EXPECT_THAT(message, HasSubstr(copy.Name("stages/03-the-bridge.json") +
-                                   ": /rows/1/enemies/1/level: no enemy model for level 12"));
+                                   ": /rows/1/enemies/1/level: no enemy model for level 30"));
     EXPECT_THAT(message, HasSubstr(copy.Name("levels.json")));
     ASSERT_GE(e.Problems().size(), 2u);
     for (const ContentProblem& problem : e.Problems())

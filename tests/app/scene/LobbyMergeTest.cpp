@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DropCase{"OnAnotherLevel", {2, 1, 1}, 1, 0, false},
                       // The pick ray passes through the picked body: it finds the ground.
                       DropCase{"OnItself", {2, 2, 1}, 1, 1, false},
-                      DropCase{"AtTheMaximumLevel", {6, 6, 1}, 1, 0, false}),
+                      DropCase{"AtTheMaximumLevel", {20, 20, 1}, 1, 0, false}),
     [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST_F(LobbyMergeTest, TheMergedBodyIsSavedAnnouncedAndRuns) {

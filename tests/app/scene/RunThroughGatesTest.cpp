@@ -52,7 +52,7 @@ class RunThroughGatesTest : public GameScenario {
       for (int i = 0; i < kMiddleGates; ++i)
         gates.push_back(Gate("Speed", 0.f, kFirstMiddleZ + kMiddleGap * float(i)));
       stage["gates"] = gates;
-      stage["rows"] = {RowOf(7, kFeverRowZ), RowOf(8, kLastRowZ)};
+      stage["rows"] = {RowOf(7, kFeverRowZ), RowOf(21, kLastRowZ)};  // above the top level
     });
   }
 

@@ -107,24 +107,23 @@ const std::vector<BrokenCase> kCases = {
        "1e+30"}}},
     {"EnemyLevelWithoutAModel",
      [](const ContentCopy& c) {
-       c.Edit(kBridge, [](Json& j) { j["rows"][2]["enemies"][1]["level"] = 12; });
+       c.Edit(kBridge, [](Json& j) { j["rows"][2]["enemies"][1]["level"] = 30; });
      },
      {{kBridge, "/rows/2/enemies/1/level",
-       "no enemy model for level 12 (models exist for levels 0 to 9)"}}},
+       "no enemy model for level 30 (models exist for levels 0 to 22)"}}},
     {"TooFewStagesThatAreNotTutorials",
      [](const ContentCopy& c) {
        for (const char* stage :
-            {"01-warm-up", "02-side-step", "03-the-bridge", "04-power-up", "06-fever-rush",
-             "07-narrow-pass", "08-gauntlet", "09-double-fever", "10-long-haul"})
+            {"33-the-citadel", "34-last-light", "35-the-crown", "37-over-the-top", "38-skyline"})
          c.Edit(std::string("stages/") + stage + ".json", [](Json& j) { j["isTutorial"] = true; });
      },
      {{"stages", "",
        "random draws need at least two stages that are not tutorials between the first and the "
-       "last (stages 01 to 10); there is 1"}}},
+       "last (stages 01 to 38); there is 1"}}},
     {"CatalogueShorterThanTheStages",
-     [](const ContentCopy& c) { c.Edit("levels.json", [](Json& j) { j["levels"].erase(11); }); },
+     [](const ContentCopy& c) { c.Edit("levels.json", [](Json& j) { j["levels"].erase(39); }); },
      {{"levels.json", "/levels",
-       "lists 11 levels, but there are 12 stage files: the catalogue needs one level for each "
+       "lists 39 levels, but there are 40 stage files: the catalogue needs one level for each "
        "stage"}}},
     {"LevelNotNamedAfterItsStage",
      [](const ContentCopy& c) {
@@ -158,9 +157,8 @@ const std::vector<BrokenCase> kCases = {
      },
      {{"stages/01-warm-up.json", "/rows/2",
        "the last row must stop every body outside fever, but the joint of enemies 0 and 1 "
-       "(levels 8 and 6) gives way to a body of level 7, and bodies reach level 7 (knocked-off "
-       "enemies join the squad at their own level: {dir}/stages/06-fever-rush.json "
-       "/rows/1/enemies/0 is of level 7)"}}},
+       "(levels 21 and 6) gives way to a body of level 14, and bodies reach level 20 (maxLevel "
+       "20)"}}},
     // Two levels whose sum does not fit an int once overflowed the last row's check; levels
     // now stop at what a models list can hold, and the ones past the models are named.
     {"LastRowOfLevelsTooHighForAnyModel",
@@ -173,7 +171,7 @@ const std::vector<BrokenCase> kCases = {
      {{"stages/01-warm-up.json", "/rows/2/enemies/0/level", "must be from 0 to 63, not 2147483647"},
       {"stages/01-warm-up.json", "/rows/2/enemies/1/level", "must be from 0 to 63, not 2147483647"},
       {"stages/01-warm-up.json", "/rows/1/enemies/0/level",
-       "no enemy model for level 63 (models exist for levels 0 to 9)"}}},
+       "no enemy model for level 63 (models exist for levels 0 to 22)"}}},
     {"LastRowWithinFeversReach",
      [](const ContentCopy& c) {
        c.Edit("stages/06-fever-rush.json", [](Json& j) {
@@ -203,7 +201,7 @@ const std::vector<BrokenCase> kCases = {
        c.Edit("stages/04-power-up.json", [](Json& j) { j["lobby"]["places"][1]["x"] = -0.5; });
      },
      {{"stages/04-power-up.json", "/lobby/places/1",
-       "stands 0.5 from place 0; places need 0.92 between them, the breadth of the widest body"}}},
+       "stands 0.5 from place 0; places need 1.5 between them, the breadth of the widest body"}}},
     {"BadJoints",
      [](const ContentCopy& c) {
        c.Edit("stages/05-crossroads.json", [](Json& j) {
@@ -244,6 +242,22 @@ const std::vector<BrokenCase> kCases = {
       {"squad.json", "/rigidbody/constraints",
        "the body must stay upright: freeze its rotation about X and Z (\"FreezeRotationX\" and "
        "\"FreezeRotationZ\", or \"FreezeRotation\")"}}},
+    // Each level's model must read as a step up from the one below.
+    {"ALadderThatDoesNotClimb",
+     [](const ContentCopy& c) {
+       c.Edit("squad.json", [](Json& j) {
+         j["models"][2]["height"] = 1.25;  // level 1's
+         j["models"][5]["width"] = 0.8;
+       });
+       c.Edit("enemies.json", [](Json& j) { j["models"][4]["color"] = j["models"][3]["color"]; });
+     },
+     {{"enemies.json", "/models/4/color",
+       "is level 3's colour: each level needs a colour of its own"},
+      {"squad.json", "/models/2/height",
+       "is 1.25, not above level 1's height (1.25): each level stands taller than the one below"},
+      {"squad.json", "/models/5/width",
+       "makes the model 1.2 broad, narrower than level 4's 1.52: each level is at least as broad "
+       "as the one below"}}},
     {"ServicesWithoutADeveloperKeyAndAMisspeltKey",
      [](const ContentCopy& c) {
        c.Edit("services.json", [](Json& j) {
@@ -320,7 +334,7 @@ const std::vector<BrokenCase> kCases = {
        c.Edit("levels.json", [](Json& j) { j["afterCompletion"] = "Sometimes"; });
        c.Edit("squad.json", [](Json& j) { j["speedStep"] = -0.3; });
        c.Edit(kBridge, [](Json& j) {
-         j["rows"][0]["enemies"][0]["level"] = 10;
+         j["rows"][0]["enemies"][0]["level"] = 30;
          j["gates"][1]["kind"] = "Slow";
        });
      },
@@ -329,7 +343,7 @@ const std::vector<BrokenCase> kCases = {
       {"squad.json", "/speedStep", "must be above 0 and at most 10, not -0.3"},
       {kBridge, "/gates/1/kind", "expected one of \"Power\", \"Speed\", found the string \"Slow\""},
       {kBridge, "/rows/0/enemies/0/level",
-       "no enemy model for level 10 (models exist for levels 0 to 9)"},
+       "no enemy model for level 30 (models exist for levels 0 to 22)"},
       {"stages/08-gauntlet.json", "line 1, column 26", kParsersReason}}},
 };
 

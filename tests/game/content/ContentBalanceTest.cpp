@@ -96,9 +96,9 @@ bool Clears(const StageDef& stage, const SquadDef& squad, int level) {
 
 // The weakest body that breaks every row but the last, taking every gate.
 int LevelNeeded(const StageDef& stage, const SquadDef& squad) {
-  for (int level = 0; level < 10; ++level)
+  for (int level = 0; level <= squad.maxLevel; ++level)
     if (Clears(stage, squad, level)) return level;
-  return 10;
+  return squad.maxLevel + 1;
 }
 
 // The player merges every pair they can, lowest first, then the weakest go when there are more
@@ -161,7 +161,7 @@ TEST_F(ContentBalanceTest, NoRowIsBrokenWithoutTheGates) {
   for (const StageDef& stage : Stages()) {
     StageDef bare = stage;
     bare.gates.clear();
-    EXPECT_EQ(Play(bare, Squad(), 9).rowsBroken, 0u) << stage.name;
+    EXPECT_EQ(Play(bare, Squad(), Squad().maxLevel).rowsBroken, 0u) << stage.name;
   }
 }
 
@@ -176,15 +176,74 @@ TEST_F(ContentBalanceTest, DifficultyRisesWithTheStageNumber) {
       << "the last stage is cleared by a squad merged up to maxLevel";
 }
 
-// A new player's squad, merged, clears the tutorial; it is the only tutorial and the shortest.
-TEST_F(ContentBalanceTest, TheTutorialComesFirstAndIsShort) {
+// A new player's squad, merged, clears the tutorial, the shortest stage. The easier stages
+// after it are kept out of the random draws too (a tutorial is never drawn), so that the
+// levels after the last stage come from the hardest: stages 1 to n - 2 that are no tutorial.
+TEST_F(ContentBalanceTest, TheTutorialComesFirstAndTheDrawsTakeTheHardestStages) {
   const auto& stages = Stages();
   EXPECT_TRUE(stages.front().isTutorial);
   EXPECT_LE(LevelNeeded(stages.front(), Squad()), Merged({0, 0, 0}, Squad(), 3).front());
-  for (std::size_t i = 1; i < stages.size(); ++i) {
-    EXPECT_FALSE(stages[i].isTutorial) << stages[i].name;
+  for (std::size_t i = 1; i < stages.size(); ++i)
     EXPECT_LT(stages.front().track.length, stages[i].track.length) << stages[i].name;
+  std::size_t firstDrawn = 1;
+  while (firstDrawn < stages.size() && stages[firstDrawn].isTutorial) ++firstDrawn;
+  for (std::size_t i = firstDrawn; i < stages.size(); ++i)
+    EXPECT_FALSE(stages[i].isTutorial) << stages[i].name << ": drawn ones follow the kept-out";
+  ASSERT_LT(firstDrawn + 3, stages.size()) << "three stages at least to draw from";
+  EXPECT_GE(LevelNeeded(stages[firstDrawn], Squad()),
+            LevelNeeded(stages[stages.size() / 2], Squad()))
+      << "the draws take stages from the second half's difficulty up";
+}
+
+// Merging is what carries a squad: one that never merges breaks no row at all, while a merged
+// one, played on paper through fifty levels (the draws after the last stage taken in turn),
+// still gains a new strongest level every few levels and nearly always has a pair to merge.
+TEST_F(ContentBalanceTest, OverFiftyLevelsMergingKeepsTheStrongestRising) {
+  const auto& stages = Stages();
+  std::vector<int> careless = {0, 0, 0};
+  std::size_t carelessRows = 0;
+  for (const StageDef& stage : stages) {
+    const RunResult run = Play(stage, Squad(), *std::max_element(careless.begin(), careless.end()));
+    carelessRows += run.rowsBroken;
+    careless.insert(careless.end(), run.recruits.begin(), run.recruits.end());
   }
+  EXPECT_EQ(carelessRows, 0u) << "a squad that never merges";
+
+  std::vector<int> squad = {0, 0, 0}, strongest;
+  int lobbiesWithAPair = 0;
+  std::size_t drawn = stages.size() - 2;
+  for (int level = 0; level < 50; ++level) {
+    std::size_t index = std::size_t(level);
+    if (index >= stages.size()) {  // the next stage that may be drawn, never the one before
+      do drawn = drawn + 1 < stages.size() - 1 ? drawn + 1 : 1;
+      while (stages[drawn].isTutorial);
+      index = drawn;
+    }
+    const StageDef& stage = stages[index];
+    std::vector<int> lobby = squad;
+    std::sort(lobby.rbegin(), lobby.rend());
+    if (lobby.size() > stage.lobby.places.size()) lobby.resize(stage.lobby.places.size());
+    for (std::size_t i = 0; i + 1 < lobby.size(); ++i)
+      if (lobby[i] == lobby[i + 1] && lobby[i] < Squad().maxLevel) {
+        ++lobbiesWithAPair;
+        break;
+      }
+    squad = Merged(squad, Squad(), stage.lobby.places.size());
+    strongest.push_back(squad.front());
+    const RunResult run = Play(stage, Squad(), squad.front());
+    squad.insert(squad.end(), run.recruits.begin(), run.recruits.end());
+  }
+  int stretch = 0, longest = 0;
+  for (std::size_t i = 1; i < 40; ++i) {
+    stretch = strongest[i] > *std::max_element(strongest.begin(), strongest.begin() + i)
+                  ? 0
+                  : stretch + 1;
+    longest = std::max(longest, stretch);
+  }
+  EXPECT_LT(longest, 10) << "levels in a row without a new strongest body, up to level 40";
+  EXPECT_GT(strongest[49], strongest[39]) << "still rising going into level 50";
+  EXPECT_LT(strongest[49], Squad().maxLevel + 1);
+  EXPECT_GE(lobbiesWithAPair, 40) << "of the fifty lobbies";
 }
 
 TEST_F(ContentBalanceTest, RewardsRiseSlowlyFromFifty) {

@@ -32,14 +32,17 @@ class ShippedContentTest : public ::testing::Test {
 
 TEST_F(ShippedContentTest, HoldsEveryPartTheGameNeeds) {
   const GameContent& c = Content();
-  EXPECT_GE(c.stages.size(), 12u);
+  EXPECT_GE(c.stages.size(), 40u) << "stages to play in order through forty levels";
   ASSERT_EQ(c.catalogue.levels.size(), c.stages.size());
   for (std::size_t i = 0; i < c.stages.size(); ++i)
     EXPECT_EQ(c.catalogue.levels[i].name, c.stages[i].name) << "stage " << i;
   EXPECT_EQ(c.stages.front().name, "first-steps");
   EXPECT_TRUE(c.stages.front().isTutorial);
-  EXPECT_EQ(c.enemyModels.size(), 10u) << "enemy models for levels 0 to 9";
-  EXPECT_GE(c.squad.models.size(), std::size_t(c.squad.maxLevel) + 1);
+  EXPECT_GE(c.squad.maxLevel, 20) << "a ladder of body levels long enough to merge up for fifty "
+                                     "levels";
+  EXPECT_EQ(c.squad.models.size(), std::size_t(c.squad.maxLevel) + 1) << "a model per level";
+  EXPECT_EQ(c.enemyModels.size(), std::size_t(c.squad.maxLevel) + 3)
+      << "enemy models up to the last rows', two levels above the strongest body";
 }
 
 // What the run needs of the squad's tuning, whatever its numbers: a speed ladder that climbs,
