@@ -57,7 +57,7 @@ constexpr float kPowerZ = 15.f, kSpeedZ = 30.f, kWeakRowZ = 60.f, kStrongRowZ = 
 
 // The shipped game with its music silent, so only the sound effects are heard, on a first
 // stage of a power gate, a speed gate, a row of level-0 enemies the runner breaks and a row of
-// level-8 ones that stops it.
+// ones above the top body level that stops it.
 class GameSoundsTest : public GameScenario {
  protected:
   void SetUp() override {
@@ -73,7 +73,7 @@ class GameSoundsTest : public GameScenario {
           enemies.push_back({{"level", level}, {"x", x}});
         return nlohmann::json{{"z", z}, {"enemies", enemies}};
       };
-      stage["rows"] = {row(0, kWeakRowZ), row(8, kStrongRowZ)};
+      stage["rows"] = {row(0, kWeakRowZ), row(21, kStrongRowZ)};
     });
   }
   // The game's start resets the process's audio: the recording begins after it.
