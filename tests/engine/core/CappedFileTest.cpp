@@ -113,7 +113,8 @@ TEST(FileSizeTest, SizesReadInTheirUnitAndOverACapNeverReadAsTheCap) {
                                                        {std::size_t{16} << 20, "16 MiB"},
                                                        {(std::size_t{16} << 20) + 1, "16.1 MiB"},
                                                        {std::size_t{17} << 20, "17 MiB"},
-                                                       {~std::size_t{0}, "17592186044416 MiB"}};
+                                                       {~std::size_t{0}, sizeof(std::size_t) == 8 ? "17592186044416 MiB"
+                                                                                   : "4096 MiB"}};
   for (const auto& [bytes, text] : cases) EXPECT_EQ(engine::FormatFileSize(bytes), text) << bytes;
 }
 
