@@ -6,15 +6,12 @@
 // level keeps it. The game's state is read from the page (Module.knocklineState(), see
 // app/bot/StateReadout.h); waits are for that state, never for a fixed time. Pictures go to
 // PICTURE_DIR. Usage: node browser-check.cjs URL PICTURE_DIR (puppeteer-core on NODE_PATH).
-const {mkdtempSync} = require('node:fs');
-const {tmpdir} = require('node:os');
 const {join} = require('node:path');
-const puppeteer = require('puppeteer-core');
+const {kWait, launch, openPage: open, frames, until, hasButton, inLobby, onPage, drag,
+       mergeFirstTwo, tap, phone} = require('./page-driver.cjs');
 
 const [url, pictures] = process.argv.slice(2);
-const phone = {width: 360, height: 640, deviceScaleFactor: 2, isMobile: true, hasTouch: true};
-// Generous: SwiftShader on a loaded machine draws a few frames a second at worst.
-const kWait = 60000;
+const openPage = (browserOrContext) => open(browserOrContext, url);
 
 // The picture's brightness spread and how much of it is not near black, decoded by the browser.
 async function statistics(page, png) {
@@ -40,23 +37,6 @@ async function statistics(page, png) {
   }, png.toString('base64'));
 }
 
-// The page's own pacing: `count` animation frames, each one a frame of the game.
-const frames = (page, count) => page.evaluate((n) => new Promise((resolve) => {
-  const next = () => (n-- > 0 ? requestAnimationFrame(next) : resolve());
-  next();
-}), count);
-const state = (page) => page.evaluate(() => Module.knocklineState ? Module.knocklineState() : null);
-// Waits until `holds(state)` is true in the page; returns that state.
-async function until(page, holds, what, timeout = kWait) {
-  try {
-    await page.waitForFunction(
-        `(() => { const s = Module.knocklineState && Module.knocklineState();
-                  return s && (${holds.toString()})(s); })()`, {timeout, polling: 'raf'});
-  } catch (error) {
-    throw new Error(`no ${what} within ${timeout / 1000} s (state ${JSON.stringify(await state(page))})`);
-  }
-  return state(page);
-}
 const saveFile = (page) => page.evaluate(() => {
   try {
     return Array.from(FS.readFile('/data/Data/PlayerData.dat')).join(',');
@@ -64,79 +44,13 @@ const saveFile = (page) => page.evaluate(() => {
     return '';
   }
 });
-// Waits until the save differs from `before`; returns it.
+// Waits, frame by frame, until the save differs from `before`; returns it.
 async function saveChanged(page, before, what) {
-  try {
-    await page.waitForFunction((old) => {
-      try {
-        return Array.from(FS.readFile('/data/Data/PlayerData.dat')).join(',') !== old;
-      } catch (e) {
-        return false;
-      }
-    }, {timeout: kWait, polling: 'raf'}, before);
-  } catch (error) {
-    throw new Error(`the game saved nothing after ${what}`);
+  for (const end = Date.now() + kWait; Date.now() < end; await frames(page, 1)) {
+    const now = await saveFile(page);
+    if (now !== before) return now;
   }
-  return saveFile(page);
-}
-
-// A point of the game's screen (pixels, origin bottom-left) on the page (CSS pixels).
-async function onPage(page, point) {
-  return page.evaluate(([x, y]) => {
-    const canvas = Module.canvas, box = canvas.getBoundingClientRect();
-    return [box.left + x / canvas.width * box.width,
-            box.top + (1 - y / canvas.height) * box.height];
-  }, point);
-}
-async function finger(page) {
-  const session = await page.target().createCDPSession();
-  return (type, x, y) => session.send('Input.dispatchTouchEvent',
-      {type, touchPoints: type === 'touchEnd' ? [] : [{x, y, id: 1}]});
-}
-// A drag from `from` to `to` (CSS pixels) in ten moves, a frame apart; held at the end when
-// `hold` is set (the caller lifts it with the returned function).
-async function drag(page, from, to, hold = false) {
-  const send = await finger(page);
-  await send('touchStart', ...from);
-  for (let step = 1; step <= 10; ++step) {
-    await frames(page, 2);
-    await send('touchMove', from[0] + (to[0] - from[0]) * step / 10,
-               from[1] + (to[1] - from[1]) * step / 10);
-  }
-  const lift = () => send('touchEnd');
-  if (!hold) {
-    await frames(page, 2);
-    await lift();
-  }
-  return lift;
-}
-// `until` runs its test inside the page: one that closes over a name of this script is made
-// from text instead.
-const hasButton = (name) => new Function('s', `return ${JSON.stringify(name)} in s.buttons;`);
-// A tap on the named button where the game says it is, once it can be pressed.
-async function tap(page, name) {
-  const seen = await until(page, hasButton(name), `"${name}" button`);
-  const send = await finger(page);
-  const [x, y] = await onPage(page, seen.buttons[name]);
-  await send('touchStart', x, y);
-  await frames(page, 2);
-  await send('touchEnd');
-}
-
-async function openPage(browserOrContext, userAgent) {
-  const page = await browserOrContext.newPage();
-  page.on('console', (message) => console.log(`page: ${message.text()}`));
-  page.on('pageerror', (error) => console.log(`page error: ${error.message}`));
-  await page.emulate({userAgent, viewport: phone});
-  await page.goto(url, {waitUntil: 'load'});
-  return page;
-}
-// The lobby shown (a first one may hold Play back until its tutorial's merge is done).
-const inLobby = (page) => until(page, (s) => s.screen === 'lobby', 'lobby');
-
-// The lobby's first two bodies, from the first to the second.
-async function mergeFirstTwo(page) {
-  await drag(page, [75, 245], [180, 245]);
+  throw new Error(`the game saved nothing after ${what}`);
 }
 
 // The cases, in the order they run; each gets the shared page and returns what it saw.
@@ -244,7 +158,7 @@ const cases = {
     await mergeFirstTwo(fresh);
     const kept = await saveChanged(fresh, before, 'the drag');
     await fresh.close();  // at once: IndexedDB's write may not have finished
-    const reopened = await openPage(t.context, t.userAgent);
+    const reopened = await openPage(t.context);
     await inLobby(reopened);
     const found = await saveFile(reopened);
     await reopened.close();
@@ -253,14 +167,14 @@ const cases = {
   },
 
   async 'a page closed right after a level keeps it'(t) {
-    const fresh = await openPage(t.context, t.userAgent);
+    const fresh = await openPage(t.context);
     const lobby = await inLobby(fresh);
     const before = await saveFile(fresh);
     await tap(fresh, 'Play');
     await until(fresh, (s) => s.screen === 'win' || s.screen === 'fail', 'end of the level');
     const kept = await saveChanged(fresh, before, 'the level');
     await fresh.close();
-    const reopened = await openPage(t.context, t.userAgent);
+    const reopened = await openPage(t.context);
     const after = await inLobby(reopened);
     const found = await saveFile(reopened);
     await reopened.close();
@@ -280,22 +194,12 @@ async function audioSilenced(page) {
 }
 
 async function main() {
-  const browser = await puppeteer.launch({
-    executablePath: '/usr/bin/chromium',
-    headless: 'new',
-    args: [
-      ...(process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : []),
-      '--use-gl=angle', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--no-first-run',
-      '--disable-background-networking', '--disable-component-update', '--disable-sync',
-    ],
-    userDataDir: mkdtempSync(join(tmpdir(), 'knockline-chromium-')),
-  });
-  const userAgent = await browser.userAgent();
-  const t = {started: Date.now(), userAgent};
-  t.page = await openPage(browser, userAgent);
+  const browser = await launch();
+  const t = {started: Date.now()};
+  t.page = await openPage(browser);
   // A profile of its own for the closing cases: the first of their pages starts with no save.
   t.context = await browser.createIncognitoBrowserContext();
-  t.freshPage = () => openPage(t.context, userAgent);
+  t.freshPage = () => openPage(t.context);
   const failures = [];
   for (const [name, run] of Object.entries(cases)) {
     try {
