@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "app/bot/StateReadout.h"
@@ -44,8 +45,19 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* knockline_state() {
   return text.c_str();
 }
 
+// The game's CPU time of the recent frames, in ms (see engine::WebHost::FrameTimesMs).
+extern "C" EMSCRIPTEN_KEEPALIVE const char* knockline_frame_times() {
+  static std::string text;
+  nlohmann::json times = nlohmann::json::array();
+  if (g_game)
+    for (float ms : g_game->HostAs<WebPlatform>().Page().FrameTimesMs()) times.push_back(ms);
+  text = times.dump();
+  return text.c_str();
+}
+
 EM_JS(void, knockline_expose_readouts, (), {
   Module.knocklineState = () => JSON.parse(UTF8ToString(_knockline_state()));
+  Module.knocklineFrameTimes = () => JSON.parse(UTF8ToString(_knockline_frame_times()));
 });
 
 int main() {
