@@ -2,8 +2,8 @@
 // "FAIL" with the reason): the lobby is drawn (neither blank nor the start-up splash); a touch
 // drag merges two bodies, which the save keeps across a reload; Play, steering by touch, a level
 // won and the win screen's Continue to the next lobby; the settings' sound switch; every main
-// button on screen after a rotation or a resize; and a page closed right after a merge or a
-// level keeps it. The game's state is read from the page (Module.knocklineState(), see
+// button on screen after a rotation or a resize; the page being left saves; and a page closed
+// right after a merge or a level keeps it. The game's state is read from the page (Module.knocklineState(), see
 // app/bot/StateReadout.h); waits are for that state, never for a fixed time. Pictures go to
 // PICTURE_DIR. Usage: node browser-check.cjs URL PICTURE_DIR (puppeteer-core on NODE_PATH).
 const {join} = require('node:path');
@@ -149,6 +149,22 @@ const cases = {
       seen.push(`${name} ${w}x${h}`);
     }
     return seen.join(', ');
+  },
+
+  async 'the page being left saves as a pause does (pagehide alone)'(t) {
+    const stamp = () => t.page.evaluate(() => {
+      const item = localStorage.getItem('knockline:/data/Data/PlayerData.dat');
+      return item ? JSON.parse(item).m : 0;
+    });
+    await inLobby(t.page);
+    const before = await stamp();
+    await frames(t.page, 2);  // a later millisecond for the save's time
+    // The page stays visible: only the pagehide listener can make this save.
+    await t.page.evaluate(() => dispatchEvent(new PageTransitionEvent('pagehide')));
+    const after = await stamp();
+    await t.page.evaluate(() => document.dispatchEvent(new Event('visibilitychange')));
+    if (!(after > before)) throw new Error(`the save's mirror stayed at ${before} ms`);
+    return `saved and mirrored at once (${after - before} ms later)`;
   },
 
   async 'a page closed right after a merge keeps it'(t) {
