@@ -13,9 +13,9 @@
 namespace {
 
 // Every button of the screens and the settings panel a player can press.
-constexpr const char* kButtons[] = {"Play",     "Continue",  "Restart",        "Lobby",
-                                    "Settings Button", "Sound", "Vibration", "Rate Us Button",
-                                    "No Thanks Button"};
+constexpr const char* kButtons[] = {"Play",      "Continue",        "Restart",
+                                    "Lobby",     "Settings Button", "Sound",
+                                    "Vibration", "Rate Us Button",  "No Thanks Button"};
 
 }  // namespace
 
@@ -36,10 +36,9 @@ nlohmann::ordered_json StateReadout::Read() const {
       {"level", PlayerProfile::CurrentLevel()},
       {"coins", PlayerProfile::SoftCurrency()},
       {"soundOff", PlayerProfile::SoundDisabled()},
-      {"runner", runner ? Json{{"x", runner->position.x},
-                               {"z", runner->position.z},
-                               {"level", runner->level}}
-                        : Json(nullptr)},
+      {"runner",
+       runner ? Json{{"x", runner->position.x}, {"z", runner->position.z}, {"level", runner->level}}
+              : Json(nullptr)},
       {"size", {engine::Screen::Width(), engine::Screen::Height()}},
       {"buttons", std::move(buttons)},
   };

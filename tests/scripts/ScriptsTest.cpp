@@ -77,7 +77,8 @@ TEST_F(ScriptsTest, TheTestScriptEndsWithOneSummaryLine) {
   } cases[] = {
       {"TSAN=1", 0,
        "scripts/test: ci 612/612 passed, tsan 40/40 passed, node 407/407 passed, web 9/9 passed, "},
-      {"", 0, "scripts/test: ci 612/612 passed, tsan not run, node 407/407 passed, web 9/9 passed, "},
+      {"", 0,
+       "scripts/test: ci 612/612 passed, tsan not run, node 407/407 passed, web 9/9 passed, "},
       {"FAILED=3 TSAN=1", 8, "scripts/test: ci 609/612 passed, "},
       {"BROWSER=7", 1,
        "scripts/test: ci 612/612 passed, tsan not run, node 407/407 passed, web 8/9 passed, "},

@@ -64,8 +64,7 @@ const Written kWritten[] = {
 
 TEST(FloatTextTest, WritesTheShortestTextThatReadsBack) {
   for (const Written& w : kWritten) {
-    EXPECT_EQ(FloatText(w.value).View(), w.text)
-        << "bits " << Bits(w.value);
+    EXPECT_EQ(FloatText(w.value).View(), w.text) << "bits " << Bits(w.value);
     if (std::isfinite(w.value)) {
       EXPECT_EQ(FloatText::Parse(w.text), w.value) << w.text << " reads back";
     }
