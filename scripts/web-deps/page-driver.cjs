@@ -2,7 +2,7 @@
 // and the figures: a phone's page, the game's state read from it (Module.knocklineState(), see
 // app/bot/StateReadout.h), waits for that state or for the page's own frames (never for a fixed
 // time), and touches where the game says its buttons are. puppeteer-core on NODE_PATH.
-const {mkdtempSync} = require('node:fs');
+const {mkdtempSync, rmSync} = require('node:fs');
 const {tmpdir} = require('node:os');
 const {join} = require('node:path');
 const puppeteer = require('puppeteer-core');
@@ -11,9 +11,11 @@ const phone = {width: 360, height: 640, deviceScaleFactor: 2, isMobile: true, ha
 // Generous: SwiftShader on a loaded machine draws a few frames a second at worst.
 const kWait = 60000;
 
-// Debian's Chromium drawing WebGL 2 in software, on a profile folder of its own.
-function launch() {
-  return puppeteer.launch({
+// Debian's Chromium drawing WebGL 2 in software, on a profile folder of its own, removed when
+// the browser goes.
+async function launch() {
+  const profile = mkdtempSync(join(tmpdir(), 'knockline-chromium-'));
+  const browser = await puppeteer.launch({
     executablePath: '/usr/bin/chromium',
     headless: 'new',
     args: [
@@ -21,8 +23,10 @@ function launch() {
       '--use-gl=angle', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--no-first-run',
       '--disable-background-networking', '--disable-component-update', '--disable-sync',
     ],
-    userDataDir: mkdtempSync(join(tmpdir(), 'knockline-chromium-')),
+    userDataDir: profile,
   });
+  browser.on('disconnected', () => rmSync(profile, {recursive: true, force: true}));
+  return browser;
 }
 
 // A new phone page of `browserOrContext` at `url`, its console shown; `beforeLoad` (a function)
