@@ -74,9 +74,21 @@ endfunction()
 # under `ctest -L <label>` and the program into the target knockline_<label>_tests, so a build
 # can make only the programs a label runs (the ThreadSanitizer build makes the "threads" ones).
 # One label only: gtest_discover_tests cannot pass a list of labels through to its cases.
+#
+# In a WebAssembly build the program runs under node on the machine's own files and is made only
+# by the target knockline_node_tests; left out are the "threads" ones (no threads there) and
+# those counting allocations (the counter names its callers with execinfo's backtraces).
 function(knockline_test name)
   cmake_parse_arguments(ARG "" "LABEL;TIMEOUT" "SOURCES;DEPS" ${ARGN})
+  if(EMSCRIPTEN AND (ARG_LABEL STREQUAL "threads" OR "knockline_allocation_counter" IN_LIST ARG_DEPS))
+    return()
+  endif()
   add_executable(${name} ${ARG_SOURCES})
+  if(EMSCRIPTEN)
+    set_target_properties(${name} PROPERTIES EXCLUDE_FROM_ALL ON)
+    target_link_options(${name} PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1)
+    add_dependencies(knockline_node_tests ${name})
+  endif()
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} knockline_test_support GTest::gmock GTest::gtest_main)
   knockline_target_options(${name})
   if(NOT ARG_TIMEOUT)

@@ -33,7 +33,14 @@ namespace engine {
 // as it does when it ends. Main thread only; the journal stays where it was made.
 class JsonLinesJournal {
  public:
+#ifdef __EMSCRIPTEN__
+  // In a browser each flush that touched a journal stores the whole file again, twice (see
+  // engine/web/WebStorage), and the synchronous store holds a few MB for the site: the two
+  // journals with their previous files stay under 256 KiB, still some hundred levels of events.
+  static constexpr std::uintmax_t kDefaultSizeLimit = 64 * 1024;  // bytes
+#else
   static constexpr std::uintmax_t kDefaultSizeLimit = 1024 * 1024;  // bytes
+#endif
 
   explicit JsonLinesJournal(std::filesystem::path file,
                             std::uintmax_t sizeLimit = kDefaultSizeLimit);

@@ -1,5 +1,6 @@
 #include "engine/web/WebEvents.h"
 
+#include <emscripten.h>
 #include <emscripten/html5.h>
 
 #include <cstring>
@@ -47,6 +48,21 @@ EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* event, void* us
 
 }  // namespace
 
+extern "C" EMSCRIPTEN_KEEPALIVE void knockline_page_hidden(void* userData) {
+  Of(userData).Visible(false);
+}
+
+// A page closed or left may skip visibilitychange (a navigation, a browser that keeps the page
+// for going back): pagehide comes in every case.
+EM_JS(void, knockline_watch_pagehide, (void* userData), {
+  Module.knocklinePageHide = () => _knockline_page_hidden(userData);
+  addEventListener('pagehide', Module.knocklinePageHide);
+});
+
+EM_JS(void, knockline_unwatch_pagehide, (), {
+  removeEventListener('pagehide', Module.knocklinePageHide);
+});
+
 WebEvents::WebEvents(std::string canvas) : _canvas(std::move(canvas)) {
   const char* target = _canvas.c_str();
   emscripten_set_touchstart_callback(target, this, EM_TRUE, OnTouch);
@@ -61,9 +77,13 @@ WebEvents::WebEvents(std::string canvas) : _canvas(std::move(canvas)) {
   emscripten_set_focus_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, OnFocus);
   emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, OnFocus);
   emscripten_set_visibilitychange_callback(this, EM_TRUE, OnVisibility);
+  knockline_watch_pagehide(this);
 }
 
-WebEvents::~WebEvents() { emscripten_html5_remove_all_event_listeners(); }
+WebEvents::~WebEvents() {
+  emscripten_html5_remove_all_event_listeners();
+  knockline_unwatch_pagehide();
+}
 
 void WebEvents::Touch(int eventType, long identifier, double x, double y) {
   const bool down = eventType == EMSCRIPTEN_EVENT_TOUCHSTART;

@@ -14,7 +14,8 @@ class WindowPainter;
 // handled, so the browser emulates no mouse and neither scrolls nor zooms) and mouse into
 // Input's injection in screen pixels, the arrow keys into Input's axis, F1 to the debug panel,
 // the window's focus and blur into Application's focus stream and the page's visibility into
-// its pause stream (the profile saves on pause; the store is flushed right after). The mouse also
+// its pause stream, pagehide as hidden (the profile saves on pause; the store is flushed right
+// after, so a page being closed keeps the pause save). The mouse also
 // reaches the overlay; a press while the overlay wants the pointer is the overlay's alone.
 // Registers its callbacks when made, drops them when destroyed.
 class WebEvents {

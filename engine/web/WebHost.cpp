@@ -93,6 +93,8 @@ void WebHost::Step() {
   if (Application::IsSplashShowing() && _framesRun >= 1 && realTime >= _options.splashSeconds)
     Application::SetSplashShowing(false);
   WebStorage::Flush();  // what the frame saved reaches the store before the next frame's input
+  _frameTimesMs.push_back(static_cast<float>(emscripten_get_now() - now));
+  if (_frameTimesMs.size() > kFramesTimed) _frameTimesMs.pop_front();
 }
 
 void WebHost::Paint(float deltaTime) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -39,6 +40,10 @@ class WebHost {
   void Step();
 
   const WebOptions& Options() const { return _options; }
+  // The game's own CPU time of each of the last kFramesTimed frames (the frame loop, its
+  // painting and the flush; not the browser's compositing), in ms, oldest first.
+  static constexpr std::size_t kFramesTimed = 1000;
+  const std::deque<float>& FrameTimesMs() const { return _frameTimesMs; }
 
  private:
   void FitCanvas();
@@ -55,6 +60,7 @@ class WebHost {
   double _cssWidth = 0.0;
   double _cssHeight = 0.0;
   double _ratio = 0.0;
+  std::deque<float> _frameTimesMs;
 };
 
 }  // namespace engine

@@ -41,16 +41,24 @@ class ScriptsTest : public ::testing::Test {
   testsupport::ScratchFolder _scratch{"knockline-scripts"};
 };
 
-// The ci tests, then the threads tests where ThreadSanitizer works: the last line sums both up
-// from ctest's own counts, also when a stage failed or could not run.
+// The ci tests, then the threads tests where ThreadSanitizer works, then the browser stage: the
+// last line sums them up from ctest's and the browser check's own counts, also when a stage
+// failed or could not run.
 TEST_F(ScriptsTest, TheTestScriptEndsWithOneSummaryLine) {
   CopyScript("test");
   StandIn(Tree() / "scripts" / "deps", "exit 0\n");
   StandIn(Bin() / "cmake", "exit 0\n");
+  // BROWSER cases of 8 pass in the page; the node run matches the desktop's.
+  StandIn(Tree() / "scripts" / "web",
+          "[ \"$1\" = --check ] || exit 0\n"
+          "echo \"scripts/web --check: browser ${BROWSER:-8}/8 passed\"\n"
+          "[ \"${BROWSER:-8}\" = 8 ]\n");
+  StandIn(Tree() / "scripts" / "web-deps" / "node-check", "exit 0\n");
   // FAILED tests of the ci stage; a tsan probe that builds when TSAN is set.
   StandIn(Bin() / "ctest",
           "case \"$*\" in\n"
           "  *tsan*) echo '100% tests passed, 0 tests failed out of 40' ;;\n"
+          "  *web*) echo '100% tests passed, 0 tests failed out of 407' ;;\n"
           "  *) echo \"97% tests passed, ${FAILED:-0} tests failed out of 612\"\n"
           "     [ \"${FAILED:-0}\" = 0 ] || exit 8 ;;\n"
           "esac\n");
@@ -67,9 +75,13 @@ TEST_F(ScriptsTest, TheTestScriptEndsWithOneSummaryLine) {
     int exitCode;
     const char* summary;
   } cases[] = {
-      {"TSAN=1", 0, "scripts/test: ci 612/612 passed, tsan 40/40 passed, "},
-      {"", 0, "scripts/test: ci 612/612 passed, tsan not run, "},
+      {"TSAN=1", 0,
+       "scripts/test: ci 612/612 passed, tsan 40/40 passed, node 407/407 passed, web 9/9 passed, "},
+      {"", 0,
+       "scripts/test: ci 612/612 passed, tsan not run, node 407/407 passed, web 9/9 passed, "},
       {"FAILED=3 TSAN=1", 8, "scripts/test: ci 609/612 passed, "},
+      {"BROWSER=7", 1,
+       "scripts/test: ci 612/612 passed, tsan not run, node 407/407 passed, web 8/9 passed, "},
   };
   for (const auto& c : cases) {
     const ProgramRun run = Run("test", c.environment);

@@ -105,15 +105,16 @@ TEST_F(CappedFileTest, AHugeFileIsRefusedByItsSize) {
 }
 
 TEST(FileSizeTest, SizesReadInTheirUnitAndOverACapNeverReadAsTheCap) {
-  const std::pair<std::size_t, const char*> cases[] = {{0, "0 bytes"},
-                                                       {1, "1 byte"},
-                                                       {1023, "1023 bytes"},
-                                                       {1024, "1 KiB"},
-                                                       {1536, "1.5 KiB"},
-                                                       {std::size_t{16} << 20, "16 MiB"},
-                                                       {(std::size_t{16} << 20) + 1, "16.1 MiB"},
-                                                       {std::size_t{17} << 20, "17 MiB"},
-                                                       {~std::size_t{0}, "17592186044416 MiB"}};
+  const std::pair<std::size_t, const char*> cases[] = {
+      {0, "0 bytes"},
+      {1, "1 byte"},
+      {1023, "1023 bytes"},
+      {1024, "1 KiB"},
+      {1536, "1.5 KiB"},
+      {std::size_t{16} << 20, "16 MiB"},
+      {(std::size_t{16} << 20) + 1, "16.1 MiB"},
+      {std::size_t{17} << 20, "17 MiB"},
+      {~std::size_t{0}, sizeof(std::size_t) == 8 ? "17592186044416 MiB" : "4096 MiB"}};
   for (const auto& [bytes, text] : cases) EXPECT_EQ(engine::FormatFileSize(bytes), text) << bytes;
 }
 

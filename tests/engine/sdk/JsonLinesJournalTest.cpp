@@ -91,6 +91,29 @@ TEST_F(JsonLinesJournalTest, ALineLongerThanTheLimitStandsInAFileOfItsOwn) {
   EXPECT_THAT(Lines(file), ElementsAre(R"({"long": "more than eight bytes"})"));
 }
 
+// Written well past its bound, a journal keeps its newest entries, each line whole, the oldest
+// dropped a whole file at a time. In a browser the four files of the game's two journals share
+// the site's synchronous store of a few MB with the profile: they stay within 256 KiB there.
+TEST_F(JsonLinesJournalTest, KeepsWithinItsDefaultBoundDroppingTheOldestEntriesWhole) {
+  constexpr std::uintmax_t kLimit = JsonLinesJournal::kDefaultSizeLimit;
+#ifdef __EMSCRIPTEN__
+  EXPECT_LE(4 * kLimit, 256u * 1024u) << "the journals' share of the browser's store";
+#endif
+  JsonLinesJournal journal(file);
+  const std::string padding(500, 'x');
+  int n = 0;
+  for (std::uintmax_t written = 0; written < 3 * kLimit; written += 520)
+    ASSERT_TRUE(journal.Append(Json{{"n", n++}, {"pad", padding}}));
+  EXPECT_LE(fs::file_size(file) + fs::file_size(journal.PreviousFile()), 2 * kLimit);
+  std::vector<std::string> kept = Lines(journal.PreviousFile());
+  for (const std::string& line : Lines(file)) kept.push_back(line);
+  ASSERT_FALSE(kept.empty());
+  int expected = Json::parse(kept.front())["n"].get<int>();
+  EXPECT_GT(expected, 0) << "the oldest entries are gone";
+  for (const std::string& line : kept) EXPECT_EQ(Json::parse(line)["n"], expected++) << line;
+  EXPECT_EQ(expected, n) << "the newest entry is the last line";
+}
+
 struct Obstacle {
   const char* name;
   std::function<void(const fs::path& file)> put;  // makes the file unwritable
