@@ -42,6 +42,7 @@ void Rigidbody::OnDisable() {
 }
 
 void Rigidbody::OnDestroy() {
+  PhysicsWorld::Get().ForgetLinksOf(*this);
   _rigid.reset();
   _compound.reset();
 }
