@@ -23,6 +23,8 @@ class Enemy : public engine::Component, public IKnockable {
   float Delay = 0.f;       // seconds after the run starts until the model shows; set by its row
   // Model templates (each carrying an EnemyAnimator), entry n the look of level n.
   std::vector<const engine::Template*> enemiesByLevel;
+  // The enemies it holds hands with, one joint each: its model reaches for them.
+  std::vector<const Enemy*> handsHeld;
 
   // Schedules GetModelFromPool Delay seconds from now.
   void EnableAndConfigureModel();

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/core/Subscription.h"
 #include "framework/pooling/IGenericPoolElement.h"
+#include "game/obstacles/HandReach.h"
 
 namespace engine {
 class Animator;
+class ConeTwistLink;
 class DestroyNotifier;
 class Rigidbody;
 }  // namespace engine
@@ -27,22 +30,33 @@ class EnemyAnimator : public IGenericPoolElement {
   float delayBeforeFall = 0.2f;            // seconds from a turn or push order to the collapse
   float powerOfFall = -500.f;              // push along the model's forward (negative: backwards)
   std::vector<engine::Rigidbody*> _bones;  // the ragdoll, kinematic while the animation plays
+  // The ragdoll's limbs, each on its own bone with its collider: out of the physics world
+  // while the animation plays, so a standing enemy costs one body.
+  std::vector<engine::ConeTwistLink*> _limbs;
   engine::DestroyNotifier* _ltt = nullptr;
+  std::array<HandReach, 2> _hands;  // the left arm, the right arm
 
   // The enemy this model represents; set by SetEnemy. The model is its child while it stands.
   Enemy* enemy = nullptr;
 
   float RandomIdleStart() const { return _randomIdleStart; }
 
-  // Stands the model on the enemy (same pose, parented to it) and follows the enemy's orders,
+  // Stands the model on the enemy (same pose, parented to it), holds out its hands to the
+  // enemies it holds hands with (the animator's held pose), and follows the enemy's orders,
   // and only its: the previous enemy's orders no longer reach the model.
   void SetEnemy(Enemy* newEnemy);
   // Fires the turn trigger, then collapses delayBeforeFall seconds later.
   void BreakHands(bool turnToTheRight);
   // The collapse: the animation stops and every bone, made dynamic, is pushed along the
-  // model's forward by powerOfFall × a random factor in [1.1, 1.5]. Each order collapses
-  // once more, adding its own push.
+  // model's forward by powerOfFall × a random factor in [1.1, 1.5]; the limbs join the world
+  // at rest where the pose left them, hanging from their bones. Each order collapses once
+  // more, adding its own push.
   void DisableAnimator();
+
+  // A limb's bone, collider and link leave the world (disabled), or join it dynamic and at
+  // rest. Nothing is made or destroyed: the pooled model keeps them for its next collapse.
+  static void Stiffen(engine::ConeTwistLink& limb);
+  static void Loosen(engine::ConeTwistLink& limb);
 
   bool IsAvailable() const override { return false; }
   void Commission() override;
@@ -53,6 +67,7 @@ class EnemyAnimator : public IGenericPoolElement {
 
  private:
   void ScheduleCollapse();
+  void HoldHands(const Enemy& standingOn);
 
   float _randomIdleStart = 0.f;           // the start last given to the idle state
   engine::Subscription _breakHandsOrder;  // the current enemy's orders
