@@ -267,11 +267,13 @@ void PhysicsWorld::RemoveBody(Rigidbody& body) {
 
   // Its colliders that stay enabled go on in the world on their own (static, or on an outer
   // body); those of an object going inactive leave with it.
-  std::vector<Collider*> left = std::move(body._parts);
-  left.insert(left.end(), body._riders.begin(), body._riders.end());
+  // Copied, not moved: the body keeps its lists' room for when it joins again (a ragdoll's
+  // limbs leave and join with every fall).
+  _leaving.assign(body._parts.begin(), body._parts.end());
+  _leaving.insert(_leaving.end(), body._riders.begin(), body._riders.end());
   body._parts.clear();
   body._riders.clear();
-  for (Collider* collider : left) {
+  for (Collider* collider : _leaving) {
     if (collider->_isPart) {
       _triggers.Forget(*collider);
       collider->_isPart = false;

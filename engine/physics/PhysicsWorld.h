@@ -97,9 +97,10 @@ class PhysicsWorld {
 
   std::unique_ptr<BulletParts> _bullet;
   std::vector<Rigidbody*> _bodies;
-  std::vector<Collider*> _colliders;  // those with their own Bullet object
+  std::vector<Collider*> _colliders;   // those with their own Bullet object
   std::vector<ConeTwistLink*> _links;  // the enabled ones, in the Bullet world or waiting
   std::vector<Collider*> _below;       // AddBody's scratch, capacity kept
+  std::vector<Collider*> _leaving;     // RemoveBody's scratch, capacity kept
   struct PoseWrite {
     int depth;  // ancestors of the body's object
     Rigidbody* body;
