@@ -135,8 +135,13 @@ void LoadEnemies(ContentParts& parts, Problems& problems) {
   if (file.HasProblems()) return;
   std::vector<EnemyModelDef> models;
   for (const LookDef& look : read->models) {
-    EnemyModelDef model{WithFigure(look, read->figure), read->animator,    read->bones,
-                        read->delayBeforeFall,          read->powerOfFall, read->reach};
+    EnemyModelDef model{WithFigure(look, read->figure),
+                        read->animator,
+                        read->bones,
+                        read->delayBeforeFall,
+                        read->powerOfFall,
+                        read->reach,
+                        read->settleAfter};
     for (BoneDef& bone : model.bones) bone.collider = Scaled(bone.collider, ModelScale(look));
     model.reach.armLength *= ModelScale(look).y;
     models.push_back(std::move(model));

@@ -18,6 +18,7 @@ struct EnemiesFile {
   float delayBeforeFall = 0.2f;
   float powerOfFall = -500.f;
   ReachDef reach;
+  float settleAfter = 1.f;
   std::vector<LookDef> models;
 };
 
@@ -50,6 +51,7 @@ struct Fields<EnemiesFile> {
     r.Optional("delayBeforeFall", d.delayBeforeFall, Between(0, 10));
     r.Optional("powerOfFall", d.powerOfFall, Between(-10'000, 10'000));
     r.Optional("reach", d.reach);
+    r.Optional("settleAfter", d.settleAfter, AboveAndAtMost(0, 60).Because("seconds"));
     r.Required("models", d.models);
   }
 };

@@ -79,6 +79,11 @@ void EnemyAnimator::DisableAnimator() {
     bone->AddForce(forward * powerOfFall * engine::Random::Range(1.1f, 1.5f));
   }
   for (engine::ConeTwistLink* limb : _limbs) Loosen(*limb);
+  if (!_limbs.empty()) Invoke("SettleLimbs", settleAfter, [this] { StiffenLimbs(); });
+}
+
+void EnemyAnimator::StiffenLimbs() {
+  for (engine::ConeTwistLink* limb : _limbs) Stiffen(*limb);
 }
 
 void EnemyAnimator::Stiffen(engine::ConeTwistLink& limb) {
@@ -106,7 +111,8 @@ void EnemyAnimator::Commission() {
   sceneObject().SetActive(true);
   animator->SetEnabled(true);
   for (engine::Rigidbody* bone : _bones) bone->SetIsKinematic(true);
-  for (engine::ConeTwistLink* limb : _limbs) Stiffen(*limb);
+  CancelInvoke("SettleLimbs");  // a fall on the model's last enemy
+  StiffenLimbs();
   // Neighbours must not idle in step. The seconds are given as the normalized start on
   // purpose: a looping idle just wraps.
   const engine::AnimatorStateInfo idle = animator->GetCurrentAnimatorStateInfo(0);
@@ -116,7 +122,7 @@ void EnemyAnimator::Commission() {
 
 void EnemyAnimator::Decommission() {
   // Before the model goes inactive: active again, fallen limbs would rejoin the world first.
-  for (engine::ConeTwistLink* limb : _limbs) Stiffen(*limb);
+  StiffenLimbs();
   sceneObject().SetActive(false);
   PoolingExt::ReturnToPool(*this);
 }

@@ -21,6 +21,7 @@ EnemyModelRecipe::EnemyModelRecipe(const EnemyModelDef& model, const std::string
       _animator(std::make_shared<const engine::AnimatorController>(model.animator)),
       _delayBeforeFall(model.delayBeforeFall),
       _powerOfFall(model.powerOfFall),
+      _settleAfter(model.settleAfter),
       _level(level) {}
 
 HandReach EnemyModelRecipe::Hand(std::string_view arm, std::string_view link,
@@ -76,6 +77,7 @@ void EnemyModelRecipe::operator()(engine::SceneObject& root) const {
   model.animator = &animator;
   model.delayBeforeFall = _delayBeforeFall;
   model.powerOfFall = _powerOfFall;
+  model.settleAfter = _settleAfter;
   model._bones = std::move(bones);
   model._limbs = std::move(limbs);
   model._hands = {Hand("ArmL", "LinkL", parts), Hand("ArmR", "LinkR", parts)};

@@ -37,5 +37,6 @@ class EnemyModelRecipe {
   std::shared_ptr<const engine::AnimatorController> _animator;
   float _delayBeforeFall;  // seconds
   float _powerOfFall;
+  float _settleAfter;  // seconds
   int _level;
 };

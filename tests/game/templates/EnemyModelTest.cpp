@@ -169,6 +169,9 @@ TEST_F(EnemyModelTest, OnlyAKnockedEnemyComesLooseAndItsLimbsStayOnItsBodyAsItFa
   const float height = Content().enemyModels[kLevel].look.height;
   EXPECT_LT(worst, 0.1f * height) << "a limb came off its body";
   EXPECT_LT(offPivot(), 0.03f);
+  for (const engine::ConeTwistLink* limb : model._limbs)
+    EXPECT_FALSE(limb->IsInWorld() || limb->Body().Enabled())
+        << limb->sceneObject().Name() << ": lying after settleAfter, it costs nothing more";
 }
 
 TEST_F(EnemyModelTest, AFallenModelTakenAgainStandsWithItsRagdollPutAway) {
