@@ -26,7 +26,7 @@ template <>
 struct Fields<ReachDef> {
   static void Describe(FieldReader& r, ReachDef& d) {
     r.Optional("armLength", d.armLength, AboveAndAtMost(0, 10));
-    r.Optional("most", d.most, AboveAndAtMost(0, 180).Because("degrees"));
+    r.Optional("most", d.most, AboveAndAtMost(0, 90).Because("degrees"));
   }
 };
 

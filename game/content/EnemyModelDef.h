@@ -27,7 +27,7 @@ struct BoneDef {
 // hanging along it, is the link shown where the gap is too wide for the hands to meet.
 struct ReachDef {
   float armLength = 0.36f;  // shoulder to hand
-  float most = 80.f;        // degrees: the furthest an arm turns out from hanging down
+  float most = 80.f;        // degrees, at most 90: the furthest an arm turns out from hanging
 };
 
 // The enemy model of one level: its look, its animation (an idle state on layer 0, triggers

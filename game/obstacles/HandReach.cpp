@@ -11,9 +11,13 @@ HandReach::Held HandReach::Toward(float meetingX) const {
   const float across = meetingX * side - std::abs(shoulder.x);  // shoulder to the meeting
   if (armLength <= 0.f || across <= 0.f) return Down();
   const float most = std::sin(glm::radians(mostDegrees));
-  const float reach = std::min(across / armLength, most);
-  // A turn about +z takes a hanging arm (-Y) towards +X: the right arm turns by +angle.
-  Held held{glm::angleAxis(side * std::asin(reach), glm::vec3(0.f, 0.f, 1.f)), 0.f};
+  const float reach = std::min(across / armLength, most);  // the sine of the arm's turn
+  // A turn about +z takes a hanging arm (-Y) towards +X: the right arm turns by +angle. Its
+  // half-angle comes from the sine by square roots, which every host rounds alike.
+  const float cosine = std::sqrt(1.f - reach * reach);
+  Held held{glm::quat(std::sqrt((1.f + cosine) * 0.5f), 0.f, 0.f,
+                      side * std::sqrt((1.f - cosine) * 0.5f)),
+            0.f};
   if (across / armLength > most) held.link = across / most - armLength;
   return held;
 }

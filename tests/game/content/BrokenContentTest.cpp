@@ -255,7 +255,7 @@ const std::vector<BrokenCase> kCases = {
        });
      },
      {{"enemies.json", "/bones/2/swing", "must be from 0 to 180 (degrees), not 200"},
-      {"enemies.json", "/reach/most", "must be above 0 and at most 180 (degrees), not 0"},
+      {"enemies.json", "/reach/most", "must be above 0 and at most 90 (degrees), not 0"},
       {"enemies.json", "/bones/1/linkedTo", "\"ArmL\" carries no bone listed before this one"},
       {"enemies.json", "/figure/5/parent",
        "\"LinkR\" is drawn from the hand of \"ArmR\" and must hang from it"}}},
