@@ -39,5 +39,5 @@ struct EnemyModelDef {
   float delayBeforeFall = 0.2f;  // seconds from a turn or push order to the collapse
   float powerOfFall = -500.f;    // push along the model's forward axis; negative: backwards
   ReachDef reach;                // sized for this model
-  float settleAfter = 1.f;       // seconds from the collapse until the lying limbs are still
+  float settleAfter = 1.f;       // seconds from the collapse until the ragdoll stops
 };

@@ -79,7 +79,12 @@ void EnemyAnimator::DisableAnimator() {
     bone->AddForce(forward * powerOfFall * engine::Random::Range(1.1f, 1.5f));
   }
   for (engine::ConeTwistLink* limb : _limbs) Loosen(*limb);
-  if (!_limbs.empty()) Invoke("SettleLimbs", settleAfter, [this] { StiffenLimbs(); });
+  Invoke("Settle", settleAfter, [this] { Settle(); });
+}
+
+void EnemyAnimator::Settle() {
+  StiffenLimbs();
+  for (engine::Rigidbody* bone : _bones) bone->SetIsKinematic(true);
 }
 
 void EnemyAnimator::StiffenLimbs() {
@@ -111,7 +116,7 @@ void EnemyAnimator::Commission() {
   sceneObject().SetActive(true);
   animator->SetEnabled(true);
   for (engine::Rigidbody* bone : _bones) bone->SetIsKinematic(true);
-  CancelInvoke("SettleLimbs");  // a fall on the model's last enemy
+  CancelInvoke("Settle");  // a fall on the model's last enemy
   StiffenLimbs();
   // Neighbours must not idle in step. The seconds are given as the normalized start on
   // purpose: a looping idle just wraps.

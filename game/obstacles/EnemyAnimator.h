@@ -33,8 +33,8 @@ class EnemyAnimator : public IGenericPoolElement {
   // The ragdoll's limbs, each on its own bone with its collider: out of the physics world
   // while the animation plays, so a standing enemy costs one body.
   std::vector<engine::ConeTwistLink*> _limbs;
-  // Seconds from the collapse until the limbs, lying by then, leave the world where they lie:
-  // a row that fell long ago costs no more than the bodies it had before it had limbs.
+  // Seconds from the collapse until the ragdoll, lying by then, stops where it lies: its limbs
+  // leave the world and its bones turn kinematic, so a fallen row costs what a standing one does.
   float settleAfter = 1.f;
   engine::DestroyNotifier* _ltt = nullptr;
   std::array<HandReach, 2> _hands;  // the left arm, the right arm
@@ -52,8 +52,8 @@ class EnemyAnimator : public IGenericPoolElement {
   void BreakHands(bool turnToTheRight);
   // The collapse: the animation stops and every bone, made dynamic, is pushed along the
   // model's forward by powerOfFall × a random factor in [1.1, 1.5]; the limbs join the world
-  // at rest where the pose left them, hanging from their bones, until settleAfter seconds
-  // later. Each order collapses once more, adding its own push.
+  // at rest where the pose left them, hanging from their bones; settleAfter seconds later it
+  // all stops where it lies. Each order collapses once more, adding its own push.
   void DisableAnimator();
 
   // A limb's bone, collider and link leave the world (disabled), or join it dynamic and at
@@ -72,6 +72,7 @@ class EnemyAnimator : public IGenericPoolElement {
   void ScheduleCollapse();
   void HoldHands(const Enemy& standingOn);
   void StiffenLimbs();
+  void Settle();
 
   float _randomIdleStart = 0.f;           // the start last given to the idle state
   engine::Subscription _breakHandsOrder;  // the current enemy's orders

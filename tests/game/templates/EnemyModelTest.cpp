@@ -169,9 +169,11 @@ TEST_F(EnemyModelTest, OnlyAKnockedEnemyComesLooseAndItsLimbsStayOnItsBodyAsItFa
   const float height = Content().enemyModels[kLevel].look.height;
   EXPECT_LT(worst, 0.1f * height) << "a limb came off its body";
   EXPECT_LT(offPivot(), 0.03f);
+  // Lying, settleAfter seconds on, it stops where it lies and costs what a standing one does.
+  ASSERT_LT(model.settleAfter, 150.f / 60.f);
   for (const engine::ConeTwistLink* limb : model._limbs)
-    EXPECT_FALSE(limb->IsInWorld() || limb->Body().Enabled())
-        << limb->sceneObject().Name() << ": lying after settleAfter, it costs nothing more";
+    EXPECT_FALSE(limb->IsInWorld() || limb->Body().Enabled()) << limb->sceneObject().Name();
+  EXPECT_TRUE(model._bones.front()->IsKinematic());
 }
 
 TEST_F(EnemyModelTest, AFallenModelTakenAgainStandsWithItsRagdollPutAway) {
