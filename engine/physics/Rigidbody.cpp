@@ -193,4 +193,11 @@ void Rigidbody::WakeUp() {
   if (_inWorld) _rigid->activate(true);
 }
 
+void Rigidbody::Sleep() {
+  if (!_inWorld || _settings.isKinematic) return;
+  _rigid->setLinearVelocity(btVector3(0.f, 0.f, 0.f));
+  _rigid->setAngularVelocity(btVector3(0.f, 0.f, 0.f));
+  _rigid->setActivationState(ISLAND_SLEEPING);
+}
+
 }  // namespace engine
