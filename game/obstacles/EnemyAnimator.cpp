@@ -84,7 +84,7 @@ void EnemyAnimator::DisableAnimator() {
 
 void EnemyAnimator::Settle() {
   StiffenLimbs();
-  for (engine::Rigidbody* bone : _bones) bone->SetIsKinematic(true);
+  for (engine::Rigidbody* bone : _bones) bone->Sleep();
 }
 
 void EnemyAnimator::StiffenLimbs() {

@@ -34,7 +34,7 @@ class EnemyAnimator : public IGenericPoolElement {
   // while the animation plays, so a standing enemy costs one body.
   std::vector<engine::ConeTwistLink*> _limbs;
   // Seconds from the collapse until the ragdoll, lying by then, stops where it lies: its limbs
-  // leave the world and its bones turn kinematic, so a fallen row costs what a standing one does.
+  // leave the world and its bones sleep, so a fallen row costs what a standing one does.
   float settleAfter = 1.f;
   engine::DestroyNotifier* _ltt = nullptr;
   std::array<HandReach, 2> _hands;  // the left arm, the right arm

@@ -173,7 +173,7 @@ TEST_F(EnemyModelTest, OnlyAKnockedEnemyComesLooseAndItsLimbsStayOnItsBodyAsItFa
   ASSERT_LT(model.settleAfter, 150.f / 60.f);
   for (const engine::ConeTwistLink* limb : model._limbs)
     EXPECT_FALSE(limb->IsInWorld() || limb->Body().Enabled()) << limb->sceneObject().Name();
-  EXPECT_TRUE(model._bones.front()->IsKinematic());
+  EXPECT_TRUE(model._bones.front()->IsSleeping());
 }
 
 TEST_F(EnemyModelTest, AFallenModelTakenAgainStandsWithItsRagdollPutAway) {
