@@ -326,11 +326,8 @@ ContentLoadResult LoadContent(const fs::path& folder) {
     return ContentLoadResult(std::move(problems));
   }
 
-  GameContent content{std::move(*parts.catalogue),
-                      std::move(*parts.squad),
-                      std::move(*parts.enemyModels),
-                      {},
-                      std::move(*parts.obstacles)};
+  GameContent content{std::move(*parts.catalogue), std::move(*parts.squad),
+                      std::move(*parts.enemyModels), {}, std::move(*parts.obstacles)};
   content.services = std::move(*parts.services);
   content.music = std::move(*parts.music);
   content.look = std::move(*parts.look);
