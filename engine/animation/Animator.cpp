@@ -307,8 +307,10 @@ void Animator::ApplyPose() {
   for (std::size_t i = 0; i < _parts.size(); ++i) {
     SceneObject* part = _parts[i].object.Get();
     if (!part) continue;
-    part->transform().SetLocalPosition(_parts[i].rest.position + pose[i].position);
-    part->transform().SetLocalRotation(_parts[i].rest.rotation * pose[i].rotation);
+    part->transform().SetLocalPosition(_parts[i].rest.position + _held[i].position +
+                                       pose[i].position);
+    part->transform().SetLocalRotation(_parts[i].rest.rotation * _held[i].rotation *
+                                       pose[i].rotation);
   }
 }
 

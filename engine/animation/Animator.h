@@ -61,6 +61,12 @@ class Animator final : public Component {
   float GetLayerWeight(int layer) const;
   void SetLayerWeight(int layer, float weight);  // clamped to [0, 1]
 
+  // A pose held under every layer: each part's offset from its rest pose before the layers
+  // move it (an arm held out stays held out while the idle sways it). It is the figure's,
+  // kept when the animator starts over; all rest by default.
+  const ProceduralMotion::Pose& HeldPose() const { return _held; }
+  void SetHeldPose(const ProceduralMotion::Pose& held) { _held = held; }
+
   // Jumps to a state at once, dropping any blend in progress on the layer.
   void Play(int stateNameHash, int layer = 0, float normalizedTime = 0.f);
   void Play(std::string_view stateName, int layer = 0, float normalizedTime = 0.f);
@@ -120,6 +126,7 @@ class Animator final : public Component {
   std::vector<LayerPlayback> _layers;
   std::vector<ParameterValue> _values;
   std::array<RigPart, ProceduralMotion::kPartCount> _parts{};
+  ProceduralMotion::Pose _held{};
   float _speed = 1.f;
   bool _bound = false;
   bool _wasDisabled = false;

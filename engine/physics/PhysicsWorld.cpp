@@ -13,6 +13,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/CollisionConfiguration.h"
 #include "engine/physics/CollisionFilter.h"
+#include "engine/physics/ConeTwistLink.h"
 #include "engine/physics/FilteringDispatcher.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -98,6 +99,7 @@ void PhysicsWorld::Reset() { Get().ResetState(); }
 void PhysicsWorld::ResetState() {
   // The scene is cleared before the resets run, so nothing should be left; whatever is
   // leaves the old world before it goes.
+  while (!_links.empty()) RemoveLink(*_links.back());
   while (!_bodies.empty()) RemoveBody(*_bodies.back());
   while (!_colliders.empty()) RemoveCollider(*_colliders.back());
   _triggers.Clear();
@@ -229,10 +231,11 @@ void PhysicsWorld::AddBody(Rigidbody& body) {
   _bodies.push_back(&body);
   body._syncedLayer = body.sceneObject().Layer();
 
-  // The colliders below whose nearest body this is join it now.
-  std::vector<Collider*> below;
-  body.sceneObject().GetComponentsInChildren(below);
-  for (Collider* collider : below) {
+  // The colliders below whose nearest body this is join it now. Into a kept list: a ragdoll's
+  // limbs join on every collapse.
+  _below.clear();
+  body.sceneObject().GetComponentsInChildren(_below);
+  for (Collider* collider : _below) {
     if (!collider->_inWorld || collider->sceneObject().GetComponentInParent<Rigidbody>() != &body)
       continue;
     RemoveCollider(*collider);
@@ -247,9 +250,13 @@ void PhysicsWorld::AddBody(Rigidbody& body) {
     }
   }
   RebuildBodyShape(body);
+  for (ConeTwistLink* link : _links)
+    if (Holds(*link, body)) JoinLink(*link);
 }
 
 void PhysicsWorld::RemoveBody(Rigidbody& body) {
+  for (ConeTwistLink* link : _links)
+    if (Holds(*link, body)) LeaveLink(*link);
   btRigidBody& rigid = *body._rigid;
   if (rigid.isInWorld()) Bullet().removeRigidBody(&rigid);
   SwapRemove(_bodies, body);
@@ -260,11 +267,13 @@ void PhysicsWorld::RemoveBody(Rigidbody& body) {
 
   // Its colliders that stay enabled go on in the world on their own (static, or on an outer
   // body); those of an object going inactive leave with it.
-  std::vector<Collider*> left = std::move(body._parts);
-  left.insert(left.end(), body._riders.begin(), body._riders.end());
+  // Copied, not moved: the body keeps its lists' room for when it joins again (a ragdoll's
+  // limbs leave and join with every fall).
+  _leaving.assign(body._parts.begin(), body._parts.end());
+  _leaving.insert(_leaving.end(), body._riders.begin(), body._riders.end());
   body._parts.clear();
   body._riders.clear();
-  for (Collider* collider : left) {
+  for (Collider* collider : _leaving) {
     if (collider->_isPart) {
       _triggers.Forget(*collider);
       collider->_isPart = false;
@@ -417,6 +426,68 @@ void PhysicsWorld::Teleport(Rigidbody& body) {
   Bullet().updateSingleAabb(&rigid);
   body._synced = matrix;
   body._syncedScale = pose.scale;
+}
+
+// ---- links ----
+
+bool PhysicsWorld::Holds(const ConeTwistLink& link, const Rigidbody& body) {
+  return link._settings.connectedBody == &body || &link.Body() == &body;
+}
+
+void PhysicsWorld::AddLink(ConeTwistLink& link) {
+  link._listed = true;
+  link._slot = _links.size();
+  _links.push_back(&link);
+  JoinLink(link);
+}
+
+void PhysicsWorld::RemoveLink(ConeTwistLink& link) {
+  LeaveLink(link);
+  SwapRemove(_links, link);
+  link._listed = false;
+}
+
+void PhysicsWorld::ForgetLinksOf(Rigidbody& body) {
+  for (std::size_t i = _links.size(); i-- > 0;) {
+    ConeTwistLink& link = *_links[i];
+    if (!Holds(link, body)) continue;
+    RemoveLink(link);
+    link._constraint.reset();  // it refers to the body's Bullet object, which goes with it
+    if (link._settings.connectedBody == &body) link._settings.connectedBody = nullptr;
+  }
+}
+
+void PhysicsWorld::JoinLink(ConeTwistLink& link) {
+  Rigidbody& own = link.Body();
+  Rigidbody& connected = *link._settings.connectedBody;
+  if (link._inWorld || !own._inWorld || !connected._inWorld) return;
+  btRigidBody& a = *own._rigid;
+  btRigidBody& b = *connected._rigid;
+  // The anchor's frame: its x axis, the constraint's twist axis, along the limb.
+  const Pose pivot = Decompose(link.transform().LocalToWorldMatrix());
+  const btQuaternion alongLimb =
+      shortestArcQuat(btVector3(1.f, 0.f, 0.f), ToBt(glm::normalize(link._settings.axis)));
+  const btTransform anchor(ToBt(pivot.rotation) * alongLimb, ToBt(pivot.position));
+  const btTransform inA = a.getWorldTransform().inverse() * anchor;
+  const btTransform inB = b.getWorldTransform().inverse() * anchor;
+  if (!link._constraint) {
+    link._constraint = std::make_unique<btConeTwistConstraint>(a, b, inA, inB);
+    // The world's default correction (a fifth of the error a step) lets a limb trail off its
+    // pivot when the body lands hard; most of it each step keeps them together.
+    link._constraint->setParam(BT_CONSTRAINT_ERP, 0.9f, /*axis=*/0);
+  } else {
+    link._constraint->setFrames(inA, inB);
+  }
+  const float swing = glm::radians(link._settings.swingDegrees);
+  link._constraint->setLimit(swing, swing, glm::radians(link._settings.twistDegrees));
+  Bullet().addConstraint(link._constraint.get(), /*disableCollisionsBetweenLinkedBodies=*/true);
+  link._inWorld = true;
+}
+
+void PhysicsWorld::LeaveLink(ConeTwistLink& link) {
+  if (!link._inWorld) return;
+  Bullet().removeConstraint(link._constraint.get());
+  link._inWorld = false;
 }
 
 // ---- settings ----

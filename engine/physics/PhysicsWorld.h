@@ -16,6 +16,7 @@ class btDiscreteDynamicsWorld;
 
 namespace engine {
 class Collider;
+class ConeTwistLink;
 class Rigidbody;
 }  // namespace engine
 
@@ -46,6 +47,11 @@ class PhysicsWorld {
   void RebuildBodyShape(Rigidbody& body);
   // The body goes where its transform is now, at once.
   void Teleport(Rigidbody& body);
+  // An enabled link joins the Bullet world whenever both its bodies are in it.
+  void AddLink(ConeTwistLink& link);
+  void RemoveLink(ConeTwistLink& link);
+  // A body being destroyed: the links that hold it let go of it for good.
+  void ForgetLinksOf(Rigidbody& body);
 
   void SyncTransforms();
   void Step(float deltaTime);
@@ -82,13 +88,19 @@ class PhysicsWorld {
   void Rejoin(btCollisionObject& object, int layer);
   void AddStandalone(Collider& collider, Rigidbody* body);
   bool PartsMoved(Rigidbody& body) const;
+  void JoinLink(ConeTwistLink& link);   // when both its bodies are in the world
+  void LeaveLink(ConeTwistLink& link);  // when it is in it
+  static bool Holds(const ConeTwistLink& link, const Rigidbody& body);
   // Order is not kept: the last entry takes the removed one's slot.
   template <class T>
   static void SwapRemove(std::vector<T*>& list, T& item);
 
   std::unique_ptr<BulletParts> _bullet;
   std::vector<Rigidbody*> _bodies;
-  std::vector<Collider*> _colliders;  // those with their own Bullet object
+  std::vector<Collider*> _colliders;   // those with their own Bullet object
+  std::vector<ConeTwistLink*> _links;  // the enabled ones, in the Bullet world or waiting
+  std::vector<Collider*> _below;       // AddBody's scratch, capacity kept
+  std::vector<Collider*> _leaving;     // RemoveBody's scratch, capacity kept
   struct PoseWrite {
     int depth;  // ancestors of the body's object
     Rigidbody* body;

@@ -42,6 +42,7 @@ void Rigidbody::OnDisable() {
 }
 
 void Rigidbody::OnDestroy() {
+  PhysicsWorld::Get().ForgetLinksOf(*this);
   _rigid.reset();
   _compound.reset();
 }
@@ -190,6 +191,13 @@ bool Rigidbody::IsSleeping() const {
 
 void Rigidbody::WakeUp() {
   if (_inWorld) _rigid->activate(true);
+}
+
+void Rigidbody::Sleep() {
+  if (!_inWorld || _settings.isKinematic) return;
+  _rigid->setLinearVelocity(btVector3(0.f, 0.f, 0.f));
+  _rigid->setAngularVelocity(btVector3(0.f, 0.f, 0.f));
+  _rigid->setActivationState(ISLAND_SLEEPING);
 }
 
 }  // namespace engine

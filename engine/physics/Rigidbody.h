@@ -95,6 +95,9 @@ class Rigidbody final : public Component {
 
   bool IsSleeping() const;
   void WakeUp();
+  // A dynamic body in the world stops and sleeps where it is, costing no simulation, until a
+  // force, a push or a moving body wakes it. Kinematic or out of the world: nothing.
+  void Sleep();
 
  protected:
   void Awake() override;

@@ -132,15 +132,22 @@ void LoadEnemies(ContentParts& parts, Problems& problems) {
   if (!read) return;
   CheckFigure(read->figure, "/figure", file);
   CheckBones(read->bones, read->figure, "/bones", file);
+  CheckHandLinks(read->figure, "/figure", file);
   CheckAnimator(read->animator, kEnemyParameters, "/animator", file);
   if (read->models.empty()) file.Report("/models", "needs at least the model of level 0");
   CheckLadder(read->models, "/models", file);
   if (file.HasProblems()) return;
   std::vector<EnemyModelDef> models;
   for (const LookDef& look : read->models) {
-    EnemyModelDef model{WithFigure(look, read->figure), read->animator, read->bones,
-                        read->delayBeforeFall, read->powerOfFall};
+    EnemyModelDef model{WithFigure(look, read->figure),
+                        read->animator,
+                        read->bones,
+                        read->delayBeforeFall,
+                        read->powerOfFall,
+                        read->reach,
+                        read->settleAfter};
     for (BoneDef& bone : model.bones) bone.collider = Scaled(bone.collider, ModelScale(look));
+    model.reach.armLength *= ModelScale(look).y;
     models.push_back(std::move(model));
   }
   parts.enemyModels = std::move(models);

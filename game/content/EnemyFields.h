@@ -17,7 +17,17 @@ struct EnemiesFile {
   std::vector<BoneDef> bones;
   float delayBeforeFall = 0.2f;
   float powerOfFall = -500.f;
+  ReachDef reach;
+  float settleAfter = 1.f;
   std::vector<LookDef> models;
+};
+
+template <>
+struct Fields<ReachDef> {
+  static void Describe(FieldReader& r, ReachDef& d) {
+    r.Optional("armLength", d.armLength, AboveAndAtMost(0, 10));
+    r.Optional("most", d.most, AboveAndAtMost(0, 90).Because("degrees"));
+  }
 };
 
 template <>
@@ -26,6 +36,9 @@ struct Fields<BoneDef> {
     r.Required("part", d.part);
     r.Required("collider", d.collider);
     r.Required("rigidbody", d.rigidbody);
+    r.Optional("linkedTo", d.linkedTo);
+    r.Optional("swing", d.swing, Between(0, 180).Because("degrees"));
+    r.Optional("twist", d.twist, Between(0, 180).Because("degrees"));
   }
 };
 
@@ -37,6 +50,8 @@ struct Fields<EnemiesFile> {
     r.Required("bones", d.bones);
     r.Optional("delayBeforeFall", d.delayBeforeFall, Between(0, 10));
     r.Optional("powerOfFall", d.powerOfFall, Between(-10'000, 10'000));
+    r.Optional("reach", d.reach);
+    r.Optional("settleAfter", d.settleAfter, AboveAndAtMost(0, 60).Because("seconds"));
     r.Required("models", d.models);
   }
 };

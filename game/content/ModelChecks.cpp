@@ -98,17 +98,38 @@ void CheckCollider(const ColliderDef& collider, const std::string& pointer, Cont
 void CheckBones(const std::vector<BoneDef>& bones, const Figure& figure, const std::string& pointer,
                 ContentFile& file) {
   if (bones.empty()) file.Report(pointer, "the ragdoll needs at least one bone");
+  bool partsSound = true;  // so far: a bone on a wrong part leaves its limbs unjudged
   for (std::size_t i = 0; i < bones.size(); ++i) {
     const std::string part = JsonPointer(pointer, i, "part");
-    if (!FindPart(figure, figure.size(), bones[i].part))
+    if (!FindPart(figure, figure.size(), bones[i].part)) {
       file.Report(part, "\"" + bones[i].part + "\" is no part of the figure");
+      partsSound = false;
+    }
     for (std::size_t j = 0; j < i; ++j)
       if (bones[j].part == bones[i].part) {
         file.Report(part, "\"" + bones[i].part + "\" carries a bone already (bone " +
                               std::to_string(j) + ")");
         break;
       }
+    const std::string& linkedTo = bones[i].linkedTo;
+    const auto holder = std::find_if(bones.begin(), bones.begin() + std::ptrdiff_t(i),
+                                     [&](const BoneDef& b) { return b.part == linkedTo; });
+    if (partsSound && !linkedTo.empty() && holder == bones.begin() + std::ptrdiff_t(i))
+      file.Report(JsonPointer(pointer, i, "linkedTo"),
+                  "\"" + linkedTo + "\" carries no bone listed before this one");
     CheckCollider(bones[i].collider, JsonPointer(pointer, i, "collider"), file);
+  }
+}
+
+void CheckHandLinks(const Figure& figure, const std::string& pointer, ContentFile& file) {
+  for (std::size_t i = 0; i < figure.size(); ++i) {
+    const std::string_view arm = figure[i].name == "LinkL"   ? "ArmL"
+                                 : figure[i].name == "LinkR" ? "ArmR"
+                                                             : "";
+    if (!arm.empty() && figure[i].parent != arm)
+      file.Report(JsonPointer(pointer, i, "parent"),
+                  "\"" + figure[i].name + "\" is drawn from the hand of \"" + std::string(arm) +
+                      "\" and must hang from it");
   }
 }
 

@@ -25,9 +25,13 @@ void CheckLadder(const std::vector<LookDef>& models, const std::string& pointer,
 // Spheres round, capsules circular and at least as tall as they are wide.
 void CheckCollider(const ColliderDef& collider, const std::string& pointer, ContentFile& file);
 
-// Every bone on a part of the figure, one bone a part.
+// Every bone on a part of the figure, one bone a part; a limb linked to a bone listed before it.
 void CheckBones(const std::vector<BoneDef>& bones, const std::vector<FigurePartDef>& figure,
                 const std::string& pointer, ContentFile& file);
+
+// The links drawn from the hands ("LinkL", "LinkR") hang from the arm of their side.
+void CheckHandLinks(const std::vector<FigurePartDef>& figure, const std::string& pointer,
+                    ContentFile& file);
 
 struct RequiredParameter {
   std::string_view name;

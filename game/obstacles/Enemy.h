@@ -36,6 +36,11 @@ class Enemy : public engine::Component, public IKnockable {
   float Delay() const { return _delay; }
   void SetDelay(float seconds) { _delay = seconds; }
 
+  // The enemies it holds hands with, one joint each: its model reaches for them. Told by the
+  // row once its joints are known.
+  const std::vector<const Enemy*>& HandsHeld() const { return handsHeld; }
+  void HoldHandsWith(const Enemy& other) { handsHeld.push_back(&other); }
+
   // Schedules GetModelFromPool Delay seconds from now.
   void EnableAndConfigureModel();
   // Takes the model of Level from its pool and hands it this enemy. A level without a model
@@ -51,6 +56,7 @@ class Enemy : public engine::Component, public IKnockable {
   std::int32_t Level;
   std::vector<const engine::Template*> enemiesByLevel;
   float _delay = 0.f;
+  std::vector<const Enemy*> handsHeld;
 };
 
 // The same enemies as a body's collision rule sees them.

@@ -9,4 +9,5 @@ void GameLayers::Install() {
   engine::Layers::SetLayerName(kTrigger, "Trigger");
   engine::Physics::IgnoreLayerCollision(kBody, kEnemy);
   engine::Physics::IgnoreLayerCollision(kTrigger, kEnemy);
+  engine::Physics::IgnoreLayerCollision(kEnemy, kEnemy);
 }

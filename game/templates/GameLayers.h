@@ -7,10 +7,11 @@
 //
 // The joints' trigger volumes, not the enemies' bones, decide what a running body does to a
 // row: so bodies and bones never meet, and the triggers ignore the bones too (an idle row's
-// bones stand inside its joints).
+// bones stand inside its joints). Bones do not meet bones: a ragdoll's limbs would fight
+// their links, and fallen neighbours lie across each other.
 struct GameLayers {
-  static constexpr int kBody = 8;     // a body's root and its models: what merging picks
-  static constexpr int kEnemy = 9;    // the bones of enemy ragdolls
+  static constexpr int kBody = 8;      // a body's root and its models: what merging picks
+  static constexpr int kEnemy = 9;     // the bones of enemy ragdolls
   static constexpr int kTrigger = 10;  // gate entrances and joints
 
   // Names the layers ("Body", "Enemy", "Trigger") and sets the collision matrix. Once per host

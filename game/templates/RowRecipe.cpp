@@ -51,6 +51,8 @@ void RowRecipe::Build(engine::SceneObject& rows, const RowDef& def, std::size_t 
                                     .isTrigger = true});
     auto& joint = place.AddComponent<Joint>(
         Joint::Wiring{.thisJointCollider = &volume, .enemiesInJoint = {first, second}});
+    first->HoldHandsWith(*second);
+    second->HoldHandsWith(*first);
     joint._ltt = &token;
     place
         .AddComponent<BreakJointVFX>(BreakJointVFX::Wiring{

@@ -200,4 +200,33 @@ TEST_F(AnimatorTest, DisabledAnimatorLeavesThePartsAloneAndStartsOverWhenEnabled
   EXPECT_LT(glm::angle(leg.LocalRotation()), 0.1f) << "posed from the rest pose again";
 }
 
+TEST_F(AnimatorTest, AHeldPoseLiesUnderEveryStateAndOutlastsAStartOver) {
+  using Part = engine::ProceduralMotion::Part;
+  const glm::quat out = glm::angleAxis(glm::radians(60.f), glm::vec3(0, 0, 1));
+  engine::ProceduralMotion::Pose held{};
+  held[static_cast<std::size_t>(Part::ArmR)].rotation = out;
+  animator().SetHeldPose(held);
+  auto& arm = figure.Part("ArmR").transform();
+  const auto idleOnTop = [&] {
+    const auto idle = engine::ProceduralMotion::Evaluate(
+        engine::ProceduralMotion::Motion::Idle,
+        animator().GetCurrentAnimatorStateInfo(0).normalizedTime);
+    return out * idle[static_cast<std::size_t>(Part::ArmR)].rotation;
+  };
+
+  host->Step(3);
+  EXPECT_NEAR(glm::dot(arm.LocalRotation(), idleOnTop()), 1.f, 1e-5f) << "the idle sways it out";
+  EXPECT_EQ(figure.Part("ArmL").transform().LocalRotation(),
+            engine::ProceduralMotion::Evaluate(
+                engine::ProceduralMotion::Motion::Idle,
+                animator().GetCurrentAnimatorStateInfo(0).normalizedTime)[2]
+                .rotation)
+      << "the other arm holds nothing";
+
+  animator().SetEnabled(false);
+  animator().SetEnabled(true);
+  host->Step();
+  EXPECT_NEAR(glm::dot(arm.LocalRotation(), idleOnTop()), 1.f, 1e-5f);
+}
+
 }  // namespace

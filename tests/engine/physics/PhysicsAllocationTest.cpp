@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/ConeTwistLink.h"
 #include "engine/physics/ITriggerListener.h"
 #include "tests/engine/physics/PhysicsTest.h"
 #include "tests/support/AllocationCounter.h"
@@ -95,6 +97,37 @@ TEST_F(PhysicsAllocationTest, ASteeredCompoundBodyMeetingNewObjectsAllocatesNoth
   EXPECT_EQ(testsupport::BulletAllocationCount() - bulletBefore, 0u);
   EXPECT_EQ(counter->enters - entersBefore, 2 * 3);  // each part, once a lap
   EXPECT_GT(pushes, 3 * 10);                         // it touched obstacles on every lap
+}
+
+// A ragdoll's limb leaves the world while its figure stands and joins again at each fall: the
+// body, its collider and its link keep what they made the first time. Bullet's broadphase
+// makes a proxy for each joining body, so only our own allocations are counted here.
+TEST_F(PhysicsTest, ALimbLeavingAndJoiningAgainMakesNothingOfOurs) {
+  Box("Ground", {0.f, -0.5f, 0.f}, {10.f, 1.f, 10.f});
+  engine::SceneObject& torsoObject = Object("Torso", {0.f, 1.f, 0.f});
+  torsoObject.AddComponent<engine::BoxCollider>(
+      engine::BoxColliderSettings{.size = {0.6f, 1.f, 0.4f}});
+  auto& torso = torsoObject.AddComponent<engine::Rigidbody>();
+  engine::SceneObject& armObject = Object("Arm", {0.4f, 1.4f, 0.f}, &torsoObject);
+  auto& collider = armObject.AddComponent<engine::CapsuleCollider>(engine::CapsuleColliderSettings{
+      .radius = 0.08f, .height = 0.6f, .center = {0.f, -0.3f, 0.f}});
+  auto& arm = armObject.AddComponent<engine::Rigidbody>(engine::RigidbodySettings{.mass = 0.5f});
+  auto& link = armObject.AddComponent<engine::ConeTwistLink>(
+      engine::ConeTwistLinkSettings{.connectedBody = &torso});
+  const auto fall = [&] {
+    link.SetEnabled(false);
+    collider.SetEnabled(false);
+    arm.SetEnabled(false);
+    Step(2);
+    arm.SetEnabled(true);
+    collider.SetEnabled(true);
+    link.SetEnabled(true);
+    Step(2);
+  };
+  fall();  // the first time makes the lists
+
+  EXPECT_EQ(testsupport::AllocationsDuring(fall), 0u);
+  EXPECT_TRUE(link.IsInWorld());
 }
 
 }  // namespace

@@ -39,6 +39,22 @@ TEST_F(RigidbodyTest, GravityPullsDynamicBodiesAndTheirTransforms) {
   EXPECT_NEAR(falling.transform().Position().y, y, 1e-4f);
 }
 
+TEST_F(RigidbodyTest, ASleepingBodyStaysWhereItIsUntilAPushWakesIt) {
+  Rigidbody& falling = Dynamic("Falling", {0.f, 10.f, 0.f});
+  Step(10);
+  falling.Sleep();
+  const glm::vec3 there = falling.transform().Position();
+  Step(20);
+  EXPECT_TRUE(falling.IsSleeping());
+  EXPECT_EQ(falling.transform().Position(), there) << "gravity no longer moves it";
+  EXPECT_EQ(falling.Velocity(), glm::vec3(0.f));
+
+  falling.AddForce({0.f, 0.f, 1.f}, ForceMode::VelocityChange);
+  Step(5);
+  EXPECT_FALSE(falling.IsSleeping());
+  EXPECT_LT(falling.transform().Position().y, there.y);
+}
+
 TEST_F(RigidbodyTest, ForcesAndImpulsesFollowTheirModes) {
   struct Case {
     ForceMode mode;

@@ -258,6 +258,21 @@ const std::vector<BrokenCase> kCases = {
       {"squad.json", "/models/5/width",
        "makes the model 1.2 broad, narrower than level 4's 1.52: each level is at least as broad "
        "as the one below"}}},
+    {"RagdollLimbsAndHandLinksOutOfPlace",
+     [](const ContentCopy& c) {
+       c.Edit("enemies.json", [](Json& j) {
+         j["bones"][1]["linkedTo"] = "ArmL";  // listed after the head
+         j["bones"][2]["swing"] = 200;
+         j["reach"]["most"] = 0;
+         for (Json& part : j["figure"])
+           if (part["name"] == "LinkR") part["parent"] = "Body";
+       });
+     },
+     {{"enemies.json", "/bones/2/swing", "must be from 0 to 180 (degrees), not 200"},
+      {"enemies.json", "/reach/most", "must be above 0 and at most 90 (degrees), not 0"},
+      {"enemies.json", "/bones/1/linkedTo", "\"ArmL\" carries no bone listed before this one"},
+      {"enemies.json", "/figure/5/parent",
+       "\"LinkR\" is drawn from the hand of \"ArmR\" and must hang from it"}}},
     {"ServicesWithoutADeveloperKeyAndAMisspeltKey",
      [](const ContentCopy& c) {
        c.Edit("services.json", [](Json& j) {

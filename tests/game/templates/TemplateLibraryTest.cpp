@@ -8,6 +8,7 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/ConeTwistLink.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -59,7 +60,9 @@ void ExpectFigure(const engine::SceneObject& model, const LookDef& look, const s
     EXPECT_EQ(renderer->SharedMaterial()->Color(), def.accent ? look.accentColor : look.color);
     EXPECT_EQ(mesh->transform().LocalPosition(), def.center);
     const glm::vec3 unit =
-        def.mesh == engine::PrimitiveMesh::Capsule ? glm::vec3(1.f, 2.f, 1.f) : glm::vec3(1.f);
+        def.mesh == engine::PrimitiveMesh::Capsule || def.mesh == engine::PrimitiveMesh::Cylinder
+            ? glm::vec3(1.f, 2.f, 1.f)
+            : glm::vec3(1.f);
     const glm::vec3 drawn = mesh->transform().LocalScale() * unit;
     EXPECT_NEAR(drawn.x, def.size.x, 1e-5f);
     EXPECT_NEAR(drawn.y, def.size.y, 1e-5f);
@@ -146,16 +149,36 @@ TEST_F(TemplateLibraryTest, EnemyModelsCarryTheirRagdollAndHowTheyFall) {
     EXPECT_EQ(model->_ltt, root.GetComponent<engine::DestroyNotifier>());
     EXPECT_EQ(model->DelayBeforeFall(), def.delayBeforeFall);
     EXPECT_EQ(model->PowerOfFall(), def.powerOfFall);
-    ASSERT_EQ(model->Bones().size(), def.bones.size());
-    for (std::size_t b = 0; b < def.bones.size(); ++b) {
-      engine::Rigidbody& bone = *model->Bones()[b];
-      EXPECT_EQ(bone.sceneObject().Name(), def.bones[b].part);
+    // The bones linked to another are the limbs, apart and in the file's order.
+    std::size_t roots = 0, limbs = 0;
+    for (const BoneDef& boneDef : def.bones) {
+      SCOPED_TRACE("bone on " + boneDef.part);
+      const bool limb = !boneDef.linkedTo.empty();
+      ASSERT_LT(limb ? limbs : roots, limb ? model->Limbs().size() : model->Bones().size());
+      engine::Rigidbody& bone = limb ? model->Limbs()[limbs]->Body() : *model->Bones()[roots];
+      EXPECT_EQ(bone.sceneObject().Name(), boneDef.part);
       EXPECT_TRUE(bone.IsKinematic()) << "the animation moves the figure until it collapses";
-      EXPECT_EQ(bone.Mass(), def.bones[b].rigidbody.mass);
-      auto* collider = bone.sceneObject().GetComponent<engine::CapsuleCollider>();
-      ASSERT_NE(collider, nullptr);
-      EXPECT_FLOAT_EQ(collider->Radius(), def.bones[b].collider.size.x * 0.5f);
+      EXPECT_EQ(bone.Mass(), boneDef.rigidbody.mass);
+      auto* capsule = bone.sceneObject().GetComponent<engine::CapsuleCollider>();
+      if (boneDef.collider.shape == ShapeKind::Capsule) {
+        ASSERT_NE(capsule, nullptr);
+        EXPECT_FLOAT_EQ(capsule->Radius(), boneDef.collider.size.x * 0.5f);
+      }
+      if (!limb) {
+        ++roots;
+        continue;
+      }
+      const engine::ConeTwistLink& link = *model->Limbs()[limbs++];
+      EXPECT_EQ(link.Settings().connectedBody->sceneObject().Name(), boneDef.linkedTo);
+      EXPECT_EQ(link.Settings().swingDegrees, boneDef.swing);
+      EXPECT_EQ(link.Settings().twistDegrees, boneDef.twist);
+      EXPECT_FALSE(link.Enabled() || bone.Enabled() ||
+                   bone.sceneObject().GetComponent<engine::Collider>()->Enabled())
+          << "a limb stays out of the physics world until the collapse";
     }
+    EXPECT_EQ(roots, model->Bones().size());
+    EXPECT_EQ(limbs, model->Limbs().size());
+    EXPECT_GT(limbs, 0u) << "the shipped enemies fall limb by limb";
     ExpectFigure(root, def.look, "enemy model " + std::to_string(level));
   }
 }
