@@ -2,6 +2,7 @@
 
 #include <imgui.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 
@@ -11,6 +12,7 @@
 #include "engine/render/RenderWorld.h"
 #include "engine/render/TextLabel.h"
 #include "engine/ui/draw/ImGuiMath.h"
+#include "engine/ui/draw/OutlinedText.h"
 #include "engine/ui/draw/UiFonts.h"
 
 namespace engine {
@@ -24,7 +26,10 @@ void WorldLabelDrawer::Draw(ImDrawList& list, const Camera& camera, const UiFont
     if (label->Text().empty() || label->Color().a <= 0.f) continue;
     const glm::vec3 screen = camera.WorldToScreenPoint(label->transform().Position());
     if (screen.z <= camera.NearClipPlane()) continue;
-    const float pixelSize = label->Size() * pixelsPerUnitAtUnitDistance / screen.z;
+    // Far labels keep a readable size: a number smaller than this on a phone is a smudge.
+    const float pixelSize =
+        std::max(label->Size() * pixelsPerUnitAtUnitDistance / screen.z,
+                 label->MinScreenHeight() * static_cast<float>(Screen::Height()));
     if (pixelSize < kMinPixelSize) continue;
     ImFont* font = fonts.Bold();
     const char* begin = label->Text().data();
@@ -34,6 +39,11 @@ void WorldLabelDrawer::Draw(ImDrawList& list, const Camera& camera, const UiFont
     at.y -= pixelSize * 0.5f;
     if (label->Alignment() == LabelAlignment::Center) at.x -= width * 0.5f;
     if (label->Alignment() == LabelAlignment::Right) at.x -= width;
+    if (label->OutlineColor().a > 0.f) {
+      OutlinedText::Add(list, font, pixelSize, at, begin, end, label->Color(),
+                        label->OutlineColor(), pixelSize * label->OutlineWidth());
+      continue;
+    }
     const float shadow = std::max(1.f, pixelSize * 0.06f);
     list.AddText(font, pixelSize, ImVec2(at.x + shadow * 0.5f, at.y + shadow),
                  imguimath::Pack({0.f, 0.f, 0.f, 0.45f * label->Color().a}), begin, end);
