@@ -5,7 +5,7 @@
 #include "engine/render/RenderLook.h"
 
 // How the world is lit and what lies behind it (content/look.json): the sun, the ambient
-// light from sky and ground, the sky's colours, fog, the ground and shadows. Colours linear RGBA as
+// light from sky and ground, the sky's colours, fog, the ground, shadows and the labels' ring. Colours linear RGBA as
 // read; the renderer takes their RGB.
 
 struct LightDef {
@@ -42,6 +42,15 @@ struct ShadowsDef {
   float softness = 1.5f;   // blur radius, shadow-map texels
 };
 
+// How every label over the world reads (level numbers, gate words, popups): a dark ring round
+// light letters, so they stand on the near-white track and the dark shade alike, and the
+// least share of the screen's height a far one is drawn at.
+struct LabelsDef {
+  glm::vec4 outline{0.f};       // alpha 0: a soft shadow instead of a ring
+  float outlineWidth = 0.08f;   // share of the letter height
+  float minScreenHeight = 0.f;  // share of the screen's height
+};
+
 struct WorldLookDef {
   LightDef light;
   AmbientDef ambient;
@@ -49,6 +58,7 @@ struct WorldLookDef {
   FogDef fog;
   GroundDef ground;
   ShadowsDef shadows;
+  LabelsDef labels;
 };
 
 inline engine::RenderLookSettings ToRenderLook(const WorldLookDef& d) {
@@ -69,5 +79,8 @@ inline engine::RenderLookSettings ToRenderLook(const WorldLookDef& d) {
   look.shadowStrength = d.shadows.strength;
   look.shadowDistance = d.shadows.distance;
   look.shadowSoftness = d.shadows.softness;
+  look.labelOutlineColor = d.labels.outline;
+  look.labelOutlineWidth = d.labels.outlineWidth;
+  look.labelMinScreenHeight = d.labels.minScreenHeight;
   return look;
 }

@@ -10,7 +10,7 @@ class UiFonts;
 // Draws the render world's text labels (levels over bodies and enemies, gate texts) into an
 // ImGui draw list, projected through `camera`: each at its object's world position, its letter
 // height turned into pixels at that distance, facing the screen, over the 3D picture, ringed by its
-// outline when it has one (else a soft shadow). Labels behind the camera, or smaller than a
+// outline, or the world look's (else a soft shadow). Labels behind the camera, or smaller than a
 // pixel, are skipped. Allocates nothing.
 class WorldLabelDrawer {
  public:

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/camera/Camera.h"
+#include "engine/render/RenderLook.h"
 #include "engine/render/TextLabel.h"
 #include "engine/ui/draw/SoftwareRaster.h"
 #include "tests/engine/ui/draw/DrawFixture.h"
@@ -96,15 +97,26 @@ class WorldLabelDrawerTest : public DrawFixture {
 // The grounds a label meets: the lightest track, a white gate, the grass, the sky, the
 // darkest shade under a figure.
 TEST_F(WorldLabelDrawerTest, AnOutlinedLabelStandsAtThreeToOneOnAnyGround) {
-  PlaceLabel({0.f, 0.f, 10.f},
-             {.text = "7 +1", .color = kWhite, .size = 1.f, .outlineColor = kOutline});
-  for (const glm::vec4 ground :
-       {glm::vec4(0.96f, 0.96f, 0.97f, 1.f), kWhite, glm::vec4(0.55f, 0.8f, 0.48f, 1.f),
-        glm::vec4(0.44f, 0.68f, 0.92f, 1.f), glm::vec4(0.1f, 0.1f, 0.12f, 1.f)}) {
-    SCOPED_TRACE(std::to_string(ground.r));
-    const Reading reading = Read(ground, kWhite);
-    EXPECT_GE(reading.edgesAtThree, 0.9f);
-    EXPECT_GE(reading.inner, 3.f);
+  // The ring comes from the label's own look, or from the world's for a label with none.
+  for (const bool own : {true, false}) {
+    SCOPED_TRACE(own ? "its own outline" : "the world's");
+    engine::RenderLookSettings look;
+    if (!own) look.labelOutlineColor = kOutline;
+    engine::RenderLook::Set(look);
+    engine::TextLabel& label =
+        PlaceLabel({0.f, 0.f, 10.f}, {.text = "7 +1",
+                                      .color = kWhite,
+                                      .size = 1.f,
+                                      .outlineColor = own ? kOutline : glm::vec4(0.f)});
+    for (const glm::vec4 ground :
+         {glm::vec4(0.96f, 0.96f, 0.97f, 1.f), kWhite, glm::vec4(0.55f, 0.8f, 0.48f, 1.f),
+          glm::vec4(0.44f, 0.68f, 0.92f, 1.f), glm::vec4(0.1f, 0.1f, 0.12f, 1.f)}) {
+      SCOPED_TRACE(std::to_string(ground.r));
+      const Reading reading = Read(ground, kWhite);
+      EXPECT_GE(reading.edgesAtThree, 0.9f);
+      EXPECT_GE(reading.inner, 3.f);
+    }
+    label.sceneObject().SetActive(false);
   }
 }
 
