@@ -138,4 +138,13 @@ TEST_F(WorldLabelDrawerTest, AFarLabelIsDrawnNoSmallerThanItsScreenMinimum) {
   EXPECT_GE(bottom - top, 0.03f * kHeight * 0.6f);  // a digit fills most of the letter height
 }
 
+TEST_F(WorldLabelDrawerTest, TheFontsHoldTheArrowsTheGameWrites) {
+  if (!overlay->Fonts().HasRealFont()) GTEST_SKIP() << "ImGui's own font stands in";
+  DrawFrame();  // builds the atlas
+  for (const ImWchar arrow : {ImWchar(0x2191), ImWchar(0x2193), ImWchar('A')}) {
+    EXPECT_NE(overlay->Fonts().Bold()->FindGlyphNoFallback(arrow), nullptr) << arrow;
+    EXPECT_NE(overlay->Fonts().Regular()->FindGlyphNoFallback(arrow), nullptr) << arrow;
+  }
+}
+
 }  // namespace
