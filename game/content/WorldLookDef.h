@@ -5,8 +5,8 @@
 #include "engine/render/RenderLook.h"
 
 // How the world is lit and what lies behind it (content/look.json): the sun, the ambient
-// light from sky and ground, the sky's colours, fog, the ground, shadows and the labels' ring. Colours linear RGBA as
-// read; the renderer takes their RGB.
+// light from sky and ground, the sky's colours, fog, the ground, shadows and the labels' ring.
+// Colours linear RGBA as read; the renderer takes their RGB.
 
 struct LightDef {
   glm::vec3 direction{-0.35f, -1.f, 0.45f};  // the way the light travels; not zero

@@ -59,7 +59,8 @@ template <>
 struct Fields<LabelsDef> {
   static void Describe(FieldReader& r, LabelsDef& d) {
     r.Optional("outline", d.outline);
-    r.Optional("outlineWidth", d.outlineWidth, Between(0, 0.3).Because("a thicker ring fills the letters"));
+    r.Optional("outlineWidth", d.outlineWidth,
+               Between(0, 0.3).Because("a thicker ring fills the letters"));
     r.Optional("minScreenHeight", d.minScreenHeight, Between(0, 0.2));
   }
 };

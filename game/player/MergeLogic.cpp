@@ -12,6 +12,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
 #include "framework/signals/Hub.h"
+#include "framework/signals/SignalExt.h"
 #include "framework/update/UpdateSystemExt.h"
 #include "framework/utility/extensions/RequireField.h"
 #include "game/player/Mergeable.h"
@@ -95,12 +96,16 @@ void MergeLogic::Release() {
   if (target && target->level == picked->level) {
     Merge(*target);
   } else {
+    // Dropped on another body: the player meant a merge and must see it refused. Dropped on
+    // the floor, it simply goes home.
+    if (target) SignalExt::Fire(picked->Refused);
     ReturnPickedToHisPlace();
   }
 }
 
 void MergeLogic::Merge(Mergeable& objectToUpdate) {
   if (objectToUpdate.level >= _maxLevel) {
+    if (Mergeable* picked = _pickedObject.Get()) SignalExt::Fire(picked->Refused);
     ReturnPickedToHisPlace();
     return;
   }

@@ -35,7 +35,8 @@ void ObstacleFixture::BeforeStart() {
 
 void ObstacleFixture::SetUp() {
   EnemyFixture::SetUp();
-  _templates = std::make_unique<TemplateLibrary>(testsupport::TinyContent(obstacletest::kBodyModels));
+  _templates =
+      std::make_unique<TemplateLibrary>(testsupport::TinyContent(obstacletest::kBodyModels));
 }
 
 void ObstacleFixture::TearDown() {
@@ -111,6 +112,8 @@ BreakJointVFX& ObstacleFixture::MakeBreakEffect(Joint& joint) {
   engine::SceneObject& object = Prepare("Break effect");
   auto& effect = object.AddComponent<BreakJointVFX>();
   effect.thisParticleSystem = &object.AddComponent<engine::ParticleSystem>();
+  effect.flash = &Prepare("Break flash").AddComponent<engine::ParticleSystem>();
+  effect.flash->sceneObject().SetActive(true);
   effect.joint = &joint;
   object.SetActive(true);
   return effect;

@@ -112,10 +112,17 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"EffectWithoutParticles",
                     [](SceneObject& o, Enemy&) { o.AddComponent<BreakJointVFX>(); },
                     "BreakJointVFX:: (Obstacle) thisParticleSystem is not set"},
-        RefusedCase{"EffectWithoutJoint",
+        RefusedCase{"EffectWithoutFlash",
                     [](SceneObject& o, Enemy&) {
                       o.AddComponent<BreakJointVFX>().thisParticleSystem =
                           &o.AddComponent<engine::ParticleSystem>();
+                    },
+                    "BreakJointVFX:: (Obstacle) flash is not set"},
+        RefusedCase{"EffectWithoutJoint",
+                    [](SceneObject& o, Enemy&) {
+                      auto& effect = o.AddComponent<BreakJointVFX>();
+                      effect.thisParticleSystem = &o.AddComponent<engine::ParticleSystem>();
+                      effect.flash = effect.thisParticleSystem;
                     },
                     "BreakJointVFX:: (Obstacle) joint is not set"}),
     [](const auto& tested) { return tested.param.name; });

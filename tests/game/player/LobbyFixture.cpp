@@ -8,21 +8,26 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/DestroyNotifier.h"
 #include "engine/core/Scene.h"
+#include "engine/effects/FloatingText.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/effects/TrailRenderer.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/TextLabel.h"
 #include "framework/signals/Hub.h"
 #include "framework/signals/SignalExt.h"
 #include "game/levels/Level.h"
 #include "game/player/FeverModeVFX.h"
 #include "game/player/FeverTrail.h"
 #include "game/player/LevelUpVFX.h"
+#include "game/player/MergeFeedback.h"
 #include "game/player/MergeLogic.h"
 #include "game/player/Mergeable.h"
 #include "game/player/PlayerAnimator.h"
 #include "game/player/PlayerBody.h"
 #include "game/player/PlayerContainer.h"
+#include "game/player/RunFeedback.h"
 #include "game/profile/PlayerProfile.h"
 
 namespace {
@@ -57,6 +62,32 @@ T& Found(T* component) {
   return *component;
 }
 
+// Each model's figure (one part), merge burst and "MAX" tag, the popup and the banner, and
+// the two components that make them answer.
+void DressFeedback(engine::SceneObject& root, PlayerBody& body) {
+  MergeFeedback::Wiring merge{.playerBody = &body, .mergeable = root.GetComponent<Mergeable>()};
+  for (engine::SceneObject* model : body.PlayerModels()) {
+    engine::SceneObject& figure = root.scene().CreateObject("Figure", model);
+    figure.AddComponent<engine::MeshRenderer>();
+    merge.figures.push_back(&figure.transform());
+    merge.bursts.push_back(&Effect(
+        *model, "Merge burst",
+        {.duration = 0.5f, .rateOverTime = 0.f, .bursts = {{.time = 0.f, .count = 4}}, .seed = 1}));
+    merge.maxTags.push_back(
+        &root.scene().CreateObject("Max tag", model).AddComponent<engine::TextLabel>());
+  }
+  const auto text = [&](const char* name) -> engine::FloatingText& {
+    engine::SceneObject& object = root.scene().CreateObject(name, &root);
+    object.AddComponent<engine::TextLabel>();
+    return object.AddComponent<engine::FloatingText>(engine::FloatingTextDesc{.seconds = 1.f});
+  };
+  engine::FloatingText& popup = text("Popup");
+  merge.popup = &popup;
+  root.AddComponent<MergeFeedback>(std::move(merge));
+  root.AddComponent<RunFeedback>(
+      RunFeedback::Wiring{.playerBody = &body, .popup = &popup, .banner = &text("Banner")});
+}
+
 }  // namespace
 
 void LobbyFixture::StartLobby(const LobbyOptions& options) {
@@ -73,20 +104,22 @@ void LobbyFixture::StartLobby(const LobbyOptions& options) {
       if (options.modelsWaitForFirstShow && i > 0) model.SetActive(false);
     }
     root.AddComponent<Mergeable>(Mergeable::Wiring{});
-    root.AddComponent<LevelUpVFX>(LevelUpVFX::Wiring{
-        .playerBody = &body,
-        .levelUpVFX = &Effect(root, "Level-up flash",
-                              {.duration = 0.5f,
-                               .startLifetime = {0.3f, 0.3f},
-                               .rateOverTime = 0.f,
-                               .bursts = {{.time = 0.f, .count = 5}}})});
+    root.AddComponent<LevelUpVFX>(
+        LevelUpVFX::Wiring{.playerBody = &body,
+                           .levelUpVFX = &Effect(root, "Level-up flash",
+                                                 {.duration = 0.5f,
+                                                  .startLifetime = {0.3f, 0.3f},
+                                                  .rateOverTime = 0.f,
+                                                  .bursts = {{.time = 0.f, .count = 5}}})});
     auto& trail = root.AddComponent<engine::TrailRenderer>();
     trail.SetEnabled(false);  // shown only in fever
     root.AddComponent<FeverTrail>(FeverTrail::Wiring{.trail = &trail, .playerBody = &body});
     root.AddComponent<FeverModeVFX>(FeverModeVFX::Wiring{
         .playerBody = &body,
         .ActivationVFX = &Effect(root, "Fever burst", {.duration = lobbytest::kFeverBurstSeconds}),
-        .TrailVFX = &Effect(root, "Fever stream", {.looping = true})});
+        .TrailVFX = &Effect(root, "Fever stream", {.looping = true}),
+        .glow = lobbytest::kFeverGlow});
+    DressFeedback(root, body);
   };
   const engine::Template& bodies = BodyTemplate(10, dress);
 
@@ -172,7 +205,8 @@ Mergeable& LobbyFixture::MergeOf(const PlayerBody& body) {
 }
 
 PlayerAnimator& LobbyFixture::ModelAnimator(const PlayerBody& body, int model) {
-  return Found(body.PlayerModels()[static_cast<std::size_t>(model)]->GetComponent<PlayerAnimator>());
+  return Found(
+      body.PlayerModels()[static_cast<std::size_t>(model)]->GetComponent<PlayerAnimator>());
 }
 
 PlayerAnimator& LobbyFixture::ShownModel(const PlayerBody& body) {
