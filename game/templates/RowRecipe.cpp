@@ -52,10 +52,10 @@ void RowRecipe::Build(engine::SceneObject& rows, const RowDef& def, std::size_t 
                   {(a + b) * 0.5f, 0.f, 0.f});
     place.SetLayer(GameLayers::kTrigger);
     auto& joint = place.AddComponent<Joint>();
-    joint.thisJointCollider = &place.AddComponent<engine::BoxCollider>(
-        engine::BoxColliderSettings{.size = {std::abs(b - a), _height, _depth},
-                                    .center = {0.f, _height * 0.5f, 0.f},
-                                    .isTrigger = true});
+    joint.thisJointCollider = &place.AddComponent<engine::BoxCollider>(engine::BoxColliderSettings{
+        .size = {std::abs(b - a), _height, _depth},
+        .center = {0.f, _height * 0.5f, 0.f},
+        .isTrigger = true});
     joint.enemiesInJoint = {first, second};
     joint._ltt = &token;
     auto& effect = place.AddComponent<BreakJointVFX>();
