@@ -12,24 +12,6 @@
 
 namespace {
 
-// WCAG's relative luminance of an sRGB colour in [0, 1].
-float Luminance(glm::vec4 c) {
-  auto linear = [](float v) {
-    return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
-  };
-  return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
-}
-
-float Contrast(glm::vec4 a, glm::vec4 b) {
-  const float la = Luminance(a), lb = Luminance(b);
-  return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
-}
-
-bool Same(glm::vec4 a, glm::vec4 b) {
-  const glm::vec4 d = glm::abs(a - b);
-  return std::max({d.r, d.g, d.b}) < 0.02f;
-}
-
 constexpr glm::vec4 kWhite{1.f, 1.f, 1.f, 1.f};
 constexpr glm::vec4 kOutline{0.08f, 0.1f, 0.16f, 1.f};
 
@@ -44,53 +26,6 @@ class WorldLabelDrawerTest : public DrawFixture {
     engine::SceneObject& object = engine::Scene::Current().CreateObject("Label");
     object.transform().SetPosition(at);
     return object.AddComponent<engine::TextLabel>(std::move(desc));
-  }
-
-  engine::SoftwareRaster Render(glm::vec4 ground) {
-    engine::SoftwareRaster raster(kWidth, kHeight, ground);
-    raster.Draw(DrawFrame());
-    return raster;
-  }
-
-  // How a label whose letters are `fill` reads on `ground`: along every pixel row, each run of
-  // the label's opaque pixels (those the same over two grounds) that crosses a letter counts
-  // as readable when some pixel of it, ring or letter, stands at 3:1 or better against the
-  // ground; the share of readable runs. And the contrast between the label's
-  // lightest and darkest opaque pixels: the letters against their own ring.
-  struct Reading {
-    float edgesAtThree = 0.f;
-    float inner = 1.f;
-  };
-  Reading Read(glm::vec4 ground, glm::vec4 fill) {
-    DrawFrame();  // the glyphs are baked from the second frame on
-    const engine::SoftwareRaster over = Render(ground);
-    const engine::SoftwareRaster under =
-        Render({1.f - ground.r, 1.f - ground.g, 1.f - ground.b, 1.f});
-    int edges = 0, readable = 0;
-    float lightest = 0.f, darkest = 1.f;
-    glm::vec4 light{0.f}, dark{1.f};
-    for (int y = 0; y < kHeight; ++y) {
-      float run = 0.f;      // the best contrast against the ground in the opaque run so far
-      bool letter = false;  // the run holds pixels of the letters' own colour
-      for (int x = 0; x <= kWidth; ++x) {
-        const glm::vec4 pixel = x < kWidth ? over.Pixel(x, y) : ground;
-        const bool opaque = x < kWidth && Same(pixel, under.Pixel(x, y));
-        if (!opaque) {
-          if (letter) ++edges, readable += run >= 3.f;
-          run = 0.f;
-          letter = false;
-          continue;
-        }
-        run = std::max(run, Contrast(pixel, ground));
-        letter = letter || Same(pixel, fill);
-        const float l = Luminance(pixel);
-        if (l > lightest) lightest = l, light = pixel;
-        if (l < darkest) darkest = l, dark = pixel;
-      }
-    }
-    EXPECT_GT(edges, 20) << "the label was not drawn";
-    return {edges ? static_cast<float>(readable) / static_cast<float>(edges) : 0.f,
-            Contrast(light, dark)};
   }
 };
 
