@@ -36,7 +36,14 @@ void CameraBrain::OnEnable() {
   EnabledList<CameraBrain>::Add(this);
 }
 
-void CameraBrain::OnDisable() { EnabledList<CameraBrain>::Remove(this); }
+void CameraBrain::OnDisable() {
+  EnabledList<CameraBrain>::Remove(this);
+  _shake = {};
+}
+
+void CameraBrain::ShakeAll(float trauma, const CameraShakeDesc& desc) {
+  for (CameraBrain* brain : EnabledList<CameraBrain>::Items()) brain->Shake(trauma, desc);
+}
 
 void CameraBrain::HookLatePass() {
   static const Subscription hook = FrameLoop::AddHook(FrameSlot::LateSystems, [](float deltaTime) {
@@ -63,7 +70,9 @@ void CameraBrain::LateUpdate(float deltaTime) {
   _output = _blending ? CameraState::Lerp(_from, live->State(), _blend.Weight(_blendElapsed))
                       : live->State();
   _showing = true;
-  transform().SetPositionAndRotation(_output.position, _output.rotation);
+  _shake.Advance(deltaTime);
+  transform().SetPositionAndRotation(_output.position + _output.rotation * _shake.Offset(),
+                                     _output.rotation);
   _camera->SetFieldOfView(_output.fieldOfView);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/camera/CameraBlend.h"
+#include "engine/camera/CameraShake.h"
 #include "engine/camera/CameraState.h"
 #include "engine/core/Component.h"
 #include "engine/core/Weak.h"
@@ -34,6 +35,13 @@ class CameraBrain final : public Component {
   float BlendWeight() const;
   const CameraState& Output() const { return _output; }
 
+  // Jolts the picture: the shake sways the camera's object around the blended picture (which
+  // blends go on from unshaken) until its trauma has decayed. ShakeAll shakes every enabled
+  // brain. Nothing but the camera's own transform moves.
+  void Shake(float trauma, const CameraShakeDesc& desc) { _shake.Add(trauma, desc); }
+  static void ShakeAll(float trauma, const CameraShakeDesc& desc);
+  const CameraShake& Shaking() const { return _shake; }
+
  protected:
   void Awake() override;
   void OnEnable() override;
@@ -55,6 +63,7 @@ class CameraBrain final : public Component {
   float _blendElapsed = 0.f;
   CameraState _from;
   CameraState _output;
+  CameraShake _shake;
 };
 
 }  // namespace engine

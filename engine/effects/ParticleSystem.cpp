@@ -44,7 +44,7 @@ ParticleSystem::ParticleSystem(ParticleSystemDesc desc) : _desc(std::move(desc))
   _burstCyclesDone.assign(_desc.bursts.size(), 0);
   // Its own generator, seeded from the shared one: effects stay reproducible under --seed
   // without drawing from the game's sequence every frame.
-  _random = Random::NextUInt() | 1u;
+  _random = (_desc.seed != 0 ? _desc.seed : Random::NextUInt()) | 1u;
 }
 
 void ParticleSystem::Awake() {

@@ -50,6 +50,10 @@ struct ParticleSystemDesc {
   glm::vec4 colorOverLifeEnd{1.f};
   float sizeOverLifeStart = 1.f;
   float sizeOverLifeEnd = 1.f;
+  // The effect's own generator starts here; 0 draws the start from the shared generator at
+  // creation. Effects added for looks alone take a fixed one, so adding them leaves the
+  // game's own sequence as it was.
+  std::uint32_t seed = 0;
 };
 
 // A particle effect simulated on the CPU (confetti, fever sparks, level-up flashes) and drawn

@@ -5,7 +5,8 @@
 namespace engine {
 
 // How the world is lit and what lies behind it: one directional light with a sky-and-ground
-// ambient, the sky's gradient (the clear colour), distance fog and shadows. Colours are linear
+// ambient, the sky's gradient (the clear colour), distance fog and shadows; and how its labels
+// read. Colours are linear
 // RGB; distances world units. The game sets it from its content; the defaults are a soft
 // daylight, so a bare scene still reads well.
 struct RenderLookSettings {
@@ -25,6 +26,12 @@ struct RenderLookSettings {
   float shadowStrength = 0.55f;  // 0 no shadows, 1 black
   float shadowDistance = 45.f;   // shadows are cast this far from the camera
   float shadowSoftness = 1.5f;   // blur radius, in shadow-map texels
+  // How the world's text labels read where a label names no outline of its own: a ring of
+  // this colour round the letters (alpha 0: a soft shadow), its thickness as a share of the
+  // letter height, and the least share of the screen's height a far label is drawn at.
+  glm::vec4 labelOutlineColor{0.f};
+  float labelOutlineWidth = 0.08f;
+  float labelMinScreenHeight = 0.f;
 };
 
 // The look in force. Set replaces it whole; a test reset brings the defaults back.

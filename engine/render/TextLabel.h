@@ -15,6 +15,12 @@ struct TextLabelDesc {
   float size = 1.f;      // letter height, world units
   LabelAlignment alignment = LabelAlignment::Center;
   bool faceCamera = false;  // turn to the camera instead of keeping the object's rotation
+  // A ring of this colour drawn around the letters, so they read on light and dark ground
+  // alike; alpha 0 draws a soft shadow instead.
+  glm::vec4 outlineColor{0.f};
+  float outlineWidth = 0.08f;  // ring thickness, as a share of the letter height
+  // Far labels are drawn no smaller than this share of the screen's height (0: no minimum).
+  float minScreenHeight = 0.f;
 };
 
 // Text placed in the world (the level numbers on the track), drawn at the object's transform:
@@ -34,6 +40,9 @@ class TextLabel final : public Component {
   void SetAlignment(LabelAlignment alignment) { _desc.alignment = alignment; }
   bool FaceCamera() const { return _desc.faceCamera; }
   void SetFaceCamera(bool face) { _desc.faceCamera = face; }
+  glm::vec4 OutlineColor() const { return _desc.outlineColor; }
+  float OutlineWidth() const { return _desc.outlineWidth; }
+  float MinScreenHeight() const { return _desc.minScreenHeight; }
 
  protected:
   void OnEnable() override;

@@ -36,6 +36,8 @@ Tween TweenAnimation::MakeTween() {
   switch (property) {
     case TweenProperty::Scale:
       return Tweens::ScaleTo(transform(), endValue, duration);
+    case TweenProperty::LocalPosition:
+      return Tweens::LocalMoveTo(transform(), endValue, duration);
     case TweenProperty::Size:
       return Tweens::SizeTo(Require<UiRect>(*this, "UiRect"), glm::vec2(endValue), duration);
     case TweenProperty::AnchoredPosition:

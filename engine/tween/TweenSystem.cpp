@@ -41,6 +41,8 @@ glm::vec3 Read(TweenProperty property, Object& target) {
   switch (property) {
     case TweenProperty::Scale:
       return static_cast<SceneObject&>(target).transform().LocalScale();
+    case TweenProperty::LocalPosition:
+      return static_cast<SceneObject&>(target).transform().LocalPosition();
     case TweenProperty::Size:
       return glm::vec3(static_cast<UiRect&>(target).SizeDelta(), 0.f);
     case TweenProperty::AnchoredPosition:
@@ -59,6 +61,9 @@ void Write(TweenProperty property, Object& target, glm::vec3 value) {
   switch (property) {
     case TweenProperty::Scale:
       static_cast<SceneObject&>(target).transform().SetLocalScale(value);
+      break;
+    case TweenProperty::LocalPosition:
+      static_cast<SceneObject&>(target).transform().SetLocalPosition(value);
       break;
     case TweenProperty::Size:
       static_cast<UiRect&>(target).SetSizeDelta(glm::vec2(value));
@@ -84,6 +89,7 @@ void Write(TweenProperty property, Object& target, glm::vec3 value) {
   Object* object = ResolveObject(target);
   switch (property) {
     case TweenProperty::Scale:
+    case TweenProperty::LocalPosition:
       return !object || dynamic_cast<SceneObject*>(object);
     case TweenProperty::Size:
     case TweenProperty::AnchoredPosition:

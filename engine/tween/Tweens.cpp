@@ -12,6 +12,11 @@ Tween Tweens::ScaleTo(Transform& target, glm::vec3 to, float seconds) {
   return Tween(TweenSystem::Create(TweenProperty::Scale, target.sceneObject().Id(), to, seconds));
 }
 
+Tween Tweens::LocalMoveTo(Transform& target, glm::vec3 to, float seconds) {
+  return Tween(
+      TweenSystem::Create(TweenProperty::LocalPosition, target.sceneObject().Id(), to, seconds));
+}
+
 Tween Tweens::SizeTo(UiRect& target, glm::vec2 to, float seconds) {
   return Tween(TweenSystem::Create(TweenProperty::Size, target.Id(), glm::vec3(to, 0.f), seconds));
 }

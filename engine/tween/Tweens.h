@@ -17,7 +17,8 @@ class UiRect;
 class Tweens {
  public:
   static Tween ScaleTo(Transform& target, glm::vec3 to, float seconds);
-  static Tween SizeTo(UiRect& target, glm::vec2 to, float seconds);  // the size delta
+  static Tween LocalMoveTo(Transform& target, glm::vec3 to, float seconds);  // in its parent
+  static Tween SizeTo(UiRect& target, glm::vec2 to, float seconds);          // the size delta
   static Tween AnchoredPositionTo(UiRect& target, glm::vec2 to, float seconds);
   static Tween AlphaTo(UiGroup& target, float to, float seconds);
   static Tween AlphaTo(Graphic& target, float to, float seconds);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstdio>
 #include <map>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 #include <utility>
 
 #include "engine/physics/RigidbodyConstraints.h"
+#include "engine/ui/FontGlyphs.h"
 #include "game/content/CatalogueFields.h"
 #include "game/content/ContentParts.h"
 #include "game/content/ContentRules.h"
@@ -95,6 +97,29 @@ void CheckEffect(const EffectLookDef& effect, const std::string& pointer, Conten
     file.Report(JsonPointer(pointer, "colors"), "needs at least one colour");
 }
 
+// A text the game shows must be one its fonts can draw: a missing glyph would be a box.
+void CheckDrawable(const std::string& text, const std::string& pointer, ContentFile& file) {
+  const std::optional<char32_t> missing = engine::FontGlyphs::FirstMissing(text);
+  if (!missing) return;
+  char code[16];
+  std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(*missing));
+  file.Report(pointer, std::string("holds ") + code +
+                           ", which the game's fonts do not draw (they hold U+0020-00FF and "
+                           "the arrows, U+2190-21FF)");
+}
+
+void CheckTexts(const BodyTextsDef& texts, ContentFile& file) {
+  for (const auto& [text, key, mayBeEmpty] :
+       {std::tuple{&texts.merge, "merge", false}, std::tuple{&texts.power, "power", false},
+        std::tuple{&texts.speed, "speed", false}, std::tuple{&texts.recruit, "recruit", true},
+        std::tuple{&texts.max, "max", false}, std::tuple{&texts.fever, "fever", false}}) {
+    const std::string pointer = JsonPointer("/effects/texts", key);
+    if (text->empty() && !mayBeEmpty)
+      file.Report(pointer, "must not be empty: it is what the player reads");
+    CheckDrawable(*text, pointer, file);
+  }
+}
+
 void LoadSquad(ContentParts& parts, Problems& problems) {
   ContentFile file(parts.squadFile, problems);
   std::optional<SquadFile> read = ReadDef<SquadFile>(parts.squadFile, file);
@@ -114,6 +139,7 @@ void LoadSquad(ContentParts& parts, Problems& problems) {
   CheckEffect(squad.effects.levelUp, "/effects/levelUp", file);
   CheckEffect(squad.effects.feverBurst, "/effects/feverBurst", file);
   CheckEffect(squad.effects.feverStream, "/effects/feverStream", file);
+  CheckTexts(squad.effects.texts, file);
   if (read->models.size() < std::size_t(squad.maxLevel) + 1)
     file.Report("/models", "has " + Levels(read->models.size()) + ", but maxLevel is " +
                                std::to_string(squad.maxLevel) +
@@ -161,7 +187,10 @@ void LoadObstacles(ContentParts& parts, Problems& problems) {
                                       std::pair{&obstacles->speedGate, "/speedGate"}})
     if (gate->label.empty())
       file.Report(JsonPointer(pointer, "label"), "a gate must say what it gives");
+    else
+      CheckDrawable(gate->label, JsonPointer(pointer, "label"), file);
   CheckEffect(obstacles->joints.breakEffect, "/joints/breakEffect", file);
+  CheckEffect(obstacles->joints.breakFlash, "/joints/breakFlash", file);
   if (!file.HasProblems()) parts.obstacles = std::move(obstacles);
 }
 

@@ -20,6 +20,7 @@ struct Fields<JointLookDef> {
     r.Optional("height", d.height, AboveAndAtMost(0, 20));
     r.Optional("depth", d.depth, AboveAndAtMost(0, 10));
     r.Optional("breakEffect", d.breakEffect);
+    r.Optional("breakFlash", d.breakFlash);
   }
 };
 

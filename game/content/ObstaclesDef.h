@@ -20,6 +20,9 @@ struct JointLookDef {
   float height = 1.2f;  // world units, from the ground up
   float depth = 0.6f;   // along the track
   EffectLookDef breakEffect;
+  // A flash where the link was, with the burst: a few large, short-lived, still particles.
+  EffectLookDef breakFlash{
+      .colors = {glm::vec4(1.f)}, .count = 1, .size = 1.4f, .speed = 0.f, .lifetime = 0.14f};
 };
 
 // The track's obstacles as they look and meet the body, shared by every stage

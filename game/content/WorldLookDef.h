@@ -6,8 +6,9 @@
 #include "engine/ui/Button.h"
 
 // How the world is lit and what lies behind it (content/look.json): the sun, the ambient
-// light from sky and ground, the sky's colours, fog, the ground and shadows; and how the
-// screens' buttons answer a press. Colours linear RGBA as read; the renderer takes their RGB.
+// light from sky and ground, the sky's colours, fog, the ground, shadows and the labels' ring;
+// and how the screens' buttons answer a press. Colours linear RGBA as read; the renderer takes
+// their RGB.
 
 struct LightDef {
   glm::vec3 direction{-0.35f, -1.f, 0.45f};  // the way the light travels; not zero
@@ -43,6 +44,15 @@ struct ShadowsDef {
   float softness = 1.5f;   // blur radius, shadow-map texels
 };
 
+// How every label over the world reads (level numbers, gate words, popups): a dark ring round
+// light letters, so they stand on the near-white track and the dark shade alike, and the
+// least share of the screen's height a far one is drawn at.
+struct LabelsDef {
+  glm::vec4 outline{0.f};       // alpha 0: a soft shadow instead of a ring
+  float outlineWidth = 0.08f;   // share of the letter height
+  float minScreenHeight = 0.f;  // share of the screen's height
+};
+
 struct WorldLookDef {
   LightDef light;
   AmbientDef ambient;
@@ -51,6 +61,7 @@ struct WorldLookDef {
   GroundDef ground;
   ShadowsDef shadows;
   engine::Button::Look buttons;  // every button on the screens
+  LabelsDef labels;
 };
 
 inline engine::RenderLookSettings ToRenderLook(const WorldLookDef& d) {
@@ -71,5 +82,8 @@ inline engine::RenderLookSettings ToRenderLook(const WorldLookDef& d) {
   look.shadowStrength = d.shadows.strength;
   look.shadowDistance = d.shadows.distance;
   look.shadowSoftness = d.shadows.softness;
+  look.labelOutlineColor = d.labels.outline;
+  look.labelOutlineWidth = d.labels.outlineWidth;
+  look.labelMinScreenHeight = d.labels.minScreenHeight;
   return look;
 }

@@ -66,6 +66,16 @@ struct Fields<engine::Button::Look> {
 };
 
 template <>
+struct Fields<LabelsDef> {
+  static void Describe(FieldReader& r, LabelsDef& d) {
+    r.Optional("outline", d.outline);
+    r.Optional("outlineWidth", d.outlineWidth,
+               Between(0, 0.3).Because("a thicker ring fills the letters"));
+    r.Optional("minScreenHeight", d.minScreenHeight, Between(0, 0.2));
+  }
+};
+
+template <>
 struct Fields<WorldLookDef> {
   static void Describe(FieldReader& r, WorldLookDef& d) {
     r.Required("light", d.light);
@@ -75,5 +85,6 @@ struct Fields<WorldLookDef> {
     r.Optional("ground", d.ground);
     r.Optional("shadows", d.shadows);
     r.Optional("buttons", d.buttons);
+    r.Optional("labels", d.labels);
   }
 };

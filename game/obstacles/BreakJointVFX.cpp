@@ -8,7 +8,12 @@
 void BreakJointVFX::Awake() {
   engine::DestroyNotifier& token = LifetimeToken(_ltt);
   RequireField(*this, thisParticleSystem, "thisParticleSystem");
+  RequireField(*this, flash, "flash");
   RequireField(*this, joint, "joint")
-      .JointBroken.Subscribe([this] { thisParticleSystem->Play(); })
+      .JointBroken
+      .Subscribe([this] {
+        thisParticleSystem->Play();
+        flash->Play();
+      })
       .AddTo(token);
 }

@@ -1,7 +1,10 @@
 #include "game/player/FeverModeVFX.h"
 
 #include "engine/core/DestroyNotifier.h"
+#include "engine/core/SceneObject.h"
 #include "engine/effects/ParticleSystem.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ShaderProperty.h"
 #include "framework/utility/extensions/RequireField.h"
 #include "game/player/PlayerBody.h"
 
@@ -14,6 +17,8 @@ void FeverModeVFX::Awake() {
       .AddTo(token);
 }
 
+void FeverModeVFX::OnDisable() { Glow(false); }
+
 void FeverModeVFX::ToggleFeverMode(bool state) {
   if (state) {
     TrailVFX->Play();
@@ -21,4 +26,25 @@ void FeverModeVFX::ToggleFeverMode(bool state) {
   } else {
     TrailVFX->Stop();
   }
+  Glow(state);
+}
+
+void FeverModeVFX::Glow(bool on) {
+  if (glm::vec3(_glow) == glm::vec3(0.f) || _glow.a <= 0.f || on == _glowing) return;
+  // The models are built before the effects, all under this object.
+  if (_meshes.empty()) {
+    sceneObject().GetComponentsInChildren(_meshes, /*includeInactive=*/true);
+    _unlit.resize(_meshes.size());
+  }
+  for (std::size_t i = 0; i < _meshes.size(); ++i) {
+    if (!on) {
+      _meshes[i]->SetPropertyBlock(_unlit[i]);
+      continue;
+    }
+    _meshes[i]->GetPropertyBlock(_unlit[i]);
+    engine::MaterialPropertyBlock lit = _unlit[i];
+    lit.SetColor(engine::ShaderProperty::EmissionColorId(), {glm::vec3(_glow), 1.f});
+    _meshes[i]->SetPropertyBlock(lit);
+  }
+  _glowing = on;
 }

@@ -96,6 +96,9 @@ void MergeLogic::Release() {
   if (target && target->level == picked->level) {
     Merge(*target);
   } else {
+    // Dropped on another body: the player meant a merge and must see it refused. Dropped on
+    // the floor, it simply goes home.
+    if (target) SignalExt::Fire(picked->Refused);
     ReturnPickedToHisPlace();
     if (target) SignalExt::Fire(MergeRefused);
   }
@@ -103,6 +106,7 @@ void MergeLogic::Release() {
 
 void MergeLogic::Merge(Mergeable& objectToUpdate) {
   if (objectToUpdate.level >= _maxLevel) {
+    if (Mergeable* picked = _pickedObject.Get()) SignalExt::Fire(picked->Refused);
     ReturnPickedToHisPlace();
     SignalExt::Fire(MergeRefused);
     return;

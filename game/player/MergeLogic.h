@@ -52,7 +52,8 @@ class MergeLogic : public engine::Component, public IUpdatable {
   // colliders), or this component's own, which carries no Mergeable, when nothing is hit.
   engine::Transform& CastRay() const;
   // The picked body leaves the squad and `objectToUpdate` gains a level; refused (the picked
-  // one goes back) when `objectToUpdate` is already at the maximum level.
+  // one publishes Refused and goes back) when `objectToUpdate` is already at the maximum
+  // level. A release over a body of another level is refused the same way.
   void Merge(Mergeable& objectToUpdate);
   void ReturnPickedToHisPlace();
 

@@ -64,4 +64,5 @@ void Mergeable::LevelUp() {
   // and must not hang the merge.
   for (int missing = level - playerBody->Level(); missing > 0; --missing)
     SignalExt::Fire(playerBody->IncreasePower);
+  SignalExt::Fire(Merged);
 }

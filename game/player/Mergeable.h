@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
+#include "framework/signals/Signal.h"
 
 namespace engine {
 class Collider;
@@ -19,12 +20,15 @@ class PlayerBody;
 class Mergeable : public engine::Component {
  public:
   struct Wiring {
-    PlayerBody* playerBody = nullptr;          // on this object; found there when unset
+    PlayerBody* playerBody = nullptr;           // on this object; found there when unset
     engine::Collider* mergeCollider = nullptr;  // what the pick ray meets; the body's when unset
   };
 
   explicit Mergeable(const Wiring& wiring)
       : playerBody(wiring.playerBody), mergeCollider(wiring.mergeCollider) {}
+
+  Signal<> Merged;   // a merge raised this body: published after the level-up
+  Signal<> Refused;  // this body, held, was dropped on a body it cannot merge with
 
   int level = 0;  // the model index last set, raised by LevelUp
   engine::DestroyNotifier* _ltt = nullptr;

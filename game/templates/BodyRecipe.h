@@ -13,6 +13,8 @@
 namespace engine {
 class AnimatorController;
 class SceneObject;
+class TextLabel;
+class Transform;
 }  // namespace engine
 
 class PlayerBody;
@@ -26,8 +28,13 @@ class PlayerBody;
 //                              of its level from then on. Model n's collider stands for the
 //                              body while model n is shown: it is the only active solid
 //                              collider under the rigid body.
+//                              Each model also holds its "Merge Burst" (in the model's colours)
+//                              and a "Max Tag" over its number, off below the top level.
 //   "Level-up Effect", "Fever Burst", "Fever Stream"  the particle effects, at waist height;
-//   "Fever Trail"              the trail, hidden until fever begins.
+//   "Fever Trail"              the trail, hidden until fever begins;
+//   "Popup", "Banner"          floating texts over the tallest model: what a merge, a gate or
+//                              a knock gave, and the fever banner above them.
+// MergeFeedback and RunFeedback, on the root, make those answer.
 // Every subscription of the body's components lasts as long as the body (the root's token).
 class BodyRecipe {
  public:
@@ -39,9 +46,18 @@ class BodyRecipe {
   struct Model {
     FigureRecipe figure;
     ColliderDef collider;
+    engine::ParticleSystemDesc mergeBurst;  // in the model's colours
+  };
+  // What each model adds for the feedback: filled while the models are built.
+  struct ModelParts {
+    std::vector<engine::Transform*> figures;
+    std::vector<engine::ParticleSystem*> bursts;
+    std::vector<engine::TextLabel*> maxTags;
   };
 
-  void AddEffects(engine::SceneObject& root, PlayerBody& body) const;
+  void AddEffects(engine::SceneObject& root, PlayerBody& body, ModelParts parts) const;
+  void AddModelParts(engine::SceneObject& model, const Model& look,
+                     const std::vector<engine::SceneObject*>& figure, ModelParts& parts) const;
 
   engine::RigidbodySettings _rigidbody;
   std::vector<Model> _models;
@@ -50,4 +66,6 @@ class BodyRecipe {
   engine::ParticleSystemDesc _feverBurst;
   engine::ParticleSystemDesc _feverStream;
   engine::TrailRendererDesc _feverTrail;
+  BodyEffectsDef _effects;
+  float _tallest = 0.f;  // world units: the tallest model's height
 };

@@ -19,8 +19,9 @@ engine::ParticleSystemDesc Common(const EffectLookDef& look) {
 
 }  // namespace
 
-engine::ParticleSystemDesc BurstOf(const EffectLookDef& look) {
+engine::ParticleSystemDesc BurstOf(const EffectLookDef& look, std::uint32_t seed) {
   engine::ParticleSystemDesc desc = Common(look);
+  desc.seed = seed;
   desc.duration = look.lifetime;
   desc.rateOverTime = 0.f;
   desc.bursts = {{.time = 0.f, .count = look.count}};

@@ -16,10 +16,15 @@
 #include "game/templates/ParticleLook.h"
 #include "game/templates/PlacedObjects.h"
 
+namespace {
+constexpr std::uint32_t kFlashSeed = 0x464C5348u;  // a look only: the game's sequence is not drawn
+}  // namespace
+
 RowRecipe::RowRecipe(const JointLookDef& joints, std::vector<const engine::Template*> enemyModels)
     : _height(joints.height),
       _depth(joints.depth),
       _breakEffect(BurstOf(joints.breakEffect)),
+      _breakFlash(BurstOf(joints.breakFlash, kFlashSeed)),
       _enemyModels(std::move(enemyModels)) {}
 
 void RowRecipe::Build(engine::SceneObject& rows, const RowDef& def, std::size_t index,
@@ -58,6 +63,8 @@ void RowRecipe::Build(engine::SceneObject& rows, const RowDef& def, std::size_t 
         .AddComponent<BreakJointVFX>(BreakJointVFX::Wiring{
             .thisParticleSystem = &AddPlaced(place, "Break Effect", {0.f, _height * 0.5f, 0.f})
                                        .AddComponent<engine::ParticleSystem>(_breakEffect),
+            .flash = &AddPlaced(place, "Break Flash", {0.f, _height * 0.5f, 0.f})
+                          .AddComponent<engine::ParticleSystem>(_breakFlash),
             .joint = &joint})
         ._ltt = &token;
     wiring.jointsInRow.push_back(&joint);

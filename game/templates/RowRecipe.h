@@ -35,5 +35,6 @@ class RowRecipe {
   float _height;  // of a joint's volume, world units
   float _depth;
   engine::ParticleSystemDesc _breakEffect;
+  engine::ParticleSystemDesc _breakFlash;
   std::vector<const engine::Template*> _enemyModels;
 };

@@ -2,11 +2,13 @@
 
 #include <imgui.h>
 
+#include <array>
 #include <cfloat>
 #include <filesystem>
 #include <fstream>
 
 #include "engine/core/Log.h"
+#include "engine/ui/FontGlyphs.h"
 
 namespace engine {
 namespace {
@@ -16,11 +18,25 @@ bool Readable(const std::string& path) {
   return std::filesystem::is_regular_file(path, error) && std::ifstream(path).good();
 }
 
+// FontGlyphs' spans as ImGui lists them: pairs, ended by a zero. Static: the atlas keeps the
+// pointer until it is built.
+const ImWchar* GlyphRanges() {
+  static const auto ranges = [] {
+    std::array<ImWchar, FontGlyphs::kSpans.size() * 2 + 1> list{};
+    for (std::size_t i = 0; i < FontGlyphs::kSpans.size(); ++i) {
+      list[i * 2] = static_cast<ImWchar>(FontGlyphs::kSpans[i].first);
+      list[i * 2 + 1] = static_cast<ImWchar>(FontGlyphs::kSpans[i].last);
+    }
+    return list;
+  }();
+  return ranges.data();
+}
+
 ImFont* Load(const std::string& path, float size) {
   ImFontConfig config;
   config.OversampleH = 2;
   config.PixelSnapH = false;
-  return ImGui::GetIO().Fonts->AddFontFromFileTTF(path.c_str(), size, &config);
+  return ImGui::GetIO().Fonts->AddFontFromFileTTF(path.c_str(), size, &config, GlyphRanges());
 }
 
 }  // namespace

@@ -14,12 +14,12 @@ struct UiFontFiles {
   std::string bold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 };
 
-// The fonts of the UI in the current Dear ImGui context's atlas: labels' regular and bold faces
-// baked large (kLabelBakeSize pixels, drawn scaled to each label's size) and a small face for
-// the debug panel, the context's default. A missing or unreadable file falls back to ImGui's
-// built-in font, with one warning naming the file. Also the real font metrics for label layout.
-// Construct after ImGui::CreateContext and before the atlas is built; keep it while the context
-// lives.
+// The fonts of the UI in the current Dear ImGui context's atlas, holding FontGlyphs' code
+// points: labels' regular and bold faces baked large (kLabelBakeSize pixels, drawn scaled to each
+// label's size) and a small face for the debug panel, the context's default. A missing or
+// unreadable file falls back to ImGui's built-in font, with one warning naming the file. Also the
+// real font metrics for label layout. Construct after ImGui::CreateContext and before the atlas is
+// built; keep it while the context lives.
 class UiFonts final : public FontMetrics {
  public:
   static constexpr float kLabelBakeSize = 64.f;  // pixels

@@ -89,8 +89,9 @@ void Vibration(ImDrawList& list, const Square& s, glm::vec4 color) {
 
 void Finger(ImDrawList& list, const Square& s, glm::vec4 color) {
   const ImU32 fill = Pack(color);
-  const ImU32 edge = Pack(Shade(color, -0.45f));
-  const float outline = std::max(1.f, s.h * 0.05f);
+  // A dark rim, so a white hand over the near-white track still shows its shape.
+  const ImU32 edge = Pack(Shade(color, -0.85f));
+  const float outline = std::max(1.5f, s.h * 0.06f);
   const auto part = [&](ImVec2 a, ImVec2 b, float rounding) {
     list.AddRectFilled(a, b, fill, rounding);
     list.AddRect(a, b, edge, rounding, 0, outline);

@@ -31,7 +31,7 @@ FailScreen& BuildFailScreen(engine::SceneObject& canvas) {
   engine::SceneObject& safe = ScreenParts::SafeAreaUnder(root);
 
   engine::Label& title = ScreenParts::AddText(safe, "Title", FailLayout::kTitle,
-                                              FailLayout::kTitleFontSize, ScreenPalette::kTitle);
+                                              FailLayout::kTitleFontSize, ScreenPalette::kFailTitle);
   engine::Button& restart =
       ScreenParts::AddButton(safe, "Restart", FailLayout::kRestartButton, ScreenPalette::kRestart,
                              "Restart", FailLayout::kRestartFontSize);

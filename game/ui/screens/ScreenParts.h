@@ -20,7 +20,8 @@ inline constexpr glm::vec4 kPlay{0.30f, 0.80f, 0.33f, 1.f};       // play and co
 inline constexpr glm::vec4 kRestart{1.f, 0.62f, 0.15f, 1.f};      // the fail screen's retry
 inline constexpr glm::vec4 kSecondary{0.27f, 0.42f, 0.85f, 1.f};  // back to the lobby
 inline constexpr glm::vec4 kDim{0.04f, 0.05f, 0.10f, 0.62f};      // behind result screens
-inline constexpr glm::vec4 kTitle{1.f, 0.93f, 0.45f, 1.f};        // result titles
+inline constexpr glm::vec4 kTitle{1.f, 0.93f, 0.45f, 1.f};        // a won level's title
+inline constexpr glm::vec4 kFailTitle{1.f, 0.47f, 0.42f, 1.f};    // a failed level's: not a win
 inline constexpr glm::vec4 kInvisible{0.f, 0.f, 0.f, 0.f};        // touch blockers
 }  // namespace ScreenPalette
 

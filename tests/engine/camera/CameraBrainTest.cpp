@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <glm/glm.hpp>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraBrain.h"
@@ -217,6 +219,37 @@ TEST_F(CameraBrainTest, AViewFramedForAnAspectKeepsItsWidthOnNarrowerScreens) {
     }
   }
   EXPECT_EQ(lobby->ShownFieldOfView(), 40.f) << "not framed for an aspect: as set";
+}
+
+TEST_F(CameraBrainTest, AShakeSwaysThePictureAndDiesAwayTheSameWayEachTime) {
+  Frame();
+  const glm::vec3 still = Shown();
+  const engine::CameraShakeDesc hit{.distance = 0.3f, .frequency = 17.f, .decay = 2.5f};
+  auto sway = [&] {
+    std::vector<glm::vec3> path;
+    brain->Shake(0.8f, hit);
+    for (int i = 0; i < 30; ++i) Frame(), path.push_back(Shown() - still);
+    return path;
+  };
+  const std::vector<glm::vec3> first = sway();
+  float largest = 0.f;
+  for (const glm::vec3& offset : first) largest = std::max(largest, glm::length(offset));
+  EXPECT_GT(largest, 0.1f) << "a hit at 0.8 trauma moves the picture";
+  EXPECT_LE(largest, 0.3f * 0.8f * 0.8f * 1.3f);
+  EXPECT_EQ(brain->Shaking().Trauma(), 0.f) << "gone within half a second";
+  EXPECT_EQ(Shown(), still);
+  EXPECT_EQ(sway(), first) << "the same hit sways the same: no random source";
+  // The blended picture the brain hands on is never the shaken one.
+  EXPECT_EQ(brain->Output().position, still);
+}
+
+TEST_F(CameraBrainTest, TraumaAddsUpToOneAndShakeAllReachesEveryEnabledBrain) {
+  Frame();
+  CameraBrain::ShakeAll(0.7f, {});
+  CameraBrain::ShakeAll(0.7f, {});
+  EXPECT_EQ(brain->Shaking().Trauma(), 1.f);
+  brain->SetEnabled(false);
+  EXPECT_EQ(brain->Shaking().Trauma(), 0.f) << "a brain switched off forgets its shake";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/render/RenderWorld.h"
@@ -154,6 +155,20 @@ TEST(ParticleSystemDescCheck, BadDescriptionNamesTheField) {
               testing::ThrowsMessage<std::invalid_argument>(HasSubstr("startColors")));
   EXPECT_THAT([] { ParticleSystem fx({.bursts = {{.cycles = 0}}}); },
               testing::ThrowsMessage<std::invalid_argument>(HasSubstr("burst")));
+}
+
+TEST_F(ParticleSystemTest, ASeededEffectLeavesTheSharedGeneratorWhereItWas) {
+  engine::Random::InitState(7);
+  const std::uint32_t next = engine::Random::NextUInt();
+  engine::Random::InitState(7);
+  ParticleSystem& seeded = Make({.rateOverTime = 0.f, .seed = 99});
+  EXPECT_EQ(engine::Random::NextUInt(), next);
+  // And it scatters the same way every time it is made.
+  seeded.Emit(3);
+  ParticleSystem& twin = Make({.rateOverTime = 0.f, .seed = 99});
+  twin.Emit(3);
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(seeded.Particles()[i].velocity, twin.Particles()[i].velocity);
 }
 
 }  // namespace

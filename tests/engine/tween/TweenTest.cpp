@@ -92,6 +92,19 @@ TEST_F(TweenTest, LoopsRestartOrYoyo) {
   EXPECT_TRUE(endless.IsPlaying());
 }
 
+TEST_F(TweenTest, ALocalMoveTravelsInTheParentAndYoyosHome) {
+  engine::SceneObject& child = engine::Scene::Current().CreateObject("Child", object);
+  object->transform().SetPosition({10.f, 0.f, 0.f});
+  child.transform().SetLocalPosition({0.f, 1.f, 0.f});
+  Tween shake = Tweens::LocalMoveTo(child.transform(), {0.5f, 1.f, 0.f}, 0.25f)
+                    .SetLoops(2, engine::LoopType::Yoyo);
+  Advance(0.25f);
+  EXPECT_NEAR(child.transform().Position().x, 10.5f, 1e-5f);
+  Advance(0.25f);
+  EXPECT_EQ(child.transform().LocalPosition(), glm::vec3(0.f, 1.f, 0.f));
+  EXPECT_FALSE(shake.IsActive());
+}
+
 TEST_F(TweenTest, TweensOnUiPropertiesAndAGoneTarget) {
   engine::Scene& scene = engine::Scene::Current();
   auto& rect = scene.CreateObject("Rect").AddComponent<engine::UiRect>();

@@ -343,6 +343,34 @@ const std::vector<BrokenCase> kCases = {
        "must be above 0 and at most 1 (the held button's size against its own), not 0"},
       {"look.json", "/light/direction", "a light needs a direction: [0, 0, 0] points nowhere"},
       {"look.json", "/fog/end", "must lie beyond fog.start (80)"}}},
+    {"FeedbackThatCannotShow",
+     [](const ContentCopy& c) {
+       c.Edit("squad.json", [](Json& j) {
+         j["effects"]["texts"]["speed"] = "SPEED \u2605";
+         j["effects"]["texts"]["max"] = "";
+         j["effects"]["mergePop"]["scale"] = 0;
+         j["effects"]["rowHit"]["trauma"] = 2;
+         j["effects"]["feverTrail"]["endWidth"] = -1;
+       });
+       c.Edit("obstacles.json", [](Json& j) {
+         j["joints"]["breakFlash"]["colors"] = Json::array();
+         j["speedGate"]["label"] = "SPEED \u2605";
+       });
+       c.Edit("look.json", [](Json& j) { j["labels"]["outlineWidth"] = 0.5; });
+     },
+     {{"look.json", "/labels/outlineWidth",
+       "must be from 0 to 0.3 (a thicker ring fills the letters), not 0.5"},
+      {"obstacles.json", "/speedGate/label",
+       "holds U+2605, which the game's fonts do not draw (they hold U+0020-00FF and the arrows, "
+       "U+2190-21FF)"},
+      {"obstacles.json", "/joints/breakFlash/colors", "needs at least one colour"},
+      {"squad.json", "/effects/feverTrail/endWidth", "must be from 0 to 10, not -1"},
+      {"squad.json", "/effects/mergePop/scale", "must be above 0 and at most 4, not 0"},
+      {"squad.json", "/effects/rowHit/trauma", "must be from 0 to 1, not 2"},
+      {"squad.json", "/effects/texts/speed",
+       "holds U+2605, which the game's fonts do not draw (they hold U+0020-00FF and the arrows, "
+       "U+2190-21FF)"},
+      {"squad.json", "/effects/texts/max", "must not be empty: it is what the player reads"}}},
     {"SeveralProblemsAtOnce",
      [](const ContentCopy& c) {
        c.Write("stages/08-gauntlet.json", "{\"track\": {\"length\": 420,}}");

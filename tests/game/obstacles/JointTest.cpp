@@ -200,7 +200,8 @@ TEST_F(JointTest, TheBreakPulsesThenLetsTheRowGoAndShowsItsEffectThenPushesItsOw
   const BreakJointVFX& otherEffect = MakeBreakEffect(other);
   const auto note = [&](Enemy& enemy, const std::string& name) {
     Keep(enemy.PushEnemy.Subscribe([&, name] {
-      events.push_back("push " + name + (hitEffect.Effect()->IsPlaying() ? " +" : " -") +
+      const bool shown = hitEffect.Effect()->IsPlaying() && hitEffect.Flash()->IsPlaying();
+      events.push_back("push " + name + (shown ? " +" : " -") +
                        std::to_string(Pulses(HapticPulse::Heavy)));
     }));
   };
@@ -212,10 +213,11 @@ TEST_F(JointTest, TheBreakPulsesThenLetsTheRowGoAndShowsItsEffectThenPushesItsOw
   StartRun();
   RunFor(kPastTheRow);
 
-  // "+" once the hit joint's effect plays; the number counts heavy pulses so far.
+  // "+" once the hit joint's burst and flash play; the number counts heavy pulses so far.
   EXPECT_THAT(events,
               ElementsAre("push outer -1", "push inner -1", "push inner +1", "push far +1"));
   EXPECT_FALSE(otherEffect.Effect()->IsPlaying()) << "a joint let go did not break";
+  EXPECT_FALSE(otherEffect.Flash()->IsPlaying());
   EXPECT_FALSE(other.ThisJointCollider()->Enabled());
 }
 

@@ -37,7 +37,8 @@ void ObstacleFixture::BeforeStart() {
 
 void ObstacleFixture::SetUp() {
   EnemyFixture::SetUp();
-  _templates = std::make_unique<TemplateLibrary>(testsupport::TinyContent(obstacletest::kBodyModels));
+  _templates =
+      std::make_unique<TemplateLibrary>(testsupport::TinyContent(obstacletest::kBodyModels));
 }
 
 void ObstacleFixture::TearDown() {
@@ -111,8 +112,12 @@ Row& ObstacleFixture::MakeRow(std::vector<Joint*> joints, std::vector<Enemy*> en
 
 BreakJointVFX& ObstacleFixture::MakeBreakEffect(Joint& joint) {
   engine::SceneObject& object = Prepare("Break effect");
-  auto& effect = object.AddComponent<BreakJointVFX>(BreakJointVFX::Wiring{
-      .thisParticleSystem = &object.AddComponent<engine::ParticleSystem>(), .joint = &joint});
+  engine::ParticleSystem& flash = Prepare("Break flash").AddComponent<engine::ParticleSystem>();
+  flash.sceneObject().SetActive(true);
+  auto& effect = object.AddComponent<BreakJointVFX>(
+      BreakJointVFX::Wiring{.thisParticleSystem = &object.AddComponent<engine::ParticleSystem>(),
+                            .flash = &flash,
+                            .joint = &joint});
   object.SetActive(true);
   return effect;
 }

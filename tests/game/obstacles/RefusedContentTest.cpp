@@ -113,10 +113,17 @@ INSTANTIATE_TEST_SUITE_P(
             "EffectWithoutParticles",
             [](SceneObject& o, Enemy&) { o.AddComponent<BreakJointVFX>(BreakJointVFX::Wiring{}); },
             "BreakJointVFX:: (Obstacle) thisParticleSystem is not set"},
-        RefusedCase{"EffectWithoutJoint",
+        RefusedCase{"EffectWithoutFlash",
                     [](SceneObject& o, Enemy&) {
                       o.AddComponent<BreakJointVFX>(BreakJointVFX::Wiring{
                           .thisParticleSystem = &o.AddComponent<engine::ParticleSystem>()});
+                    },
+                    "BreakJointVFX:: (Obstacle) flash is not set"},
+        RefusedCase{"EffectWithoutJoint",
+                    [](SceneObject& o, Enemy&) {
+                      auto& particles = o.AddComponent<engine::ParticleSystem>();
+                      o.AddComponent<BreakJointVFX>(BreakJointVFX::Wiring{
+                          .thisParticleSystem = &particles, .flash = &particles});
                     },
                     "BreakJointVFX:: (Obstacle) joint is not set"}),
     [](const auto& tested) { return tested.param.name; });

@@ -34,8 +34,8 @@ constexpr float kPlaceSpacing = 1.f;  // world units between places; models are 
 constexpr float kPlaceHeight = 0.6f;  // world units; the models (0.5 high) clear the ground
 
 // The tiny squad with what the lobby's cases watch: an idle state of kIdleLength and a
-// "Fallen" state the trigger leads to; a level-up burst of five, and a fever burst that outlasts
-// the fever.
+// "Fallen" state the trigger leads to; a level-up burst of five, a fever burst that outlasts
+// the fever and a glow; a figure of one part, which merges pop and fever lights.
 GameContent LobbyContent() {
   GameContent content = testsupport::TinyContent(10);
   SquadDef& squad = content.squad;
@@ -46,6 +46,8 @@ GameContent LobbyContent() {
            {.to = "Fallen", .conditions = {{.parameter = "fallen"}}, .duration = 0.f}}}};
   squad.effects.levelUp = {.count = 5, .lifetime = 0.3f};
   squad.effects.feverBurst.lifetime = lobbytest::kFeverBurstSeconds;
+  squad.effects.feverGlow = lobbytest::kFeverGlow;
+  for (BodyModelDef& model : squad.models) model.look.parts = {{.name = "Figure"}};
   return content;
 }
 
@@ -142,7 +144,8 @@ Mergeable& LobbyFixture::MergeOf(const PlayerBody& body) {
 }
 
 PlayerAnimator& LobbyFixture::ModelAnimator(const PlayerBody& body, int model) {
-  return Found(body.PlayerModels()[static_cast<std::size_t>(model)]->GetComponent<PlayerAnimator>());
+  return Found(
+      body.PlayerModels()[static_cast<std::size_t>(model)]->GetComponent<PlayerAnimator>());
 }
 
 PlayerAnimator& LobbyFixture::ShownModel(const PlayerBody& body) {

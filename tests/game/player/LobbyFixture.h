@@ -21,6 +21,7 @@ class PlayerContainer;
 namespace lobbytest {
 constexpr float kIdleLength = 2.f;  // seconds, of the models' idle state
 constexpr float kFeverBurstSeconds = 10.f;  // outlasts the fever, so a stop would show
+constexpr glm::vec4 kFeverGlow{1.f, 0.4f, 0.1f, 1.f};
 }  // namespace lobbytest
 
 struct LobbyOptions {

@@ -7,6 +7,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/Scene.h"
+#include "engine/effects/ParticleSystem.h"
+#include "engine/effects/TrailRenderer.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/ConeTwistLink.h"
 #include "engine/physics/Rigidbody.h"
@@ -16,7 +18,9 @@
 #include "framework/pooling/GenericPooler.h"
 #include "framework/pooling/PoolingExt.h"
 #include "game/obstacles/EnemyAnimator.h"
+#include "game/player/MergeFeedback.h"
 #include "game/player/PlayerBody.h"
+#include "game/player/RunFeedback.h"
 #include "tests/game/templates/TemplatesTest.h"
 
 namespace {
@@ -124,6 +128,30 @@ TEST_F(TemplateLibraryTest, ABodyHasOneRiggedModelPerLevelAndTheContentsRigidBod
   // One controller for every model: it is made once, with the library.
   EXPECT_EQ(body->PlayerModels().front()->GetComponent<engine::Animator>()->Controller(),
             body->PlayerModels().back()->GetComponent<engine::Animator>()->Controller());
+}
+
+TEST_F(TemplateLibraryTest, ABodyCarriesItsAnswersAsTheContentDrawsThem) {
+  engine::SceneObject& root = engine::Instantiate(library.Body());
+  const BodyEffectsDef& effects = Content().squad.effects;
+  // The fever trail runs from its colour and width to its end's: a fading, narrowing ribbon.
+  const engine::TrailRenderer& trail =
+      *root.FindChild("Fever Trail")->GetComponent<engine::TrailRenderer>();
+  EXPECT_EQ(trail.Desc().startColor, effects.feverTrail.color);
+  EXPECT_EQ(trail.Desc().endColor, effects.feverTrail.endColor);
+  EXPECT_NE(trail.Desc().endColor, trail.Desc().startColor);
+  EXPECT_LT(trail.Desc().endWidth, trail.Desc().startWidth);
+  EXPECT_NE(root.GetComponent<MergeFeedback>(), nullptr);
+  EXPECT_NE(root.GetComponent<RunFeedback>(), nullptr);
+  // Each model's burst is in that model's own colours.
+  const auto& models = root.GetComponent<PlayerBody>()->PlayerModels();
+  for (std::size_t level = 0; level < models.size(); ++level) {
+    const auto* burst =
+        models[level]->FindChild("Merge Burst")->GetComponent<engine::ParticleSystem>();
+    ASSERT_NE(burst, nullptr);
+    EXPECT_EQ(burst->Desc().startColors.front(), Content().squad.models[level].look.color);
+    EXPECT_NE(burst->Desc().seed, 0u) << "a look only: it must not draw from the game's sequence";
+    ASSERT_NE(models[level]->FindChild("Max Tag"), nullptr);
+  }
 }
 
 TEST_F(TemplateLibraryTest, TheShownModelsColliderIsTheBodysShape) {

@@ -180,4 +180,15 @@ TEST_F(UiDrawerTest, SteadyFramesAllocateNothing) {
   EXPECT_EQ(testsupport::AllocationsDuring([&] { DrawFrame(); }), 0u);
 }
 
+TEST_F(UiDrawerTest, TheHintsFingerStandsAtThreeToOneOnLightAndDarkGround) {
+  constexpr glm::vec4 kWhite{1.f};
+  PlaceImage({200.f, 400.f}, {170.f, 170.f}, kWhite, ImageShape::Finger);
+  for (const glm::vec4 ground :
+       {kWhite, glm::vec4(0.94f, 0.95f, 0.96f, 1.f), glm::vec4(0.55f, 0.8f, 0.48f, 1.f),
+        glm::vec4(0.1f, 0.1f, 0.12f, 1.f)}) {
+    SCOPED_TRACE(std::to_string(ground.r));
+    EXPECT_GE(Read(ground, kWhite).edgesAtThree, 0.9f);
+  }
+}
+
 }  // namespace

@@ -11,6 +11,7 @@
 #include "framework/signals/SignalExt.h"
 #include "game/ui/screens/FailScreen.h"
 #include "game/ui/screens/GameScreen.h"
+#include "game/ui/screens/WinScreen.h"
 #include "tests/game/ui/screens/ScreensFixture.h"
 
 namespace {
@@ -72,6 +73,14 @@ TEST_F(FailScreenTest, AnAnnouncementHidesItWhenShownAndOnlyRelabelsItOtherwise)
   EXPECT_EQ(fail->LevelFailedText()->Text(), "Level 7 failed!");
   SignalExt::Fire(Hub::ShowRateUs, RateUsRequest{.IsCalledFromSettings = true});
   EXPECT_FALSE(fail->IsActive());
+}
+
+TEST_F(FailScreenTest, ItsTitleDoesNotWearTheWinsColour) {
+  // Told apart at a glance: a failure in a warm red, a win in gold.
+  const glm::vec4 failed = fail->LevelFailedText()->Color();
+  const glm::vec4 won = win->LevelCompleteText()->Color();
+  EXPECT_GT(glm::distance(glm::vec3(failed), glm::vec3(won)), 0.3f);
+  EXPECT_GT(failed.r, failed.g + 0.3f) << "it reads red";
 }
 
 }  // namespace
