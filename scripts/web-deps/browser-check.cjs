@@ -57,6 +57,68 @@ async function statistics(png) {
 }
 
 const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+// A page of its own (a fresh profile) and its lobby shown, waited for without a call into the
+// page: puppeteer runs those as the player's gestures, which would let the sound start unasked.
+// `prepare` runs in the page before its own scripts.
+async function freshLobby(prepare) {
+  const context = await browser.createIncognitoBrowserContext();
+  const fresh = await context.newPage();
+  fresh.on('console', (message) => console.log(`page: ${message.text()}`));
+  await fresh.emulate({userAgent: await browser.userAgent(), viewport: phone});
+  if (prepare) await fresh.evaluateOnNewDocument(prepare);
+  await fresh.goto(url, {waitUntil: 'load'});
+  await pause(4000);
+  return fresh;
+}
+// A tap at CSS pixels.
+async function tap(on, x, y) {
+  const touch = await on.target().createCDPSession();
+  await touch.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [{x, y, id: 1}]});
+  await pause(100);
+  await touch.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+  await pause(600);
+}
+// The lobby's settings: the gear, then its sound, vibration and rate buttons below it.
+const settings = {gear: [38, 88], sound: [38, 158], vibration: [38, 218], rate: [38, 278]};
+const audioState = (on) => on.evaluate(() => Module.knocklineAudioState());
+// The page thinks it was hidden or shown again, as when the player switches tabs.
+const setHidden = (on, hidden) => on.evaluate((hidden) => {
+  Object.defineProperty(document, 'hidden', {configurable: true, get: () => hidden});
+  Object.defineProperty(document, 'visibilityState', {configurable: true,
+                                                      get: () => hidden ? 'hidden' : 'visible'});
+  document.dispatchEvent(new Event('visibilitychange'));
+}, hidden);
+
+// The sound: silent until the first touch (a browser's rule), then the worklet plays the mixer
+// at its rate; the settings' switch silences it and a hidden page suspends it. The switch is
+// left as it was found.
+async function checkSound() {
+  const on = await freshLobby();
+  const before = await audioState(on);
+  check(before.state !== 'running', `no sound before the first touch (${before.state})`);
+  await tap(on, 180, 600);
+  const playing = await audioState(on);
+  check(playing.state === 'running' && playing.sampleRate === 48000 && playing.loudest > 0,
+        `the first touch starts the sound (${JSON.stringify(playing)})`);
+  await tap(on, ...settings.gear);
+  await tap(on, ...settings.sound);
+  await audioState(on);  // forgets what was played before the switch
+  await pause(300);
+  const muted = await audioState(on);
+  check(muted.state === 'running' && muted.gain === 0 && muted.loudest === 0,
+        `the sound switch silences it (${JSON.stringify(muted)})`);
+  await tap(on, ...settings.sound);
+  check((await audioState(on)).gain === 1, 'the sound switch brings it back');
+  await setHidden(on, true);
+  await pause(300);
+  const hidden = await audioState(on);
+  check(hidden.state === 'suspended', `a hidden page is quiet (${hidden.state})`);
+  await setHidden(on, false);
+  await pause(300);
+  check((await audioState(on)).state === 'running', 'a page shown again plays on');
+  await on.browserContext().close();
+}
 const saveFile = (on = page) => on.evaluate(() => {
   try {
     return Array.from(FS.readFile('/data/Data/PlayerData.dat')).join(',');
@@ -95,6 +157,7 @@ async function mergeFirstTwo(on) {
 const storeLoaded = (on) => on.waitForFunction(
     () => typeof FS !== 'undefined' && Module.knocklineStore && !Module.knocklineStore.syncing,
     {timeout: 20000});
+
 const before = await saveFile();
 await mergeFirstTwo(page);
 await pause(1000);
@@ -132,6 +195,8 @@ await fresh.goto(url, {waitUntil: 'load'});
 await storeLoaded(fresh);
 check(kept !== '' && kept !== before && await saveFile(fresh) === kept,
       'a page closed right after a merge keeps it');
+
+await checkSound();
 
 await browser.close();
 if (failures.length) {
