@@ -9,11 +9,12 @@ namespace engine {
 class GlWindowPainter;
 class WebAudioDevice;
 class WebHost;
+class WebVibrationBackend;
 }  // namespace engine
 struct GameOptions;
 
 // The game's host in a browser page: the canvas' host, the window's painter (the renderer and
-// the overlay) on its WebGL 2 context and the page's audio. The painter goes before the host
+// the overlay) on its WebGL 2 context, the page's audio and vibration. The painter goes before the host
 // and its context.
 class WebPlatform final : public engine::Host {
  public:
@@ -33,4 +34,5 @@ class WebPlatform final : public engine::Host {
   std::unique_ptr<engine::WebHost> _page;
   std::unique_ptr<engine::GlWindowPainter> _painter;
   std::unique_ptr<engine::WebAudioDevice> _audio;
+  std::unique_ptr<engine::WebVibrationBackend> _vibration;
 };

@@ -58,9 +58,9 @@ async function statistics(png) {
 
 const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
-// A page of its own (a fresh profile) and its lobby shown, waited for without a call into the
-// page: puppeteer runs those as the player's gestures, which would let the sound start unasked.
-// `prepare` runs in the page before its own scripts.
+// A page of its own (a fresh profile) and its lobby shown. Its loading is watched through the
+// DevTools protocol's own evaluation, not puppeteer's, which runs as the player's gesture and
+// would let the sound start unasked. `prepare` runs in the page before its own scripts.
 async function freshLobby(prepare) {
   const context = await browser.createIncognitoBrowserContext();
   const fresh = await context.newPage();
@@ -68,7 +68,12 @@ async function freshLobby(prepare) {
   await fresh.emulate({userAgent: await browser.userAgent(), viewport: phone});
   if (prepare) await fresh.evaluateOnNewDocument(prepare);
   await fresh.goto(url, {waitUntil: 'load'});
-  await pause(4000);
+  const protocol = await fresh.target().createCDPSession();
+  const loaded = async () => (await protocol.send('Runtime.evaluate', {
+    expression: "typeof Module !== 'undefined' && !!Module.knocklineStore",
+    returnByValue: true, userGesture: false})).result.value;
+  for (let waited = 0; !(await loaded()) && waited < 20000; waited += 100) await pause(100);
+  await pause(2500);
   return fresh;
 }
 // A tap at CSS pixels.
@@ -79,6 +84,16 @@ async function tap(on, x, y) {
   await touch.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
   await pause(600);
 }
+// The page's vibrations, each a call's argument, recorded in place of the device's.
+const recordVibrations = () => {
+  window.vibrations = [];
+  navigator.vibrate = (pattern) => {
+    window.vibrations.push(pattern);
+    return true;
+  };
+};
+const vibrations = (on) => on.evaluate(() => window.vibrations);
+
 // The lobby's settings: the gear, then its sound, vibration and rate buttons below it.
 const settings = {gear: [38, 88], sound: [38, 158], vibration: [38, 218], rate: [38, 278]};
 const audioState = (on) => on.evaluate(() => Module.knocklineAudioState());
@@ -98,7 +113,12 @@ async function checkSound() {
   const before = await audioState(on);
   check(before.state !== 'running', `no sound before the first touch (${before.state})`);
   await tap(on, 180, 600);
-  const playing = await audioState(on);
+  // The lobby's music has its quiet bars: listen for a few seconds.
+  let playing = await audioState(on);
+  for (let waited = 0; playing.loudest === 0 && waited < 4000; waited += 250) {
+    await pause(250);
+    playing = await audioState(on);
+  }
   check(playing.state === 'running' && playing.sampleRate === 48000 && playing.loudest > 0,
         `the first touch starts the sound (${JSON.stringify(playing)})`);
   await tap(on, ...settings.gear);
@@ -197,6 +217,27 @@ check(kept !== '' && kept !== before && await saveFile(fresh) === kept,
       'a page closed right after a merge keeps it');
 
 await checkSound();
+await checkVibration();
+
+// A merge is felt as a medium pulse through the vibration API; with the settings' vibration
+// switch off it is not.
+async function checkVibration() {
+  let on = await freshLobby(recordVibrations);
+  await mergeFirstTwo(on);
+  await pause(500);
+  const felt = await vibrations(on);
+  check(felt.length === 1 && felt[0] === 40, `a merge vibrates for 40 ms (${JSON.stringify(felt)})`);
+  await on.browserContext().close();
+  on = await freshLobby(recordVibrations);
+  await tap(on, ...settings.gear);
+  await tap(on, ...settings.vibration);
+  await tap(on, ...settings.gear);
+  const before = (await vibrations(on)).length;
+  await mergeFirstTwo(on);
+  await pause(500);
+  check((await vibrations(on)).length === before, 'with vibration switched off a merge is not felt');
+  await on.browserContext().close();
+}
 
 await browser.close();
 if (failures.length) {
