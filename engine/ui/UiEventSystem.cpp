@@ -77,6 +77,14 @@ std::span<Canvas* const> UiEventSystem::Canvases() { return GetState().canvases;
 
 Button* UiEventSystem::PressedButton() { return GetState().pressed.Get(); }
 
+std::string_view UiEventSystem::LinkOfClick(glm::vec2 down, glm::vec2 up) {
+  State& state = GetState();
+  UiWalk::Build(state.walk);
+  const Button* button = ButtonAt(state.walk, up);
+  if (!button || !button->IsInteractable() || ButtonAt(state.walk, down) != button) return {};
+  return button->Link();
+}
+
 void UiEventSystem::AddCanvas(Canvas& canvas) {
   State& state = GetState();
   if (std::find(state.canvases.begin(), state.canvases.end(), &canvas) == state.canvases.end())

@@ -2,6 +2,7 @@
 
 #include <glm/glm.hpp>
 #include <span>
+#include <string_view>
 
 namespace engine {
 
@@ -34,6 +35,11 @@ class UiEventSystem {
   // One frame of pointer state: a press, then a release if both came in the same frame.
   static void Process(const Pointer& pointer);
   static Button* PressedButton();
+  // The link a press at `down` released at `up` would open when the frames process it: the
+  // Link of the interactable button under both points, empty when there is none. For a host's
+  // pointer events between frames; reads the UI as the last frame left it. Valid until the
+  // button's link changes.
+  static std::string_view LinkOfClick(glm::vec2 down, glm::vec2 up);
 
   // Canvas bookkeeping, called by Canvas as it is enabled and disabled.
   static void AddCanvas(Canvas& canvas);

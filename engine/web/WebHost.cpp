@@ -32,7 +32,11 @@ WebHost::WebHost(WebOptions options) : _options(std::move(options)) {
   if (_context <= 0 || emscripten_webgl_make_context_current(_context) != EMSCRIPTEN_RESULT_SUCCESS)
     throw WebGlUnavailable("WebHost:: the page gives no WebGL 2 context on " + _options.canvas);
   _events = std::make_unique<WebEvents>(_options.canvas);
+  _events->SetLinks(&_links);
   Startup::Prepare(_options.seed, _options.dataDir);
+  // Only the player presses here: the links the game asks for open.
+  Application::SetUrlOpener([this](std::string_view url) { return _links.Open(url); });
+  Application::SetLinkPolicy(LinkPolicy::Open);
   FitCanvas();
   Application::SetSplashShowing(true);
   _renderHook = FrameLoop::AddHook(FrameSlot::Render, [this](float dt) { Paint(dt); });
@@ -41,6 +45,7 @@ WebHost::WebHost(WebOptions options) : _options(std::move(options)) {
 
 WebHost::~WebHost() {
   emscripten_cancel_main_loop();
+  Application::SetUrlOpener(nullptr);
   Scene::Current().Clear();
   _renderHook = {};
   _events.reset();
@@ -93,6 +98,7 @@ void WebHost::Step() {
   if (Application::IsSplashShowing() && _framesRun >= 1 && realTime >= _options.splashSeconds)
     Application::SetSplashShowing(false);
   WebStorage::Flush();  // what the frame saved reaches the store before the next frame's input
+  _links.EndFrame();
 }
 
 void WebHost::Paint(float deltaTime) {

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/core/Subscription.h"
+#include "engine/web/WebLinks.h"
 #include "engine/web/WebOptions.h"
 
 namespace engine {
@@ -22,7 +23,8 @@ struct WebGlUnavailable : std::runtime_error {
 // order: construction makes the canvas' WebGL 2 context current, registers the page's events
 // and prepares the start-up (Startup::Prepare); Start runs it; Run hands the frames to the
 // browser's animation frames, each of which fits the canvas to the page (resize, rotation), runs
-// one frame of the frame loop (its Render slot paints) and flushes the saves it wrote.
+// one frame of the frame loop (its Render slot paints) and flushes the saves it wrote. Links
+// open, as the player's presses ask for them, in new tabs (see WebLinks).
 class WebHost {
  public:
   explicit WebHost(WebOptions options);
@@ -46,6 +48,7 @@ class WebHost {
 
   WebOptions _options;
   int _context = 0;
+  WebLinks _links;
   std::unique_ptr<WebEvents> _events;
   WindowPainter* _painter = nullptr;
   Subscription _renderHook;

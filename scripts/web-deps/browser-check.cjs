@@ -218,6 +218,7 @@ check(kept !== '' && kept !== before && await saveFile(fresh) === kept,
 
 await checkSound();
 await checkVibration();
+await checkStoreLink();
 
 // A merge is felt as a medium pulse through the vibration API; with the settings' vibration
 // switch off it is not.
@@ -236,6 +237,28 @@ async function checkVibration() {
   await mergeFirstTwo(on);
   await pause(500);
   check((await vibrations(on)).length === before, 'with vibration switched off a merge is not felt');
+  await on.browserContext().close();
+}
+
+// Five stars and "rate" open the store page from the press's own event, which is where a
+// browser lets a page open a window (window.event names the event running the call).
+async function checkStoreLink() {
+  const on = await freshLobby(() => {
+    window.openedLinks = [];
+    window.open = (url) => {
+      window.openedLinks.push({url, during: window.event ? window.event.type : 'no event'});
+      return {};  // a window, as far as the page can tell
+    };
+  });
+  await tap(on, ...settings.gear);
+  await tap(on, ...settings.rate);
+  await pause(1500);  // the prompt's buttons pop in
+  await tap(on, 286, 296);  // the fifth star
+  await tap(on, 180, 383);  // "rate"
+  const opened = await on.evaluate(() => window.openedLinks);
+  check(opened.length === 1 && opened[0].url === 'market://details?id=com.knockline.game' &&
+            opened[0].during === 'touchend',
+        `"rate" opens the store page once, inside the touch's event (${JSON.stringify(opened)})`);
   await on.browserContext().close();
 }
 
