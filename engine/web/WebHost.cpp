@@ -17,6 +17,32 @@
 #include "engine/web/WebStorage.h"
 #include "engine/window/WindowPainter.h"
 
+// The page's safe-area insets in CSS pixels (top, right, bottom, left), read off a hidden probe
+// whose padding is the insets: a custom property holding env() gives back its text, not pixels.
+// The page may stand in its own insets through --knockline-inset-top (and -right, -bottom,
+// -left), as a phone's browser would report them.
+EM_JS(void, knockline_safe_insets, (double* insets), {
+  let probe = Module.knocklineInsetProbe;
+  if (!probe) {
+    probe = document.createElement('div');
+    probe.style.cssText = 'position:fixed;left:0;top:0;visibility:hidden;pointer-events:none;' +
+        ['top', 'right', 'bottom', 'left'].map((side) =>
+            `padding-${side}:var(--knockline-inset-${side},env(safe-area-inset-${side},0px));`)
+            .join('');
+    document.body.appendChild(probe);
+    Module.knocklineInsetProbe = probe;
+  }
+  const style = getComputedStyle(probe);
+  ['paddingTop', 'paddingRight', 'paddingBottom', 'paddingLeft'].forEach((side, i) => {
+    HEAPF64[(insets >> 3) + i] = parseFloat(style[side]) || 0;
+  });
+});
+
+// What the page's tests read of the screen the game lays out on.
+EM_JS(void, knockline_publish_screen, (int width, int height, float x, float y, float w, float h), {
+  Module.knocklineScreen = {width: width, height: height, safeArea: [x, y, w, h]};
+});
+
 namespace engine {
 
 WebHost::WebHost(WebOptions options) : _options(std::move(options)) {
@@ -71,16 +97,24 @@ void WebHost::FitCanvas() {
   double cssHeight = 0.0;
   emscripten_get_element_css_size(_options.canvas.c_str(), &cssWidth, &cssHeight);
   const double ratio = emscripten_get_device_pixel_ratio();
-  if (cssWidth == _cssWidth && cssHeight == _cssHeight && ratio == _ratio) return;
+  glm::dvec4 insets(0.0);
+  knockline_safe_insets(&insets[0]);
+  if (cssWidth == _cssWidth && cssHeight == _cssHeight && ratio == _ratio && insets == _insets)
+    return;
   _cssWidth = cssWidth;
   _cssHeight = cssHeight;
   _ratio = ratio;
-  const CanvasFit fit = engine::FitCanvas({cssWidth, cssHeight}, ratio, _options.maxPixelRatio);
+  _insets = insets;
+  const CanvasFit fit =
+      engine::FitCanvas({cssWidth, cssHeight}, ratio, _options.maxPixelRatio, insets);
   emscripten_set_canvas_element_size(_options.canvas.c_str(), fit.pixels.x, fit.pixels.y);
   _events->SetMapping({glm::max(glm::ivec2(glm::round(glm::dvec2(cssWidth, cssHeight))),
                                 glm::ivec2(1)),
                        fit.pixels});
-  Screen::SetSize(fit.pixels.x, fit.pixels.y);
+  Screen::SetSize(fit.pixels.x, fit.pixels.y, fit.safeArea);
+  const Screen::Rect safe = Screen::SafeArea();
+  knockline_publish_screen(Screen::Width(), Screen::Height(), safe.position.x, safe.position.y,
+                           safe.size.x, safe.size.y);
 }
 
 void WebHost::Step() {

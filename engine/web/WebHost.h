@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <glm/glm.hpp>
 #include <memory>
 #include <stdexcept>
 
@@ -22,9 +23,10 @@ struct WebGlUnavailable : std::runtime_error {
 // Runs the game on a page's canvas on real time, with the window host's start-up and frame
 // order: construction makes the canvas' WebGL 2 context current, registers the page's events
 // and prepares the start-up (Startup::Prepare); Start runs it; Run hands the frames to the
-// browser's animation frames, each of which fits the canvas to the page (resize, rotation), runs
-// one frame of the frame loop (its Render slot paints) and flushes the saves it wrote. Links
-// open, as the player's presses ask for them, in new tabs (see WebLinks).
+// browser's animation frames, each of which fits the canvas and its safe area to the page
+// (resize, rotation; see FitCanvas), runs one frame of the frame loop (its Render slot paints)
+// and flushes the saves it wrote. Links open, as the player's presses ask for them, in new tabs
+// (see WebLinks). The page's tests read the screen as laid out in Module.knocklineScreen.
 class WebHost {
  public:
   explicit WebHost(WebOptions options);
@@ -58,6 +60,7 @@ class WebHost {
   double _cssWidth = 0.0;
   double _cssHeight = 0.0;
   double _ratio = 0.0;
+  glm::dvec4 _insets{0.0};  // CSS pixels: top, right, bottom, left
 };
 
 }  // namespace engine

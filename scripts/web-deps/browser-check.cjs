@@ -219,6 +219,7 @@ check(kept !== '' && kept !== before && await saveFile(fresh) === kept,
 await checkSound();
 await checkVibration();
 await checkStoreLink();
+await checkSafeArea();
 
 // A merge is felt as a medium pulse through the vibration API; with the settings' vibration
 // switch off it is not.
@@ -259,6 +260,28 @@ async function checkStoreLink() {
   check(opened.length === 1 && opened[0].url === 'market://details?id=com.knockline.game' &&
             opened[0].during === 'touchend',
         `"rate" opens the store page once, inside the touch's event (${JSON.stringify(opened)})`);
+  await on.browserContext().close();
+}
+
+// A phone's notch and home bar (stood in by the page's own inset properties) keep the screen's
+// safe area clear of them, in device pixels from the bottom-left, and follow a rotation.
+async function checkSafeArea() {
+  const on = await freshLobby();
+  const safeArea = async (insets) => {
+    await on.evaluate((insets) => {
+      for (const [side, value] of Object.entries(insets))
+        document.documentElement.style.setProperty(`--knockline-inset-${side}`, `${value}px`);
+    }, insets);
+    await pause(300);
+    return on.evaluate(() => Module.knocklineScreen.safeArea);
+  };
+  const portrait = await safeArea({top: 24, right: 0, bottom: 16, left: 0});
+  check(JSON.stringify(portrait) === '[0,32,720,1200]',
+        `the safe area leaves out a notch and a home bar (${JSON.stringify(portrait)})`);
+  await on.setViewport({...phone, width: 640, height: 360});
+  const landscape = await safeArea({top: 0, right: 10, bottom: 8, left: 30});
+  check(JSON.stringify(landscape) === '[60,16,1200,704]',
+        `turned, it follows them to the sides (${JSON.stringify(landscape)})`);
   await on.browserContext().close();
 }
 
