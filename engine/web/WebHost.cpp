@@ -4,10 +4,13 @@
 #include <emscripten/html5.h>
 
 #include <algorithm>
+#include <exception>
+#include <string>
 #include <utility>
 
 #include "engine/core/Application.h"
 #include "engine/core/FrameLoop.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Startup.h"
@@ -43,7 +46,28 @@ EM_JS(void, knockline_publish_screen, (int width, int height, float x, float y, 
   Module.knocklineScreen = {width: width, height: height, safeArea: [x, y, w, h]};
 });
 
+// The lost context's objects went with it: emscripten's tables of GL names forget them, so the
+// painter's deletes of its old names, before it makes new ones, reach no other context.
+EM_JS(void, knockline_forget_gl_objects, (), {
+  for (const table of [GL.buffers, GL.programs, GL.framebuffers, GL.renderbuffers, GL.textures,
+                       GL.shaders, GL.vaos, GL.queries, GL.samplers, GL.syncs])
+    if (table) table.fill(null);
+});
+
 namespace engine {
+namespace {
+
+EM_BOOL OnContextLost(int, const void*, void* host) {
+  static_cast<WebHost*>(host)->ContextLost();
+  return EM_TRUE;  // handled: the browser may give the context back
+}
+
+EM_BOOL OnContextRestored(int, const void*, void* host) {
+  static_cast<WebHost*>(host)->ContextRestored();
+  return EM_TRUE;
+}
+
+}  // namespace
 
 WebHost::WebHost(WebOptions options) : _options(std::move(options)) {
   EmscriptenWebGLContextAttributes attributes;
@@ -59,6 +83,9 @@ WebHost::WebHost(WebOptions options) : _options(std::move(options)) {
     throw WebGlUnavailable("WebHost:: the page gives no WebGL 2 context on " + _options.canvas);
   _events = std::make_unique<WebEvents>(_options.canvas);
   _events->SetLinks(&_links);
+  const char* canvas = _options.canvas.c_str();
+  emscripten_set_webglcontextlost_callback(canvas, this, EM_FALSE, OnContextLost);
+  emscripten_set_webglcontextrestored_callback(canvas, this, EM_FALSE, OnContextRestored);
   Startup::Prepare(_options.seed, _options.dataDir);
   // Only the player presses here: the links the game asks for open.
   Application::SetUrlOpener([this](std::string_view url) { return _links.Open(url); });
@@ -135,7 +162,27 @@ void WebHost::Step() {
   _links.EndFrame();
 }
 
+void WebHost::ContextLost() {
+  _contextLost = true;
+  Log::Warning("WebHost:: the page lost its WebGL context; drawing stops until it is restored");
+}
+
+void WebHost::ContextRestored() {
+  emscripten_webgl_make_context_current(_context);
+  knockline_forget_gl_objects();
+  try {
+    if (_painter) _painter->RebuildGpuResources();
+  } catch (const std::exception& e) {
+    Log::Error(std::string("WebHost:: the drawing cannot start again on the restored context: ") +
+               e.what());
+    return;
+  }
+  _contextLost = false;
+  Log::Info("WebHost:: the WebGL context is back and drawn on again");
+}
+
 void WebHost::Paint(float deltaTime) {
+  if (_contextLost) return;  // nothing to draw with; the game plays on
   const int width = Screen::Width();
   const int height = Screen::Height();
   if (!_painter) {

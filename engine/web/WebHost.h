@@ -44,6 +44,12 @@ class WebHost {
 
   const WebOptions& Options() const { return _options; }
 
+  // Called back by the browser (public for the C callbacks). A lost WebGL context stops the
+  // drawing, not the game; once the browser restores it, the painter makes its GPU objects
+  // again and the frames are drawn where the game has got to.
+  void ContextLost();
+  void ContextRestored();
+
  private:
   void FitCanvas();
   void Paint(float deltaTime);
@@ -57,6 +63,7 @@ class WebHost {
   double _startedMs = 0.0;
   double _lastFrameMs = 0.0;
   int _framesRun = 0;
+  bool _contextLost = false;
   double _cssWidth = 0.0;
   double _cssHeight = 0.0;
   double _ratio = 0.0;

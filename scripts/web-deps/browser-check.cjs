@@ -220,6 +220,7 @@ await checkSound();
 await checkVibration();
 await checkStoreLink();
 await checkSafeArea();
+await checkContextLoss();
 
 // A merge is felt as a medium pulse through the vibration API; with the settings' vibration
 // switch off it is not.
@@ -282,6 +283,36 @@ async function checkSafeArea() {
   const landscape = await safeArea({top: 0, right: 10, bottom: 8, left: 30});
   check(JSON.stringify(landscape) === '[60,16,1200,704]',
         `turned, it follows them to the sides (${JSON.stringify(landscape)})`);
+  await on.browserContext().close();
+}
+
+// The GPU process drops the page's WebGL context and gives it back (WEBGL_lose_context): the
+// same page, with the game where it was, draws the lobby again.
+async function checkContextLoss() {
+  const on = await freshLobby();
+  const context = (what) => on.evaluate(async (what) => {
+    // A lost context gives no extensions: the one that lost it restores it.
+    if (what === 'lose') {
+      window.loseContext = Module.canvas.getContext('webgl2').getExtension('WEBGL_lose_context');
+      window.loseContext.loseContext();
+    } else {
+      window.loseContext.restoreContext();
+    }
+    await new Promise((resolve) => setTimeout(resolve, 1000));
+    return Module.canvas.getContext('webgl2').isContextLost();
+  }, what);
+  await on.evaluate(() => { window.beforeTheLoss = true; });
+  await mergeFirstTwo(on);
+  await pause(500);
+  const merged = await saveFile(on);
+  check(await context('lose'), 'the context is lost');
+  check(!(await context('restore')), 'the context is restored');
+  await pause(500);
+  const drawn = await statistics(await on.screenshot({path: join(pictures, 'restored.png')}));
+  check(drawn.spread > 25 && drawn.colours > 100,
+        `the lobby draws again on the restored context (${JSON.stringify(drawn)})`);
+  check(await on.evaluate(() => window.beforeTheLoss === true) && await saveFile(on) === merged,
+        'the same page plays on where it was');
   await on.browserContext().close();
 }
 
