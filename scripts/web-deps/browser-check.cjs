@@ -221,6 +221,7 @@ await checkVibration();
 await checkStoreLink();
 await checkSafeArea();
 await checkContextLoss();
+await checkOffline();
 
 // A merge is felt as a medium pulse through the vibration API; with the settings' vibration
 // switch off it is not.
@@ -313,6 +314,51 @@ async function checkContextLoss() {
         `the lobby draws again on the restored context (${JSON.stringify(drawn)})`);
   check(await on.evaluate(() => window.beforeTheLoss === true) && await saveFile(on) === merged,
         'the same page plays on where it was');
+  await on.browserContext().close();
+}
+
+// Installable: the manifest names the game, standalone and portrait, with its icons. Offline:
+// after the first visit the worker keeps the build's files, and a reload with the network cut
+// draws the lobby from them.
+async function checkOffline() {
+  const on = await freshLobby();
+  const manifest = await on.evaluate(async () => {
+    const link = document.querySelector('link[rel="manifest"]');
+    const response = await fetch(link.href);
+    const data = await response.json();
+    const icons = await Promise.all(data.icons.map(async (icon) => {
+      const image = new Image();
+      image.src = new URL(icon.src, link.href).href;
+      await image.decode();
+      return `${image.width}x${image.height}` === icon.sizes;
+    }));
+    return {name: data.name, display: data.display, orientation: data.orientation,
+            icons: icons.length >= 2 && icons.every(Boolean)};
+  });
+  check(JSON.stringify(manifest) === JSON.stringify(
+            {name: 'Knockline', display: 'standalone', orientation: 'portrait', icons: true}),
+        `the page is installable (${JSON.stringify(manifest)})`);
+  const worker = await on.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    for (let waited = 0; !navigator.serviceWorker.controller && waited < 5000; waited += 100)
+      await new Promise((resolve) => setTimeout(resolve, 100));
+    return (await caches.keys()).filter((name) => name.startsWith('knockline-'));
+  });
+  check(worker.length === 1, `the offline worker keeps the build's files (${worker})`);
+  const served = [];
+  on.on('response', (response) => served.push([response.url().split('/').pop(),
+                                               response.fromServiceWorker()]));
+  await on.setOfflineMode(true);
+  await on.reload({waitUntil: 'load'});
+  await storeLoaded(on);
+  await pause(2500);
+  const lobby = await statistics(await on.screenshot({path: join(pictures, 'offline.png')}));
+  check(lobby.spread > 25 && lobby.colours > 100,
+        `a reload without the network draws the lobby (${JSON.stringify(lobby)})`);
+  const fromWorker = (file) => served.some(([name, kept]) => name === file && kept);
+  check(['index.js', 'index.wasm', 'index.data'].every(fromWorker),
+        `the worker served the game's files (${JSON.stringify(served)})`);
+  await on.setOfflineMode(false);
   await on.browserContext().close();
 }
 
