@@ -1,6 +1,8 @@
 // The page in headless Chromium, driven over the DevTools protocol: the lobby is drawn (neither
 // blank nor the start-up splash), a touch drag merges two bodies, which the save keeps across a
-// reload and a page closed at once, and a rotation refits the canvas. Usage: node browser-check.mjs URL PICTURE_DIR (puppeteer-core on NODE_PATH).
+// reload and a page closed at once, and a rotation refits the canvas. Then, each on a page of its
+// own: the sound, the vibration, the store link, the safe area, a lost context and offline play.
+// Usage: node browser-check.mjs URL PICTURE_DIR (puppeteer-core on NODE_PATH).
 const {mkdtempSync} = require('node:fs');
 const {tmpdir} = require('node:os');
 const {join} = require('node:path');
