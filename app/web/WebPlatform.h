@@ -14,8 +14,8 @@ class WebVibrationBackend;
 struct GameOptions;
 
 // The game's host in a browser page: the canvas' host, the window's painter (the renderer and
-// the overlay) on its WebGL 2 context, the page's audio and vibration. The painter goes before the host
-// and its context.
+// the overlay) on its WebGL 2 context, the page's audio and vibration. The painter goes before the
+// host and its context.
 class WebPlatform final : public engine::Host {
  public:
   // Throws engine::WebGlUnavailable when the page gives no WebGL 2 context, std::runtime_error

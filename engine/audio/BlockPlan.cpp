@@ -13,7 +13,8 @@ BlockPlan PlanBlock(std::uint64_t played, std::uint64_t queued, std::size_t lead
     queued = played;
   }
   const std::uint64_t wanted = played + lead;
-  if (wanted > queued) plan.frames = static_cast<std::size_t>(std::min<std::uint64_t>(wanted - queued, maxFrames));
+  if (wanted > queued)
+    plan.frames = static_cast<std::size_t>(std::min<std::uint64_t>(wanted - queued, maxFrames));
   return plan;
 }
 

@@ -9,7 +9,8 @@ namespace engine {
 // frame. It keeps about `lead` frames queued ahead of what the speaker has played: enough to
 // ride out a late frame, little enough that a sound is heard soon after the game plays it.
 struct BlockPlan {
-  std::uint64_t skip = 0;  // frames the speaker played past the queue (it ran dry): moved on, unmade
+  std::uint64_t skip =
+      0;  // frames the speaker played past the queue (it ran dry): moved on, unmade
   std::size_t frames = 0;  // frames to render and queue now
 };
 

@@ -10,7 +10,7 @@ namespace engine {
 // ratio, the ratio capped (a phone at ratio 3 or 4 would pay 2 to 4 times the fill for little
 // to see). No platform calls here, so the rule is tested on the desktop.
 struct CanvasFit {
-  glm::ivec2 pixels{1};  // the backing store (Screen's size), at least 1 x 1
+  glm::ivec2 pixels{1};    // the backing store (Screen's size), at least 1 x 1
   float pixelRatio = 1.f;  // pixels per CSS pixel, as used
   // The part of the backing store clear of notches and rounded corners, in its pixels, origin
   // at the bottom-left (Screen::SafeArea); at least 1 x 1, whatever the insets.

@@ -45,7 +45,7 @@ class WebEvents {
   WindowPainter* _painter = nullptr;
   WebLinks* _links = nullptr;
   FingerSlots _fingers;
-  int _primaryFinger = -1;  // the finger the UI follows, -1 while none is down
+  int _primaryFinger = -1;    // the finger the UI follows, -1 while none is down
   glm::vec2 _pressedAt{0.f};  // where the primary pointer went down, screen pixels
   bool _gameHoldsMouse = false;
   bool _overlayHoldsMouse = false;

@@ -20,8 +20,11 @@ namespace engine {
 void WebLinks::OpenFromPress(std::string_view url) {
   if (url.empty()) return;
   const std::string link(url);
-  if (knockline_open_link(link.c_str())) _openedByPress = link;
-  else Log::Warning("WebLinks:: the browser opened no window for " + link);
+  if (knockline_open_link(link.c_str())) {
+    _openedByPress = link;
+  } else {
+    Log::Warning("WebLinks:: the browser opened no window for " + link);
+  }
 }
 
 bool WebLinks::Open(std::string_view url) {

@@ -64,7 +64,8 @@ EM_JS(int, knockline_audio_start, (int sampleRate), {
   };
   const source = URL.createObjectURL(
       new Blob(['(' + processor.toString() + ')()'], {type: 'application/javascript'}));
-  const audio = {context: context, node: null, unlocked: false, gain: 1, loudest: 0, stopped: false};
+  const audio = {context: context, node: null, unlocked: false, gain: 1, loudest: 0, stopped: false,
+                 gestures: ['pointerdown', 'pointerup', 'touchend', 'mousedown', 'keydown']};
   Module.knocklineAudio = audio;
   context.audioWorklet.addModule(source).then(() => {
     if (audio.stopped) return;
@@ -81,8 +82,7 @@ EM_JS(int, knockline_audio_start, (int sampleRate), {
     if (document.hidden) context.suspend();
     else if (audio.unlocked) context.resume();
   };
-  for (const type of ['pointerdown', 'pointerup', 'touchend', 'mousedown', 'keydown'])
-    window.addEventListener(type, audio.resume, true);
+  for (const type of audio.gestures) window.addEventListener(type, audio.resume, true);
   document.addEventListener('visibilitychange', audio.visibility);
   Module.knocklineAudioState = () => {
     const state = {state: context.state, sampleRate: context.sampleRate, gain: audio.gain,
@@ -97,8 +97,7 @@ EM_JS(void, knockline_audio_stop, (), {
   const audio = Module.knocklineAudio;
   if (!audio) return;
   audio.stopped = true;
-  for (const type of ['pointerdown', 'pointerup', 'touchend', 'mousedown', 'keydown'])
-    window.removeEventListener(type, audio.resume, true);
+  for (const type of audio.gestures) window.removeEventListener(type, audio.resume, true);
   document.removeEventListener('visibilitychange', audio.visibility);
   if (audio.node) audio.node.disconnect();
   audio.context.close();

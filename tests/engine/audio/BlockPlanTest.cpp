@@ -1,6 +1,6 @@
-#include "engine/audio/BlockPlan.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/audio/BlockPlan.h"
 
 namespace engine {
 namespace {
@@ -27,7 +27,8 @@ TEST(BlockPlan, KeepsTheQueueItsLeadAheadOfTheSpeaker) {
     EXPECT_EQ(plan.skip, c.skip);
     EXPECT_EQ(plan.frames, c.frames);
   }
-  EXPECT_EQ(PlanBlock(0, 0, 50000, kMax).frames, kMax) << "a lead past the cap is one block at a time";
+  EXPECT_EQ(PlanBlock(0, 0, 50000, kMax).frames, kMax)
+      << "a lead past the cap is one block at a time";
 }
 
 }  // namespace
