@@ -12,10 +12,11 @@
 
 namespace {
 
-// Every button of the screens and the settings panel a player can press.
-constexpr const char* kButtons[] = {"Play",      "Continue",        "Restart",
-                                    "Lobby",     "Settings Button", "Sound",
-                                    "Vibration", "Rate Us Button",  "No Thanks Button"};
+// Every button of the screens, the settings panel and the rate-us prompt a player can press.
+constexpr const char* kButtons[] = {
+    "Play",      "Continue",       "Restart",          "Lobby",  "Settings Button", "Sound",
+    "Vibration", "Rate Us Button", "No Thanks Button", "Star 0", "Star 1",          "Star 2",
+    "Star 3",    "Star 4",         "Rate Button"};
 
 }  // namespace
 

@@ -7,12 +7,15 @@
 
 namespace engine {
 class GlWindowPainter;
+class WebAudioDevice;
 class WebHost;
+class WebVibrationBackend;
 }  // namespace engine
 struct GameOptions;
 
-// The game's host in a browser page: the canvas' host and the window's painter (the renderer
-// and the overlay) on its WebGL 2 context. The painter goes before the host and its context.
+// The game's host in a browser page: the canvas' host, the window's painter (the renderer and
+// the overlay) on its WebGL 2 context, the page's audio and vibration. The painter goes before the
+// host and its context.
 class WebPlatform final : public engine::Host {
  public:
   // Throws engine::WebGlUnavailable when the page gives no WebGL 2 context, std::runtime_error
@@ -30,4 +33,6 @@ class WebPlatform final : public engine::Host {
  private:
   std::unique_ptr<engine::WebHost> _page;
   std::unique_ptr<engine::GlWindowPainter> _painter;
+  std::unique_ptr<engine::WebAudioDevice> _audio;
+  std::unique_ptr<engine::WebVibrationBackend> _vibration;
 };

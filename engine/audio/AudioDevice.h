@@ -4,8 +4,9 @@ namespace engine {
 
 class AudioMixer;
 
-// What turns the mixer's frames into sound: the SDL device in a window, the null device
-// headless. Installed through Audio::SetDevice, which starts and stops it.
+// What turns the mixer's frames into sound: the SDL device in a window, the worklet's in a
+// browser page, the null device headless. Installed through Audio::SetDevice, which starts and
+// stops it.
 class AudioDevice {
  public:
   virtual ~AudioDevice() = default;

@@ -450,11 +450,26 @@ void Renderer::State::DrawDebugLines(const FrameView& view) {
 Renderer::Renderer() : _state(std::make_unique<State>()) {}
 Renderer::~Renderer() = default;
 
-void Renderer::SetDebugLinesVisible(bool visible) { _state->debugLines = visible; }
-bool Renderer::DebugLinesVisible() const { return _state->debugLines; }
-const FrameStats& Renderer::LastFrameStats() const { return _state->stats; }
+void Renderer::RebuildGpuResources() {
+  const bool debugLines = _debugLines;
+  // The old names go first: a context made anew may hand the same names out again.
+  _state.reset();
+  _state = std::make_unique<State>();
+  _state->debugLines = debugLines;
+}
+
+void Renderer::SetDebugLinesVisible(bool visible) {
+  _debugLines = visible;
+  if (_state) _state->debugLines = visible;
+}
+bool Renderer::DebugLinesVisible() const { return _debugLines; }
+const FrameStats& Renderer::LastFrameStats() const {
+  static const FrameStats kNone;
+  return _state ? _state->stats : kNone;
+}
 
 void Renderer::DrawFrame(int width, int height) {
+  if (!_state) return;  // its objects could not be made again
   State& s = *_state;
   s.stats = {};
   if (width <= 0 || height <= 0) return;  // a minimised window: nothing to draw into

@@ -33,6 +33,12 @@ class Renderer {
   // on for whatever draws next (the UI). Once warm it allocates nothing.
   void DrawFrame(int width, int height);
 
+  // Makes every GPU object again (programs, meshes, buffers, the shadow map) in the context
+  // current now, the old ones forgotten: after a browser restores a lost WebGL context, whose
+  // objects went with it. Throws as construction does; the renderer then draws nothing until a
+  // later rebuild succeeds. What it shows (debug lines) stays.
+  void RebuildGpuResources();
+
   void SetDebugLinesVisible(bool visible);  // off at first
   bool DebugLinesVisible() const;
   const FrameStats& LastFrameStats() const;
@@ -40,6 +46,7 @@ class Renderer {
  private:
   struct State;
   std::unique_ptr<State> _state;
+  bool _debugLines = false;
 };
 
 }  // namespace engine::gl

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <glm/glm.hpp>
+#include <string>
+#include <utility>
 
 #include "engine/core/Component.h"
 #include "engine/core/Subject.h"
@@ -46,6 +48,13 @@ class Button final : public Component {
 
   Graphic* TargetGraphic() const;  // the graphic on the button's own object
 
+  // The outside link a click opens now (through Application::OpenURL), empty when it opens none.
+  // Whoever makes the click open one says so here beforehand: a host that may open a link only
+  // inside the player's own press (a browser page) opens it from the press's event, before the
+  // frame that clicks.
+  const std::string& Link() const { return _link; }
+  void SetLink(std::string url) { _link = std::move(url); }
+
   // Publishes OnClick when interactable, as a click through the event system does.
   void Click();
 
@@ -55,6 +64,7 @@ class Button final : public Component {
 
   Subject<> _onClick;
   Look _look;
+  std::string _link;
   bool _interactable = true;
   bool _pressed = false;
 };

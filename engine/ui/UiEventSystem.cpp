@@ -82,6 +82,14 @@ Button* UiEventSystem::PressedButton() { return GetState().pressed.Get(); }
 
 Subject<>& UiEventSystem::Clicked() { return GetState().clicked; }
 
+std::string_view UiEventSystem::LinkOfClick(glm::vec2 down, glm::vec2 up) {
+  State& state = GetState();
+  UiWalk::Build(state.walk);
+  const Button* button = ButtonAt(state.walk, up);
+  if (!button || !button->IsInteractable() || ButtonAt(state.walk, down) != button) return {};
+  return button->Link();
+}
+
 void UiEventSystem::AddCanvas(Canvas& canvas) {
   State& state = GetState();
   if (std::find(state.canvases.begin(), state.canvases.end(), &canvas) == state.canvases.end())

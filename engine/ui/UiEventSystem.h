@@ -2,6 +2,7 @@
 
 #include <glm/glm.hpp>
 #include <span>
+#include <string_view>
 
 #include "engine/core/Subject.h"
 
@@ -39,6 +40,11 @@ class UiEventSystem {
   // Every click the pointer makes on any button, after that button's own OnClick: the one
   // place a listener hears all of them (the click sound).
   static Subject<>& Clicked();
+  // The link a press at `down` released at `up` would open when the frames process it: the
+  // Link of the interactable button under both points, empty when there is none. For a host's
+  // pointer events between frames; reads the UI as the last frame left it. Valid until the
+  // button's link changes.
+  static std::string_view LinkOfClick(glm::vec2 down, glm::vec2 up);
 
   // Canvas bookkeeping, called by Canvas as it is enabled and disabled.
   static void AddCanvas(Canvas& canvas);

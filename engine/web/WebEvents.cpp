@@ -9,6 +9,8 @@
 
 #include "engine/core/Application.h"
 #include "engine/input/Input.h"
+#include "engine/ui/UiEventSystem.h"
+#include "engine/web/WebLinks.h"
 #include "engine/web/WebStorage.h"
 #include "engine/window/WindowPainter.h"
 
@@ -91,13 +93,25 @@ void WebEvents::Touch(int eventType, long identifier, double x, double y) {
   if (finger < 0) return;
   const glm::vec2 screen = _mapping.MouseToScreen({float(x), float(y)});
   if (down) {
+    if (_primaryFinger < 0) {
+      _primaryFinger = finger;
+      _pressedAt = screen;
+    }
     Input::InjectTouchDown(finger, screen);
   } else if (eventType == EMSCRIPTEN_EVENT_TOUCHMOVE) {
     Input::InjectTouchMove(finger, screen);
   } else {  // ended or cancelled: either way the finger is gone
+    if (finger == _primaryFinger) {
+      _primaryFinger = -1;
+      if (eventType == EMSCRIPTEN_EVENT_TOUCHEND) Released(screen);
+    }
     Input::InjectTouchUp(finger, screen);
     _fingers.Release(finger);
   }
+}
+
+void WebEvents::Released(glm::vec2 up) {
+  if (_links) _links->OpenFromPress(UiEventSystem::LinkOfClick(_pressedAt, up));
 }
 
 void WebEvents::Mouse(int eventType, int button, double x, double y) {
@@ -113,9 +127,13 @@ void WebEvents::Mouse(int eventType, int button, double x, double y) {
     _overlayHoldsMouse = true;
   } else if (down) {
     _gameHoldsMouse = true;
+    _pressedAt = screen;
     Input::InjectPointerDown(screen);
   } else {
-    if (_gameHoldsMouse) Input::InjectPointerUp(screen);
+    if (_gameHoldsMouse) {
+      Released(screen);
+      Input::InjectPointerUp(screen);
+    }
     _gameHoldsMouse = _overlayHoldsMouse = false;
   }
   if (_painter) _painter->OverlayPointerButton(down);

@@ -8,6 +8,7 @@
 
 namespace engine {
 
+class WebLinks;
 class WindowPainter;
 
 // The page's events into the engine's: the canvas' touches (every finger, each in its own slot;
@@ -15,8 +16,9 @@ class WindowPainter;
 // Input's injection in screen pixels, the arrow keys into Input's axis, F1 to the debug panel,
 // the window's focus and blur into Application's focus stream and the page's visibility into
 // its pause stream, pagehide as hidden (the profile saves on pause; the store is flushed right
-// after, so a page being closed keeps the pause save). The mouse also
-// reaches the overlay; a press while the overlay wants the pointer is the overlay's alone.
+// after, so a page being closed keeps the pause save). The mouse also reaches the overlay; a
+// press while the overlay wants the pointer is the overlay's alone. The primary pointer's
+// release opens, in its own event, the outside link its click will open.
 // Registers its callbacks when made, drops them when destroyed.
 class WebEvents {
  public:
@@ -27,6 +29,7 @@ class WebEvents {
 
   void SetMapping(const PointerMapping& mapping) { _mapping = mapping; }
   void SetPainter(WindowPainter* painter) { _painter = painter; }
+  void SetLinks(WebLinks* links) { _links = links; }
 
   // Called back by the browser (public for the C callbacks).
   void Touch(int eventType, long identifier, double x, double y);
@@ -38,8 +41,13 @@ class WebEvents {
  private:
   std::string _canvas;
   PointerMapping _mapping;
+  void Released(glm::vec2 up);
+
   WindowPainter* _painter = nullptr;
+  WebLinks* _links = nullptr;
   FingerSlots _fingers;
+  int _primaryFinger = -1;    // the finger the UI follows, -1 while none is down
+  glm::vec2 _pressedAt{0.f};  // where the primary pointer went down, screen pixels
   bool _gameHoldsMouse = false;
   bool _overlayHoldsMouse = false;
   bool _paused = false;

@@ -24,6 +24,11 @@ class WindowPainter {
   virtual void OverlayPointerButton(bool down) = 0;
   virtual bool OverlayWantsPointer() const = 0;
   virtual void ToggleDebugPanel() = 0;
+
+  // Makes every GPU object again in the context current now, the old ones forgotten: a browser
+  // that restores a lost WebGL context hands back one without them. Throws std::runtime_error
+  // when the drawing cannot start again; nothing is then drawn until a later rebuild succeeds.
+  virtual void RebuildGpuResources() = 0;
 };
 
 }  // namespace engine

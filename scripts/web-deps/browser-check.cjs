@@ -2,10 +2,12 @@
 // "FAIL" with the reason): the lobby is drawn (neither blank nor the start-up splash); a touch
 // drag merges two bodies, which the save keeps across a reload; Play, steering by touch, a level
 // won and the win screen's Continue to the next lobby; the settings' sound switch; every main
-// button on screen after a rotation or a resize; the page being left saves; and a page closed
-// right after a merge or a level keeps it. The game's state is read from the page (Module.knocklineState(), see
-// app/bot/StateReadout.h); waits are for that state, never for a fixed time. Pictures go to
-// PICTURE_DIR. Usage: node browser-check.cjs URL PICTURE_DIR (puppeteer-core on NODE_PATH).
+// button on screen after a rotation or a resize; the page being left saves; a page closed right
+// after a merge or a level keeps it. Then, each on a page of its own: the sound, the vibration,
+// the store link, the safe area, a lost WebGL context and offline play. The game's state is read
+// from the page (Module.knocklineState(), see app/bot/StateReadout.h); waits are for that state
+// or the page's frames. Pictures go to PICTURE_DIR. Usage: node browser-check.cjs URL
+// PICTURE_DIR (puppeteer-core on NODE_PATH).
 const {join} = require('node:path');
 const {kWait, launch, openPage: open, frames, until, hasButton, inLobby, onPage, drag,
        mergeFirstTwo, tap, phone} = require('./page-driver.cjs');
@@ -52,6 +54,51 @@ async function saveChanged(page, before, what) {
   }
   throw new Error(`the game saved nothing after ${what}`);
 }
+
+// A page on a profile of its own with its lobby shown. Its loading is watched through the
+// DevTools protocol's own evaluation, not puppeteer's, which runs as the player's gesture and
+// would let the sound start unasked. `beforeLoad` runs in the page before its own scripts.
+async function quietLobby(t, beforeLoad) {
+  const context = await t.browser.createIncognitoBrowserContext();
+  const page = await open(context, url, beforeLoad);
+  const protocol = await page.target().createCDPSession();
+  // What `expression` gives in the page, evaluated as no gesture of the player's.
+  page.quietly = async (expression) => (await protocol.send('Runtime.evaluate', {
+    expression, returnByValue: true, userGesture: false})).result.value;
+  for (const end = Date.now() + kWait; !(await page.quietly(
+           "typeof Module !== 'undefined' && !!Module.knocklineState && " +
+           "Module.knocklineState().screen === 'lobby'"));) {
+    if (Date.now() > end) throw new Error('no lobby on a page of its own');
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+  return page;
+}
+const audioState = (page) => page.evaluate(() => Module.knocklineAudioState());
+// Reads the audio state frame by frame until `holds` is true of it; returns it.
+async function audioUntil(page, holds, what) {
+  for (const end = Date.now() + kWait; Date.now() < end; await frames(page, 5)) {
+    const audio = await audioState(page);
+    if (holds(audio)) return audio;
+  }
+  throw new Error(`no ${what} (audio ${JSON.stringify(await audioState(page))})`);
+}
+// The page thinks it was hidden or shown again, as when the player switches tabs.
+const setHidden = (page, hidden) => page.evaluate((hidden) => {
+  Object.defineProperty(document, 'hidden', {configurable: true, get: () => hidden});
+  Object.defineProperty(document, 'visibilityState', {configurable: true,
+                                                      get: () => hidden ? 'hidden' : 'visible'});
+  document.dispatchEvent(new Event('visibilitychange'));
+}, hidden);
+// The page's vibrations, each a call's argument, recorded in place of the device's.
+const recordVibrations = () => {
+  window.vibrations = [];
+  navigator.vibrate = (pattern) => {
+    window.vibrations.push(pattern);
+    return true;
+  };
+};
+const vibrations = (page) => page.evaluate(() => window.vibrations);
+const drawnWell = (seen) => seen.spread > 25 && seen.colours > 100;
 
 // The cases, in the order they run; each gets the shared page and returns what it saw.
 const cases = {
@@ -197,6 +244,185 @@ const cases = {
     if (found !== kept) throw new Error(`reopened with [${found}], the level saved [${kept}]`);
     return `coins ${lobby.coins} -> ${after.coins}`;
   },
+  async 'the first touch starts the sound, the switch silences it, a hidden page is quiet'(t) {
+    const page = await quietLobby(t);
+    try {
+      const before = await page.quietly('Module.knocklineAudioState()');
+      if (before.state === 'running') throw new Error('the sound ran before any touch');
+      await drag(page, [180, 600], [181, 600]);  // the lobby's floor, below the bodies
+      // The lobby's music has its quiet bars: listen until something is heard.
+      const playing = await audioUntil(
+          page, (a) => a.state === 'running' && a.sampleRate === 48000 && a.loudest > 0,
+          'sound after the first touch');
+      await tap(page, 'Settings Button');
+      await tap(page, 'Sound');
+      await until(page, (s) => s.soundOff, 'sound switched off');
+      await audioState(page);  // forgets what was played before the switch
+      await frames(page, 20);
+      const muted = await audioState(page);
+      if (!(muted.gain === 0 && muted.loudest === 0))
+        throw new Error(`the switch left it heard (${JSON.stringify(muted)})`);
+      await tap(page, 'Sound');
+      await audioUntil(page, (a) => a.gain === 1, 'sound back with the switch');
+      await setHidden(page, true);
+      await audioUntil(page, (a) => a.state === 'suspended', 'quiet while hidden');
+      await setHidden(page, false);
+      await audioUntil(page, (a) => a.state === 'running', 'sound again when shown');
+      return `${before.state} before a touch, then ${JSON.stringify(playing)}`;
+    } finally {
+      await page.browserContext().close();
+    }
+  },
+
+  async 'a merge vibrates through the vibration API, and not with the switch off'(t) {
+    let page = await quietLobby(t, recordVibrations);
+    try {
+      await mergeFirstTwo(page);
+      await frames(page, 10);
+      const felt = await vibrations(page);
+      if (!(felt.length === 1 && felt[0] === 40))
+        throw new Error(`a merge was felt as ${JSON.stringify(felt)}, not one 40 ms pulse`);
+    } finally {
+      await page.browserContext().close();
+    }
+    page = await quietLobby(t, recordVibrations);
+    try {
+      await tap(page, 'Settings Button');
+      await tap(page, 'Vibration');
+      await tap(page, 'Settings Button');
+      const before = (await vibrations(page)).length;
+      await mergeFirstTwo(page);
+      await frames(page, 10);
+      if ((await vibrations(page)).length !== before)
+        throw new Error('with vibration switched off a merge was felt');
+      return 'one 40 ms pulse, none with the switch off';
+    } finally {
+      await page.browserContext().close();
+    }
+  },
+
+  async '"rate" opens the store page from the touch\'s own event'(t) {
+    const page = await quietLobby(t, () => {
+      window.openedLinks = [];
+      window.open = (url) => {
+        window.openedLinks.push({url, during: window.event ? window.event.type : 'no event'});
+        return {};  // a window, as far as the page can tell
+      };
+    });
+    try {
+      await tap(page, 'Settings Button');
+      await tap(page, 'Rate Us Button');
+      await tap(page, 'Star 4');
+      await tap(page, 'Rate Button');
+      await frames(page, 5);
+      const opened = await page.evaluate(() => window.openedLinks);
+      if (!(opened.length === 1 && opened[0].url === 'market://details?id=com.knockline.game' &&
+            opened[0].during === 'touchend'))
+        throw new Error(`opened ${JSON.stringify(opened)}, not the store once from the touch`);
+      return 'opened once, inside touchend';
+    } finally {
+      await page.browserContext().close();
+    }
+  },
+
+  async 'the safe area leaves out a notch and a home bar, and follows a rotation'(t) {
+    const page = await quietLobby(t);
+    try {
+      // The page's own inset properties stand in for a phone's.
+      const safeArea = async (insets) => {
+        await page.evaluate((insets) => {
+          for (const [side, value] of Object.entries(insets))
+            document.documentElement.style.setProperty(`--knockline-inset-${side}`, `${value}px`);
+        }, insets);
+        await frames(page, 3);
+        return JSON.stringify(await page.evaluate(() => Module.knocklineScreen.safeArea));
+      };
+      const portrait = await safeArea({top: 24, right: 0, bottom: 16, left: 0});
+      if (portrait !== '[0,32,720,1200]') throw new Error(`portrait safe area ${portrait}`);
+      await page.setViewport({...phone, width: 640, height: 360});
+      await frames(page, 3);
+      const landscape = await safeArea({top: 0, right: 10, bottom: 8, left: 30});
+      if (landscape !== '[60,16,1200,704]') throw new Error(`landscape safe area ${landscape}`);
+      return `portrait ${portrait}, landscape ${landscape}`;
+    } finally {
+      await page.browserContext().close();
+    }
+  },
+
+  async 'a lost WebGL context comes back and the lobby draws on where it was'(t) {
+    const page = await quietLobby(t);
+    try {
+      const context = (what) => page.evaluate(async (what) => {
+        // A lost context gives no extensions: the one that lost it restores it.
+        if (what === 'lose') {
+          window.loseContext = Module.canvas.getContext('webgl2').getExtension('WEBGL_lose_context');
+          window.loseContext.loseContext();
+        } else {
+          window.loseContext.restoreContext();
+        }
+        await new Promise((resolve) => setTimeout(resolve, 1000));
+        return Module.canvas.getContext('webgl2').isContextLost();
+      }, what);
+      await page.evaluate(() => { window.beforeTheLoss = true; });
+      const before = await saveFile(page);
+      await mergeFirstTwo(page);
+      const merged = await saveChanged(page, before, 'the drag');
+      if (!(await context('lose'))) throw new Error('the context was not lost');
+      if (await context('restore')) throw new Error('the context was not restored');
+      await frames(page, 10);
+      const drawn = await statistics(page, await page.screenshot({path: join(pictures, 'restored.png')}));
+      if (!drawnWell(drawn)) throw new Error(`blank after the restore: ${JSON.stringify(drawn)}`);
+      if (!(await page.evaluate(() => window.beforeTheLoss === true) && await saveFile(page) === merged))
+        throw new Error('not the same page and save after the restore');
+      return `${drawn.colours} colours on the restored context`;
+    } finally {
+      await page.browserContext().close();
+    }
+  },
+
+  async 'the page is installable and a reload without the network plays'(t) {
+    const page = await quietLobby(t);
+    try {
+      const manifest = await page.evaluate(async () => {
+        const link = document.querySelector('link[rel="manifest"]');
+        const data = await (await fetch(link.href)).json();
+        const icons = await Promise.all(data.icons.map(async (icon) => {
+          const image = new Image();
+          image.src = new URL(icon.src, link.href).href;
+          await image.decode();
+          return `${image.width}x${image.height}` === icon.sizes;
+        }));
+        return {name: data.name, display: data.display, orientation: data.orientation,
+                icons: icons.length >= 2 && icons.every(Boolean)};
+      });
+      const wanted = {name: 'Knockline', display: 'standalone', orientation: 'portrait', icons: true};
+      if (JSON.stringify(manifest) !== JSON.stringify(wanted))
+        throw new Error(`manifest ${JSON.stringify(manifest)}`);
+      const caches = await page.evaluate(async () => {
+        await navigator.serviceWorker.ready;
+        for (let waited = 0; !navigator.serviceWorker.controller && waited < 5000; waited += 100)
+          await new Promise((resolve) => setTimeout(resolve, 100));
+        return (await caches.keys()).filter((name) => name.startsWith('knockline-'));
+      });
+      if (caches.length !== 1) throw new Error(`the worker keeps ${JSON.stringify(caches)}`);
+      const served = [];
+      page.on('response', (response) => served.push([response.url().split('/').pop(),
+                                                     response.fromServiceWorker()]));
+      await page.setOfflineMode(true);
+      await page.reload({waitUntil: 'load'});
+      await inLobby(page);
+      await frames(page, 10);
+      const lobby = await statistics(page, await page.screenshot({path: join(pictures, 'offline.png')}));
+      if (!drawnWell(lobby)) throw new Error(`offline lobby blank: ${JSON.stringify(lobby)}`);
+      const fromWorker = (file) => served.some(([name, kept]) => name === file && kept);
+      if (!['index.js', 'index.wasm', 'index.data'].every(fromWorker))
+        throw new Error(`not served by the worker: ${JSON.stringify(served)}`);
+      return `cache ${caches[0]}, lobby drawn offline`;
+    } finally {
+      await page.setOfflineMode(false);
+      await page.browserContext().close();
+    }
+  },
 };
 
 // Whether the audio graph went silent with the switch. The page's audio reports itself through
@@ -211,7 +437,7 @@ async function audioSilenced(page) {
 
 async function main() {
   const browser = await launch();
-  const t = {started: Date.now()};
+  const t = {browser, started: Date.now()};
   t.page = await openPage(browser);
   // A profile of its own for the closing cases: the first of their pages starts with no save.
   t.context = await browser.createIncognitoBrowserContext();

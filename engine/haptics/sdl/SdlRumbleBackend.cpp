@@ -9,10 +9,10 @@
 namespace engine {
 
 Rumble RumbleFor(HapticPulse pulse) {
-  // Short and light for merges and gates, longer and strong for a broken joint, as phones'
-  // medium and heavy impacts feel.
-  if (pulse == HapticPulse::Heavy) return {0xFFFF, 0xC000, 90};
-  return {0x5000, 0x7000, 40};
+  // Light for merges and gates, strong for a broken joint.
+  const std::uint32_t milliseconds = HapticPulseMilliseconds(pulse);
+  if (pulse == HapticPulse::Heavy) return {0xFFFF, 0xC000, milliseconds};
+  return {0x5000, 0x7000, milliseconds};
 }
 
 SdlRumbleBackend::SdlRumbleBackend() {

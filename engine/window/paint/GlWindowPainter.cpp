@@ -27,4 +27,9 @@ void GlWindowPainter::OverlayPointerButton(bool down) { _overlay.OnPointerButton
 bool GlWindowPainter::OverlayWantsPointer() const { return _overlay.WantsPointer(); }
 void GlWindowPainter::ToggleDebugPanel() { _overlay.ToggleDebugPanel(); }
 
+void GlWindowPainter::RebuildGpuResources() {
+  _renderer.RebuildGpuResources();
+  _overlay.RebuildGpuResources();
+}
+
 }  // namespace engine

@@ -20,6 +20,7 @@ class GlWindowPainter final : public WindowPainter {
   void OverlayPointerButton(bool down) override;
   bool OverlayWantsPointer() const override;
   void ToggleDebugPanel() override;
+  void RebuildGpuResources() override;
 
   gl::Renderer& Renderer() { return _renderer; }
   UiOverlay& Overlay() { return _overlay.Overlay(); }

@@ -152,6 +152,8 @@ void RateUsScreen::OnStarButtonPressed(int index) {
   _lastSelectedIndex = index;
   for (StarButton* star : _starButtons) star->ToggleState(star->Index() <= index, false);
   ToggleRateBtn(true);
+  // Said before the rate button's click, so a host that opens links only from the press can.
+  _rateBtn->SetLink(index + 1 >= kStarsThatOpenTheStore ? StoreLink() : std::string());
 }
 
 void RateUsScreen::ToggleRateBtn(bool state) {
@@ -161,6 +163,7 @@ void RateUsScreen::ToggleRateBtn(bool state) {
 
 void RateUsScreen::ResetButtonState() {
   _lastSelectedIndex = -1;
+  _rateBtn->SetLink({});
   for (StarButton* star : _starButtons) star->ToggleState(false, false);
 }
 
@@ -182,16 +185,21 @@ void RateUsScreen::PlayShowAnimation() {
   _showAnimation = show;
 }
 
-void RateUsScreen::OpenStore() {
+std::string RateUsScreen::StoreLink() {
   const std::string& id = engine::Application::Identifier();
-  if (!IsPlainApplicationId(id)) {
+  return IsPlainApplicationId(id) ? std::string(kStoreLinkPrefix) + id : std::string();
+}
+
+void RateUsScreen::OpenStore() {
+  const std::string link = StoreLink();
+  if (link.empty()) {
     engine::Log::Warning(engine::ComponentName(*this) +
                              "the application identifier is not a plain application id; the "
                              "store page is not opened",
                          this);
     return;
   }
-  engine::Application::OpenURL(std::string(kStoreLinkPrefix) + id);
+  engine::Application::OpenURL(link);
 }
 
 void RateUsScreen::InitButtons() {

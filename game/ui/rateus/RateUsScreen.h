@@ -98,6 +98,8 @@ class RateUsScreen final : public engine::Component {
   // Opens "market://details?id=" + the application identifier through the engine's safe link
   // opening; an identifier that is not a plain application id opens nothing and logs a warning.
   void OpenStore();
+  // The store page's link for the application identifier; empty when it is not a plain id.
+  static std::string StoreLink();
   void InitButtons();
 
  protected:

@@ -177,6 +177,24 @@ TEST_F(RendererTest, DebugLinesShowOnlyWhenSwitchedOn) {
   EXPECT_EQ(renderer->LastFrameStats().debugLines, 1);
 }
 
+// A browser's lost context comes back without any of its objects: the renderer made again in
+// a context of its own draws what it drew before, its debug lines still shown.
+TEST_F(RendererTest, MadeAgainInAFreshContextItDrawsTheSamePicture) {
+  Place(PrimitiveMesh::Box, {0.8f, 0.05f, 0.05f, 1.f}, {0, 0, 0});
+  engine::DebugLines::DrawLine({-3, -1, 0}, {3, -1, 0}, {0, 1, 0, 1}, 10.f);
+  renderer->SetDebugLinesVisible(true);
+  Draw();
+  const std::vector<std::uint8_t> before = pixels;
+  gl.reset();
+  std::string whyNot;
+  gl = testsupport::OffscreenGl::Make(kWidth, kHeight, whyNot);
+  ASSERT_TRUE(gl) << whyNot;
+  renderer->RebuildGpuResources();
+  Draw();
+  EXPECT_TRUE(pixels == before) << "the picture changed after the rebuild";
+  EXPECT_EQ(renderer->LastFrameStats().debugLines, 1);
+}
+
 TEST_F(RendererTest, AWarmFrameAllocatesNothing) {
   for (int i = 0; i < 20; ++i)
     Place(PrimitiveMesh::Capsule, {0.2f, 0.5f, 1, 1}, {i * 0.3f - 3, 0, 2});

@@ -93,6 +93,36 @@ TEST_F(UiEventSystemTest, ReleasingElsewhereOrPressingElsewhereDoesNotClick) {
   EXPECT_EQ(UiEventSystem::PressedButton(), nullptr);
 }
 
+// A host between frames asks which link a press would open; it is the click's, nothing more.
+TEST_F(UiEventSystemTest, APressOpensTheLinkOfTheButtonItWouldClick) {
+  constexpr const char* kLink = "https://example.org/rate";
+  struct Case {
+    const char* what;
+    glm::vec2 down, up;
+    bool interactable, overlayOn;
+    const char* link;
+  };
+  const Case cases[] = {
+      {"pressed and released over the button", kOnButton, kOnButton, true, false, kLink},
+      {"released elsewhere", kOnButton, kOffButton, true, false, ""},
+      {"pressed elsewhere", kOffButton, kOnButton, true, false, ""},
+      {"a button switched off", kOnButton, kOnButton, false, false, ""},
+      {"a button under a blocking overlay", kOnButton, kOnButton, true, true, ""},
+  };
+  button->SetLink(kLink);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    button->SetInteractable(c.interactable);
+    overlay->SetActive(c.overlayOn);
+    EXPECT_EQ(UiEventSystem::LinkOfClick(c.down, c.up), c.link);
+  }
+  button->SetInteractable(true);
+  overlay->SetActive(false);
+  button->SetLink({});
+  EXPECT_EQ(UiEventSystem::LinkOfClick(kOnButton, kOnButton), "") << "a button that opens none";
+  EXPECT_EQ(clicks, 0) << "asking clicks nothing";
+}
+
 TEST_F(UiEventSystemTest, GroupsBlockOrLetThePointerThrough) {
   struct Case {
     const char* name;

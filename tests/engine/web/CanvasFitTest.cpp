@@ -1,8 +1,8 @@
-#include "engine/web/CanvasFit.h"
-
 #include <gtest/gtest.h>
 
 #include <limits>
+
+#include "engine/web/CanvasFit.h"
 
 namespace engine {
 namespace {
@@ -39,6 +39,54 @@ TEST(CanvasFit, BackingStoreFollowsThePageWithTheRatioCapped) {
     const CanvasFit fit = FitCanvas(c.css, c.deviceRatio, c.maxRatio);
     EXPECT_EQ(fit.pixels, c.pixels);
     EXPECT_FLOAT_EQ(fit.pixelRatio, c.ratio);
+  }
+}
+
+// The page's insets (CSS pixels; top, right, bottom, left) into the screen's safe area: device
+// pixels at the ratio used, the origin at the bottom-left.
+TEST(CanvasFit, SafeAreaInsetsBecomeTheScreensRectInItsPixels) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct Case {
+    const char* what;
+    glm::dvec2 css;
+    double deviceRatio;
+    glm::dvec4 insets;
+    glm::vec2 position, size;
+  };
+  const Case cases[] = {
+      {"no insets: the whole canvas", {360, 640}, 2.0, {0, 0, 0, 0}, {0, 0}, {720, 1280}},
+      {"a notch on top and a bar below, portrait",
+       {360, 640},
+       2.0,
+       {24, 0, 16, 0},
+       {0, 32},
+       {720, 1200}},
+      {"a notch on the left, landscape", {640, 360}, 2.0, {0, 10, 8, 30}, {60, 16}, {1200, 704}},
+      {"at the capped ratio, not the device's",
+       {360, 640},
+       3.0,
+       {20, 0, 0, 0},
+       {0, 0},
+       {720, 1240}},
+      {"fractional insets round", {360, 640}, 1.5, {10.3, 0, 0, 0.5}, {1, 0}, {539, 945}},
+      {"negative or broken insets count as none",
+       {360, 640},
+       1.0,
+       {-5, nan, 0, 0},
+       {0, 0},
+       {360, 640}},
+      {"insets past the canvas leave a pixel",
+       {360, 640},
+       1.0,
+       {400, 300, 400, 300},
+       {300, 400},
+       {1, 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ScreenRect safe = FitCanvas(c.css, c.deviceRatio, 2.0, c.insets).safeArea;
+    EXPECT_EQ(safe.position, c.position);
+    EXPECT_EQ(safe.size, c.size);
   }
 }
 

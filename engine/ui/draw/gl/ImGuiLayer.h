@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "engine/gl/ImGuiRenderer.h"
@@ -40,11 +41,16 @@ class ImGuiLayer {
   // The start-up splash, drawn instead of Frame while the application shows its splash.
   void SplashFrame(int width, int height, std::string_view title, float deltaTime = 1.f / 60.f);
 
+  // Makes the drawer's GPU objects (its program, buffers and the font atlas' texture) again in
+  // the context current now, after a browser restored a lost WebGL context. Throws as
+  // construction does; nothing is drawn until a later rebuild succeeds.
+  void RebuildGpuResources();
+
   UiOverlay& Overlay() { return _overlay; }
 
  private:
   UiOverlay _overlay;
-  gl::ImGuiRenderer _renderer;  // after the overlay: made from its ImGui io and fonts
+  std::optional<gl::ImGuiRenderer> _renderer;  // after the overlay: made from its io and fonts
 };
 
 }  // namespace engine

@@ -169,6 +169,30 @@ TEST_F(RateUsScreenTest, ARatingEndsAutomaticRequestsAndOnlyFiveStarsOpenTheStor
   EXPECT_EQ(lobbyRequests, 2);  // the skipped automatic request's only
 }
 
+// The rate button says beforehand that its click opens the store: only with five stars lit.
+TEST_F(RateUsScreenTest, TheRateButtonCarriesTheStoreLinkOnlyWhenItWouldOpenIt) {
+  const std::string store = std::string("market://details?id=") + kIdentifier;
+  Request(true);
+  RunFor(1.5f);
+  EXPECT_EQ(screen->RateBtn()->Link(), "") << "no star chosen";
+  struct Step {
+    int star;
+    std::string link;
+  };
+  for (const Step& step : {Step{5, store}, Step{3, ""}, Step{5, store}}) {
+    SCOPED_TRACE(step.star);
+    Press(*screen->StarButtons().at(static_cast<std::size_t>(step.star - 1))->Button());
+    EXPECT_EQ(screen->RateBtn()->Link(), step.link);
+  }
+  Press(*screen->RateBtn());
+  EXPECT_EQ(opened, std::vector<std::string>{store}) << "the click opens what the button said";
+  Request(true);
+  EXPECT_EQ(screen->RateBtn()->Link(), "") << "shown again, no star is chosen";
+  engine::Application::SetIdentifier("com x");
+  Press(*screen->StarButtons().back()->Button());
+  EXPECT_EQ(screen->RateBtn()->Link(), "") << "an identifier that opens nothing";
+}
+
 TEST_F(RateUsScreenTest, TheStoreLinkOpensOnlyForAPlainApplicationId) {
   for (const char* id : {"com.x;reboot", "com.x&referrer=y", "com x", ""}) {
     SCOPED_TRACE(id);
