@@ -159,6 +159,7 @@ struct Renderer::State {
   std::array<MeshBuffers, kMeshCount> meshes{};
   GLuint spriteVao = 0, lineVao = 0, emptyVao = 0;
   GLuint shadowFramebuffer = 0, shadowMap = 0;
+  GLuint fragmentQuery = 0;
 
   MeshBatches batches;
   MeshInstance ground;
@@ -166,6 +167,7 @@ struct Renderer::State {
   std::vector<LineVertex> lines;
   FrameStats stats;
   bool debugLines = false;
+  bool countFragments = false;
 
   State();
   ~State();
@@ -222,6 +224,7 @@ Renderer::State::State() {
 
   glGenVertexArrays(1, &emptyVao);
   glBindVertexArray(0);
+  glGenQueries(1, &fragmentQuery);
 
   glGenTextures(1, &shadowMap);
   glBindTexture(GL_TEXTURE_2D, shadowMap);
@@ -261,6 +264,7 @@ Renderer::State::~State() {
   glDeleteVertexArrays(1, &emptyVao);
   glDeleteFramebuffers(1, &shadowFramebuffer);
   glDeleteTextures(1, &shadowMap);
+  glDeleteQueries(1, &fragmentQuery);
 }
 
 // Instance attributes 2-7 of the bound mesh array, from instance `first` on (GL 3.3 has no
@@ -451,6 +455,7 @@ Renderer::Renderer() : _state(std::make_unique<State>()) {}
 Renderer::~Renderer() = default;
 
 void Renderer::SetDebugLinesVisible(bool visible) { _state->debugLines = visible; }
+void Renderer::CountShadedFragments(bool on) { _state->countFragments = on && IsDesktopGl(); }
 bool Renderer::DebugLinesVisible() const { return _state->debugLines; }
 const FrameStats& Renderer::LastFrameStats() const { return _state->stats; }
 
@@ -462,13 +467,24 @@ void Renderer::DrawFrame(int width, int height) {
   EnterWorldState();
   if (view.camera && view.shadows) s.DrawShadowMap(view);
   ClearTarget(view);
+#ifndef __EMSCRIPTEN__  // WebGL has no sample-counting query
+  if (s.countFragments) glBeginQuery(GL_SAMPLES_PASSED, s.fragmentQuery);
+#endif
   if (view.camera) s.DrawOpaque(view);
   s.DrawSky(view);
   if (view.camera) {
     s.DrawTransparent();
     s.DrawSprites(view);
-    if (s.debugLines && !DebugLines::Lines().empty()) s.DrawDebugLines(view);
   }
+#ifndef __EMSCRIPTEN__
+  if (s.countFragments) {
+    glEndQuery(GL_SAMPLES_PASSED);
+    GLuint64 samples = 0;
+    glGetQueryObjectui64v(s.fragmentQuery, GL_QUERY_RESULT, &samples);
+    s.stats.shadedFragments = samples;
+  }
+#endif
+  if (view.camera && s.debugLines && !DebugLines::Lines().empty()) s.DrawDebugLines(view);
   LeaveStateForUi();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 namespace engine::gl {
@@ -11,6 +12,9 @@ struct FrameStats {
   int particles = 0;
   int trailPoints = 0;
   int debugLines = 0;
+  // Fragments that passed the depth test in the main pass (world, sky, transparent, sprites),
+  // counted only while CountShadedFragments is on; over the pixels, the overdraw.
+  std::uint64_t shadedFragments = 0;
 };
 
 // Draws the render world (RenderWorld's meshes, particles and trails; DebugLines when shown)
@@ -34,6 +38,9 @@ class Renderer {
   void DrawFrame(int width, int height);
 
   void SetDebugLinesVisible(bool visible);  // off at first
+  // A measuring mode (off at first): each frame waits for the GPU to count its fragments.
+  // Desktop GL only, where the occlusion query counts samples; elsewhere the count stays 0.
+  void CountShadedFragments(bool on);
   bool DebugLinesVisible() const;
   const FrameStats& LastFrameStats() const;
 

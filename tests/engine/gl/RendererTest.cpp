@@ -177,6 +177,14 @@ TEST_F(RendererTest, DebugLinesShowOnlyWhenSwitchedOn) {
   EXPECT_EQ(renderer->LastFrameStats().debugLines, 1);
 }
 
+TEST_F(RendererTest, CountingShadedFragmentsSeesEachPixelOfTheSkyOnceAndIsOffAtFirst) {
+  Draw();
+  EXPECT_EQ(renderer->LastFrameStats().shadedFragments, 0u) << "off: nothing counted";
+  renderer->CountShadedFragments(true);
+  Draw();
+  EXPECT_EQ(renderer->LastFrameStats().shadedFragments, std::uint64_t(kWidth * kHeight));
+}
+
 TEST_F(RendererTest, AWarmFrameAllocatesNothing) {
   for (int i = 0; i < 20; ++i)
     Place(PrimitiveMesh::Capsule, {0.2f, 0.5f, 1, 1}, {i * 0.3f - 3, 0, 2});
