@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/camera/Camera.h"
@@ -11,6 +12,7 @@
 #include "engine/render/DebugLines.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderLook.h"
+#include "engine/render/RenderWorld.h"
 #include "tests/engine/gl/OffscreenGl.h"
 #include "tests/support/AllocationCounter.h"
 #include "tests/support/HostedTest.h"
@@ -183,6 +185,41 @@ TEST_F(RendererTest, CountingShadedFragmentsSeesEachPixelOfTheSkyOnceAndIsOffAtF
   renderer->CountShadedFragments(true);
   Draw();
   EXPECT_EQ(renderer->LastFrameStats().shadedFragments, std::uint64_t(kWidth * kHeight));
+}
+
+// Opaque parts that hide others are drawn first, so early depth testing spares the hidden:
+// every pixel is shaded once.
+TEST_F(RendererTest, WhatTheWorldHidesIsNotShaded) {
+  struct Case {
+    const char* name;
+    bool ground;
+    std::function<void()> place;
+  };
+  const Case cases[] = {
+      {"the ground under a floor", true,
+       [this] {
+         Place(PrimitiveMesh::Box, {0.5f, 0.5f, 0.5f, 1}, {0, -1.5f, 50}, {200, 1, 200});
+       }},
+      {"a far wall behind a nearer box, placed first", false,
+       [this] {
+         Place(PrimitiveMesh::Box, {0.5f, 0.5f, 0.5f, 1}, {0, 0, 20}, {60, 60, 1});
+         Place(PrimitiveMesh::Box, {0.5f, 0.5f, 0.5f, 1}, {0, 0, 0}, {2, 2, 2});
+       }},
+  };
+  renderer->CountShadedFragments(true);
+  for (const Case& c : cases) {
+    engine::RenderLookSettings look = engine::RenderLook::Get();
+    look.groundVisible = c.ground;
+    look.groundHeight = -2.f;
+    engine::RenderLook::Set(look);
+    c.place();
+    Draw();
+    EXPECT_EQ(renderer->LastFrameStats().shadedFragments, std::uint64_t(kWidth * kHeight))
+        << c.name;
+    const auto span = engine::RenderWorld::MeshRenderers();
+    for (engine::MeshRenderer* part : std::vector(span.begin(), span.end()))
+      part->sceneObject().SetActive(false);
+  }
 }
 
 TEST_F(RendererTest, AWarmFrameAllocatesNothing) {
