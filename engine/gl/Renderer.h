@@ -15,11 +15,14 @@ struct FrameStats {
   // Fragments that passed the depth test in the main pass (world, sky, transparent, sprites),
   // counted only while CountShadedFragments is on; over the pixels, the overdraw.
   std::uint64_t shadedFragments = 0;
+  int shadowMapSize = 0;            // texels a side of the map drawn; 0 without shadows
+  int worldWidth = 0, worldHeight = 0;  // pixels the world was drawn at (the render scale)
 };
 
 // Draws the render world (RenderWorld's meshes, particles and trails; DebugLines when shown)
 // through the main camera, lit and fogged by RenderLook, with soft shadows from a shadow map
-// that follows the camera. It reads render data only, never game objects.
+// that follows the camera, at the look's shadow-map size and render scale. It reads render
+// data only, never game objects.
 //
 // Make it once a GL 3.3 core (or GLES 3.0) context is current on this thread; it compiles its
 // shaders and uploads the primitive meshes then, throwing std::runtime_error with the driver's

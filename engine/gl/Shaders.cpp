@@ -186,4 +186,22 @@ out vec4 oColor;
 void main() { oColor = vec4(sqrt(vColor.rgb), vColor.a); }
 )";
 
+const char* const kUpscaleVertex = R"(
+out vec2 vUv;
+void main() {
+  vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+  vUv = corner * 0.5 + 0.5;
+  gl_Position = vec4(corner, 0.0, 1.0);
+}
+)";
+
+// Already encoded: copied as it is, filtered between the smaller picture's pixels.
+const char* const kUpscaleFragment = R"(
+precision highp float;
+in vec2 vUv;
+uniform sampler2D uScene;
+out vec4 oColor;
+void main() { oColor = vec4(texture(uScene, vUv).rgb, 1.0); }
+)";
+
 }  // namespace engine::gl::shaders

@@ -25,6 +25,10 @@ struct RenderLookSettings {
   float shadowStrength = 0.55f;  // 0 no shadows, 1 black
   float shadowDistance = 45.f;   // shadows are cast this far from the camera
   float shadowSoftness = 1.5f;   // blur radius, in shadow-map texels
+  int shadowMapSize = 1024;      // texels a side: a power of two from 256 to 4096
+  // The world's resolution against the picture's, from 0.5 to 1: below 1 the world is drawn
+  // smaller and scaled up (the UI drawn after it stays sharp), for renderers short of pixels.
+  float renderScale = 1.f;
 };
 
 // The look in force. Set replaces it whole; a test reset brings the defaults back.

@@ -40,6 +40,11 @@ struct ShadowsDef {
   float strength = 0.55f;  // 0 none, 1 black
   float distance = 45.f;   // world units from the camera
   float softness = 1.5f;   // blur radius, shadow-map texels
+  int mapSize = 1024;      // texels a side, a power of two
+};
+
+struct RenderDef {
+  float scale = 1.f;  // the world's resolution against the window's; the UI stays sharp
 };
 
 struct WorldLookDef {
@@ -49,6 +54,7 @@ struct WorldLookDef {
   FogDef fog;
   GroundDef ground;
   ShadowsDef shadows;
+  RenderDef render;
 };
 
 inline engine::RenderLookSettings ToRenderLook(const WorldLookDef& d) {
@@ -69,5 +75,7 @@ inline engine::RenderLookSettings ToRenderLook(const WorldLookDef& d) {
   look.shadowStrength = d.shadows.strength;
   look.shadowDistance = d.shadows.distance;
   look.shadowSoftness = d.shadows.softness;
+  look.shadowMapSize = d.shadows.mapSize;
+  look.renderScale = d.render.scale;
   return look;
 }

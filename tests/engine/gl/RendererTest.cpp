@@ -222,6 +222,40 @@ TEST_F(RendererTest, WhatTheWorldHidesIsNotShaded) {
   }
 }
 
+TEST_F(RendererTest, TheShadowMapAndTheWorldsResolutionFollowTheLook) {
+  struct Case {
+    const char* name;
+    float shadowStrength;
+    int shadowMapSize;
+    float renderScale;
+    int expectedMap, expectedWidth, expectedHeight;
+  };
+  const Case cases[] = {
+      {"as it comes", 0.55f, 1024, 1.f, 1024, kWidth, kHeight},
+      {"a smaller map", 0.55f, 512, 1.f, 512, kWidth, kHeight},
+      {"no shadows: no map drawn, none sampled", 0.f, 1024, 1.f, 0, kWidth, kHeight},
+      {"half the resolution", 0.55f, 1024, 0.5f, 1024, kWidth / 2, kHeight / 2},
+  };
+  Place(PrimitiveMesh::Box, {0.8f, 0.05f, 0.05f, 1.f}, {0, 0, 0});
+  for (const Case& c : cases) {
+    engine::RenderLookSettings look = engine::RenderLook::Get();
+    look.shadowStrength = c.shadowStrength;
+    look.shadowMapSize = c.shadowMapSize;
+    look.renderScale = c.renderScale;
+    engine::RenderLook::Set(look);
+    Draw();
+    const engine::gl::FrameStats& stats = renderer->LastFrameStats();
+    EXPECT_EQ(stats.shadowMapSize, c.expectedMap) << c.name;
+    EXPECT_EQ(stats.worldWidth, c.expectedWidth) << c.name;
+    EXPECT_EQ(stats.worldHeight, c.expectedHeight) << c.name;
+    // Whatever the scale, the world fills the whole picture: the cube in the middle, sky
+    // in the corners.
+    const Rgb middle = At(kWidth / 2, kHeight / 2), corner = At(kWidth - 2, kHeight - 2);
+    EXPECT_GT(middle.r, middle.g + 60) << c.name;
+    EXPECT_GT(corner.b, corner.r) << c.name;
+  }
+}
+
 TEST_F(RendererTest, AWarmFrameAllocatesNothing) {
   for (int i = 0; i < 20; ++i)
     Place(PrimitiveMesh::Capsule, {0.2f, 0.5f, 1, 1}, {i * 0.3f - 3, 0, 2});

@@ -311,6 +311,16 @@ const std::vector<BrokenCase> kCases = {
       {"look.json", "/shadows/strength", "must be from 0 to 1, not 2"},
       {"look.json", "/light/direction", "a light needs a direction: [0, 0, 0] points nowhere"},
       {"look.json", "/fog/end", "must lie beyond fog.start (80)"}}},
+    {"LookBeyondWhatTheRendererDraws",
+     [](const ContentCopy& c) {
+       c.Edit("look.json", [](Json& j) {
+         j["shadows"]["mapSize"] = 1000;
+         j["render"]["scale"] = 0.25;
+       });
+     },
+     {{"look.json", "/render/scale", "must be from 0.5 to 1, not 0.25"},
+      {"look.json", "/shadows/mapSize",
+       "must be a power of two (256, 512, 1024, 2048 or 4096), not 1000"}}},
     {"SeveralProblemsAtOnce",
      [](const ContentCopy& c) {
        c.Write("stages/08-gauntlet.json", "{\"track\": {\"length\": 420,}}");
