@@ -2,8 +2,9 @@
 // offscreen (Mesa's software rasteriser: run with LP_NUM_THREADS=2 for the phone-like case).
 // BM_LobbyFrame: the squad on its places, the whole stage in view. BM_RunFrame: a whole run,
 // from play until the body is stopped, one game frame per iteration (the game's own frame is
-// not timed). Each reports the draw calls, the mesh instances and p50 / p99 / worst frame in
-// milliseconds, and the heap allocations per frame. The goal: p99 at most 16.7 ms.
+// not timed). Each reports the draw calls, the mesh instances, p50 / p99 / worst frame in
+// milliseconds, the overdraw (fragments shaded in the main pass per pixel, mean over the frames)
+// and, for the lobby, the heap allocations per frame. The goal: p99 at most 16.7 ms.
 //
 // With KNOCKLINE_GL_BENCH_IMAGES=DIR set it also writes DIR/lobby.png and DIR/run.png.
 
@@ -80,6 +81,7 @@ std::unique_ptr<DrawnGame> StartDrawnGame(benchmark::State& state) {
   PlayerProfile::SetCurrentLevel(static_cast<int>(stage));
   drawn->game->RunFor(2.f);  // past the splash, the lobby's camera settled
   drawn->renderer = std::make_unique<engine::gl::Renderer>();
+  drawn->renderer->CountShadedFragments(true);
   state.SetLabel(drawn->game->Content().stages[stage].name);
   return drawn;
 }
@@ -88,6 +90,16 @@ void SaveImage(const DrawnGame& drawn, const char* name) {
   if (const char* folder = std::getenv("KNOCKLINE_GL_BENCH_IMAGES"))
     drawn.gl->WritePng(std::string(folder) + "/" + name);
 }
+
+// The frames drawn and the fragments they shaded, for the mean overdraw.
+struct Overdraw {
+  double fragments = 0;
+  int frames = 0;
+  void Add(const engine::gl::Renderer& renderer) {
+    fragments += double(renderer.LastFrameStats().shadedFragments);
+    ++frames;
+  }
+};
 
 // One drawn frame, finished: the software rasteriser works at the flush.
 double DrawMilliseconds(engine::gl::Renderer& renderer) {
@@ -99,8 +111,10 @@ double DrawMilliseconds(engine::gl::Renderer& renderer) {
 }
 
 void ReportFrames(benchmark::State& state, std::vector<double>& ms,
-                  const engine::gl::Renderer& renderer) {
+                  const engine::gl::Renderer& renderer, const Overdraw& overdraw) {
   if (ms.empty()) return;
+  state.counters["overdraw"] =
+      overdraw.fragments / (double(overdraw.frames) * double(kWidth) * double(kHeight));
   std::sort(ms.begin(), ms.end());
   const auto at = [&](double q) {
     return ms[std::min(ms.size() - 1, std::size_t(q * double(ms.size())))];
@@ -116,6 +130,7 @@ void BM_LobbyFrame(benchmark::State& state) {
   auto drawn = StartDrawnGame(state);
   if (!drawn) return;
   for (int i = 0; i < 3; ++i) DrawMilliseconds(*drawn->renderer);  // warm: buffers grown
+  Overdraw overdraw;
   std::vector<double> ms;
   ms.reserve(4096);
   const std::uint64_t allocationsBefore = bench::AllocationCount();
@@ -123,9 +138,10 @@ void BM_LobbyFrame(benchmark::State& state) {
     const double frame = DrawMilliseconds(*drawn->renderer);
     state.SetIterationTime(frame / 1000.0);
     if (ms.size() < ms.capacity()) ms.push_back(frame);
+    overdraw.Add(*drawn->renderer);
   }
   bench::ReportAllocationsPerIteration(state, "allocs/frame", allocationsBefore);
-  ReportFrames(state, ms, *drawn->renderer);
+  ReportFrames(state, ms, *drawn->renderer, overdraw);
   SaveImage(*drawn, "lobby.png");
 }
 BENCHMARK(BM_LobbyFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(60);
@@ -138,19 +154,23 @@ void BM_RunFrame(benchmark::State& state) {
   SignalExt::Fire(Hub::GameStarted);
   std::vector<double> ms;
   ms.reserve(kRunFrames);
+  Overdraw overdraw;
   bool saved = false;
   for (auto _ : state) {
     if (!complete) drawn->game->Step();
     const double frame = DrawMilliseconds(*drawn->renderer);
     state.SetIterationTime(frame / 1000.0);
-    if (!complete) ms.push_back(frame);
+    if (!complete) {
+      ms.push_back(frame);
+      overdraw.Add(*drawn->renderer);
+    }
     if (!saved && ms.size() == 150) {  // two and a half seconds in: the body among the gates
       SaveImage(*drawn, "run.png");
       saved = true;
     }
   }
   state.counters["run_frames"] = double(ms.size());
-  ReportFrames(state, ms, *drawn->renderer);
+  ReportFrames(state, ms, *drawn->renderer, overdraw);
 }
 BENCHMARK(BM_RunFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(kRunFrames);
 

@@ -33,14 +33,17 @@ struct MeshBatch {
 // Turns the render world's mesh renderers into as few draws as there can be. A material's
 // colour and emission are per-instance data, so every opaque renderer of one mesh shares a
 // draw whatever its material; within it instances stay grouped by material. Opaque batches
-// come first, by render queue; then the transparent ones (queue Transparent and later, or a
-// colour with alpha below 1), back to front from the eye so blending reads right.
+// come first, by render queue, and within a queue front to back (the batch with the nearest
+// instance first, in it the material with the nearest first, each near to far), so early depth
+// testing spares what is hidden; then the transparent ones (queue Transparent and later, or a
+// colour with alpha below 1), back to front from the eye so blending reads right. Distances are
+// those of the instances' centres.
 //
 // The storage is kept between frames: once it has grown to the scene, Build allocates nothing.
 class MeshBatches {
  public:
-  // `extraPlanes`: instances of no renderer (the look's ground), drawn first as opaque planes
-  // that cast no shadow.
+  // `extraPlanes`: instances of no renderer (the look's ground), drawn after the other opaque
+  // batches as planes that cast no shadow.
   void Build(std::span<MeshRenderer* const> renderers, glm::vec3 eye,
              std::span<const MeshInstance> extraPlanes = {});
 
@@ -52,8 +55,11 @@ class MeshBatches {
     int queue;
     PrimitiveMesh mesh;
     const Material* material;
-    float depth;  // squared distance from the eye; for the transparent only
     MeshInstance instance;
+    float depth = 0.f;         // squared distance of its centre from the eye
+    float batchNearest = 0.f;  // the least depth in its batch (opaque only)
+    float groupNearest = 0.f;  // and among its batch's instances of its material
+
   };
 
   std::vector<Entry> _entries;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <glm/gtc/matrix_transform.hpp>
@@ -29,7 +30,6 @@
 namespace engine::gl {
 namespace {
 
-constexpr int kShadowMapSize = 1024;
 constexpr float kShadowReach =
     30.f;                      // casters this far beyond the shadowed slice, towards the light
 constexpr int kMeshCount = 6;  // every PrimitiveMesh
@@ -86,8 +86,9 @@ struct SpriteUniforms {
 struct FrameView {
   const RenderLookSettings& look;
   const Camera* camera = nullptr;
-  GLint target = 0;  // the framebuffer bound when the frame began
-  int width = 0, height = 0;
+  GLint target = 0;  // the framebuffer the world is drawn into
+  int width = 0, height = 0;  // of the world, in pixels
+  int shadowMapSize = 0;
   glm::mat4 viewProjection{1.f};
   glm::mat4 lightViewProjection{1.f};
   glm::vec3 eye{0.f};
@@ -135,6 +136,7 @@ struct Renderer::State {
   GlProgram sky{"sky", shaders::kSkyVertex, shaders::kSkyFragment};
   GlProgram sprite{"sprites", shaders::kSpriteVertex, shaders::kSpriteFragment};
   GlProgram line{"debug lines", shaders::kLineVertex, shaders::kLineFragment};
+  GlProgram upscale{"upscale", shaders::kUpscaleVertex, shaders::kUpscaleFragment};
   DepthUniforms depthAt{depth.Uniform("uLightViewProjection")};
   LineUniforms lineAt{line.Uniform("uViewProjection")};
   MeshUniforms meshAt{mesh.Uniform("uEye"),
@@ -159,6 +161,11 @@ struct Renderer::State {
   std::array<MeshBuffers, kMeshCount> meshes{};
   GLuint spriteVao = 0, lineVao = 0, emptyVao = 0;
   GLuint shadowFramebuffer = 0, shadowMap = 0;
+  GLuint fragmentQuery = 0;
+  int shadowMapSize = 0;  // of the map's storage now
+  // The world below full resolution: colour (a texture, to scale up) and depth.
+  GLuint sceneFramebuffer = 0, sceneColor = 0, sceneDepth = 0;
+  int sceneWidth = 0, sceneHeight = 0;
 
   MeshBatches batches;
   MeshInstance ground;
@@ -166,11 +173,14 @@ struct Renderer::State {
   std::vector<LineVertex> lines;
   FrameStats stats;
   bool debugLines = false;
+  bool countFragments = false;
 
   State();
   ~State();
   void PointInstances(int first) const;
   void DrawMeshes(bool transparent, bool shadowPass);
+  void SizeShadowMap(int size);
+  void SizeScene(int width, int height);
 
   // The frame's passes, in the order DrawFrame runs them.
   FrameView PrepareFrame(int width, int height);
@@ -180,6 +190,7 @@ struct Renderer::State {
   void DrawTransparent();
   void DrawSprites(const FrameView& view);
   void DrawDebugLines(const FrameView& view);
+  void DrawUpscaled(GLuint target, int width, int height);
 };
 
 Renderer::State::State() {
@@ -222,11 +233,11 @@ Renderer::State::State() {
 
   glGenVertexArrays(1, &emptyVao);
   glBindVertexArray(0);
+  glGenQueries(1, &fragmentQuery);
 
   glGenTextures(1, &shadowMap);
+  SizeShadowMap(RenderLook::Get().shadowMapSize);
   glBindTexture(GL_TEXTURE_2D, shadowMap);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0,
-               GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
   SetLinearClampedSampling();
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
@@ -245,8 +256,17 @@ Renderer::State::State() {
     throw std::runtime_error("Renderer:: the shadow map framebuffer is incomplete (status " +
                              std::to_string(status) + ")");
 
+  glGenFramebuffers(1, &sceneFramebuffer);
+  glGenTextures(1, &sceneColor);
+  glBindTexture(GL_TEXTURE_2D, sceneColor);
+  SetLinearClampedSampling();
+  glBindTexture(GL_TEXTURE_2D, 0);
+  glGenRenderbuffers(1, &sceneDepth);
+
   glUseProgram(mesh.Id());
   glUniform1i(mesh.Uniform("uShadowMap"), 0);
+  glUseProgram(upscale.Id());
+  glUniform1i(upscale.Uniform("uScene"), 0);
   glUseProgram(0);
 }
 
@@ -261,6 +281,42 @@ Renderer::State::~State() {
   glDeleteVertexArrays(1, &emptyVao);
   glDeleteFramebuffers(1, &shadowFramebuffer);
   glDeleteTextures(1, &shadowMap);
+  glDeleteQueries(1, &fragmentQuery);
+  glDeleteFramebuffers(1, &sceneFramebuffer);
+  glDeleteTextures(1, &sceneColor);
+  glDeleteRenderbuffers(1, &sceneDepth);
+}
+
+// The look's size, kept to what the map takes (content checks it; a bare look may not).
+void Renderer::State::SizeShadowMap(int size) {
+  size = std::clamp(int(std::bit_floor(unsigned(std::max(size, 1)))), 256, 4096);
+  if (size == shadowMapSize) return;
+  glBindTexture(GL_TEXTURE_2D, shadowMap);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT,
+               GL_UNSIGNED_INT, nullptr);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  shadowMapSize = size;
+}
+
+// Storage for the world at a reduced scale, bound for drawing; grown or shrunk only when the
+// size changes.
+void Renderer::State::SizeScene(int width, int height) {
+  glBindFramebuffer(GL_FRAMEBUFFER, sceneFramebuffer);
+  if (width == sceneWidth && height == sceneHeight) return;
+  glBindTexture(GL_TEXTURE_2D, sceneColor);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  glBindRenderbuffer(GL_RENDERBUFFER, sceneDepth);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+  glBindRenderbuffer(GL_RENDERBUFFER, 0);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, sceneColor, 0);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, sceneDepth);
+  const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+  if (status != GL_FRAMEBUFFER_COMPLETE)
+    throw std::runtime_error("Renderer:: the scaled world's framebuffer is incomplete (status " +
+                             std::to_string(status) + ")");
+  sceneWidth = width;
+  sceneHeight = height;
 }
 
 // Instance attributes 2-7 of the bound mesh array, from instance `first` on (GL 3.3 has no
@@ -303,6 +359,10 @@ FrameView Renderer::State::PrepareFrame(int width, int height) {
                  .shadows = look.shadowStrength > 0.f};
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &view.target);
   if (!view.camera) return view;
+  if (view.shadows) {
+    SizeShadowMap(look.shadowMapSize);
+    view.shadowMapSize = shadowMapSize;
+  }
   const Camera& camera = *view.camera;
   const float aspect = float(width) / float(height);
   view.viewProjection = ProjectionMatrix(camera, width, height) * ViewMatrix(camera);
@@ -323,7 +383,7 @@ FrameView Renderer::State::PrepareFrame(int width, int height) {
   batches.Build(RenderWorld::MeshRenderers(), view.eye, groundSpan);
   const float shadowFar = std::min(look.shadowDistance, camera.FarClipPlane());
   view.lightViewProjection = FitShadow(ViewSlice(camera, aspect, camera.NearClipPlane(), shadowFar),
-                                       look.lightDirection, kShadowMapSize, kShadowReach);
+                                       look.lightDirection, shadowMapSize, kShadowReach);
   instances.Upload(batches.Instances().data(), batches.Instances().size_bytes());
   return view;
 }
@@ -331,7 +391,7 @@ FrameView Renderer::State::PrepareFrame(int width, int height) {
 // The shadow map: opaque casters only.
 void Renderer::State::DrawShadowMap(const FrameView& view) {
   glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
-  glViewport(0, 0, kShadowMapSize, kShadowMapSize);
+  glViewport(0, 0, view.shadowMapSize, view.shadowMapSize);
   glClear(GL_DEPTH_BUFFER_BIT);
   glDisable(GL_CULL_FACE);
   glEnable(GL_POLYGON_OFFSET_FILL);
@@ -447,20 +507,41 @@ void Renderer::State::DrawDebugLines(const FrameView& view) {
   stats.debugLines = int(DebugLines::Lines().size());
 }
 
+// The world drawn smaller onto the whole of `target`.
+void Renderer::State::DrawUpscaled(GLuint target, int width, int height) {
+  glBindFramebuffer(GL_FRAMEBUFFER, target);
+  glViewport(0, 0, width, height);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  glUseProgram(upscale.Id());
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, sceneColor);
+  glBindVertexArray(emptyVao);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  ++stats.drawCalls;
+}
+
 Renderer::Renderer() : _state(std::make_unique<State>()) {}
 Renderer::~Renderer() = default;
 
 void Renderer::RebuildGpuResources() {
   const bool debugLines = _debugLines;
+  const bool countFragments = _state && _state->countFragments;
   // The old names go first: a context made anew may hand the same names out again.
   _state.reset();
   _state = std::make_unique<State>();
   _state->debugLines = debugLines;
+  _state->countFragments = countFragments;
 }
 
 void Renderer::SetDebugLinesVisible(bool visible) {
   _debugLines = visible;
   if (_state) _state->debugLines = visible;
+}
+void Renderer::CountShadedFragments(bool on) {
+  if (_state) _state->countFragments = on && IsDesktopGl();
 }
 bool Renderer::DebugLinesVisible() const { return _debugLines; }
 const FrameStats& Renderer::LastFrameStats() const {
@@ -473,17 +554,40 @@ void Renderer::DrawFrame(int width, int height) {
   State& s = *_state;
   s.stats = {};
   if (width <= 0 || height <= 0) return;  // a minimised window: nothing to draw into
-  const FrameView view = s.PrepareFrame(width, height);
+  GLint target = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+  const float scale = std::clamp(RenderLook::Get().renderScale, 0.5f, 1.f);
+  const bool scaled = scale < 1.f;
+  if (scaled)
+    s.SizeScene(std::max(1, int(std::lround(float(width) * scale))),
+                std::max(1, int(std::lround(float(height) * scale))));
+  const FrameView view = scaled ? s.PrepareFrame(s.sceneWidth, s.sceneHeight)
+                                : s.PrepareFrame(width, height);
+  s.stats.shadowMapSize = view.camera ? view.shadowMapSize : 0;
+  s.stats.worldWidth = view.width;
+  s.stats.worldHeight = view.height;
   EnterWorldState();
   if (view.camera && view.shadows) s.DrawShadowMap(view);
   ClearTarget(view);
+#ifndef __EMSCRIPTEN__  // WebGL has no sample-counting query
+  if (s.countFragments) glBeginQuery(GL_SAMPLES_PASSED, s.fragmentQuery);
+#endif
   if (view.camera) s.DrawOpaque(view);
   s.DrawSky(view);
   if (view.camera) {
     s.DrawTransparent();
     s.DrawSprites(view);
-    if (s.debugLines && !DebugLines::Lines().empty()) s.DrawDebugLines(view);
   }
+#ifndef __EMSCRIPTEN__
+  if (s.countFragments) {
+    glEndQuery(GL_SAMPLES_PASSED);
+    GLuint64 samples = 0;
+    glGetQueryObjectui64v(s.fragmentQuery, GL_QUERY_RESULT, &samples);
+    s.stats.shadedFragments = samples;
+  }
+#endif
+  if (view.camera && s.debugLines && !DebugLines::Lines().empty()) s.DrawDebugLines(view);
+  if (scaled) s.DrawUpscaled(GLuint(target), width, height);
   LeaveStateForUi();
 }
 

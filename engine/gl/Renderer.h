@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 namespace engine::gl {
@@ -11,11 +12,17 @@ struct FrameStats {
   int particles = 0;
   int trailPoints = 0;
   int debugLines = 0;
+  // Fragments that passed the depth test in the main pass (world, sky, transparent, sprites),
+  // counted only while CountShadedFragments is on; over the pixels, the overdraw.
+  std::uint64_t shadedFragments = 0;
+  int shadowMapSize = 0;            // texels a side of the map drawn; 0 without shadows
+  int worldWidth = 0, worldHeight = 0;  // pixels the world was drawn at (the render scale)
 };
 
 // Draws the render world (RenderWorld's meshes, particles and trails; DebugLines when shown)
 // through the main camera, lit and fogged by RenderLook, with soft shadows from a shadow map
-// that follows the camera. It reads render data only, never game objects.
+// that follows the camera, at the look's shadow-map size and render scale. It reads render
+// data only, never game objects.
 //
 // Make it once a GL 3.3 core (or GLES 3.0) context is current on this thread; it compiles its
 // shaders and uploads the primitive meshes then, throwing std::runtime_error with the driver's
@@ -40,6 +47,9 @@ class Renderer {
   void RebuildGpuResources();
 
   void SetDebugLinesVisible(bool visible);  // off at first
+  // A measuring mode (off at first): each frame waits for the GPU to count its fragments.
+  // Desktop GL only, where the occlusion query counts samples; elsewhere the count stays 0.
+  void CountShadedFragments(bool on);
   bool DebugLinesVisible() const;
   const FrameStats& LastFrameStats() const;
 

@@ -60,12 +60,14 @@ float Lit() {
   p.z -= 0.0006;  // with the caster pass's slope offset: no acne on faces edge-on to the light
   if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
   // Four filtered taps (each already a 2x2 comparison) around the point: soft at a quarter
-  // of the cost of a wider kernel.
+  // of the cost of a wider kernel. Opposite corners first: where both are wholly lit or wholly
+  // shadowed the point is far from a shadow's edge and the other two would say the same.
   vec2 texel = uShadowSoftness * 0.5 / vec2(textureSize(uShadowMap, 0));
-  float sum = texture(uShadowMap, vec3(p.xy + vec2(-texel.x, -texel.y), p.z));
+  float sum = texture(uShadowMap, vec3(p.xy - texel, p.z));
+  sum += texture(uShadowMap, vec3(p.xy + texel, p.z));
+  if (sum == 0.0 || sum == 2.0) return sum * 0.5;
   sum += texture(uShadowMap, vec3(p.xy + vec2(texel.x, -texel.y), p.z));
   sum += texture(uShadowMap, vec3(p.xy + vec2(-texel.x, texel.y), p.z));
-  sum += texture(uShadowMap, vec3(p.xy + vec2(texel.x, texel.y), p.z));
   return sum * 0.25;
 }
 
@@ -74,7 +76,9 @@ void main() {
   float facing = dot(n, uToLight);
   // Wrapped diffuse: the unlit side keeps some shape instead of going flat.
   float diffuse = clamp(facing * 0.8 + 0.2, 0.0, 1.0);
-  float shadow = facing > 0.0 ? Lit() : 0.0;
+  // No shadows: no shadow-map samples at all (the strength is the same for every fragment,
+  // so the branch is one the rasteriser takes or skips whole).
+  float shadow = uShadowStrength > 0.0 && facing > 0.0 ? Lit() : 0.0;
   float light = diffuse * mix(1.0 - uShadowStrength, 1.0, shadow);
   vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
   vec3 color = vColor.rgb * (ambient + uLightColor * light) + vEmission;
@@ -180,6 +184,24 @@ precision mediump float;
 in vec4 vColor;
 out vec4 oColor;
 void main() { oColor = vec4(sqrt(vColor.rgb), vColor.a); }
+)";
+
+const char* const kUpscaleVertex = R"(
+out vec2 vUv;
+void main() {
+  vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+  vUv = corner * 0.5 + 0.5;
+  gl_Position = vec4(corner, 0.0, 1.0);
+}
+)";
+
+// Already encoded: copied as it is, filtered between the smaller picture's pixels.
+const char* const kUpscaleFragment = R"(
+precision highp float;
+in vec2 vUv;
+uniform sampler2D uScene;
+out vec4 oColor;
+void main() { oColor = vec4(texture(uScene, vUv).rgb, 1.0); }
 )";
 
 }  // namespace engine::gl::shaders

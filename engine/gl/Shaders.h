@@ -17,5 +17,7 @@ extern const char* const kSpriteVertex;  // particles and trails, blended
 extern const char* const kSpriteFragment;
 extern const char* const kLineVertex;  // debug lines
 extern const char* const kLineFragment;
+extern const char* const kUpscaleVertex;  // the world drawn smaller, onto the whole picture
+extern const char* const kUpscaleFragment;
 
 }  // namespace engine::gl::shaders

@@ -32,6 +32,10 @@ struct RenderLookSettings {
   glm::vec4 labelOutlineColor{0.f};
   float labelOutlineWidth = 0.08f;
   float labelMinScreenHeight = 0.f;
+  int shadowMapSize = 1024;      // texels a side: a power of two from 256 to 4096
+  // The world's resolution against the picture's, from 0.5 to 1: below 1 the world is drawn
+  // smaller and scaled up (the UI drawn after it stays sharp), for renderers short of pixels.
+  float renderScale = 1.f;
 };
 
 // The look in force. Set replaces it whole; a test reset brings the defaults back.

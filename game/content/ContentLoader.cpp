@@ -224,6 +224,9 @@ void LoadLook(ContentParts& parts, Problems& problems) {
     file.Report("/light/direction", "a light needs a direction: [0, 0, 0] points nowhere");
   if (!(look->fog.end > look->fog.start))
     file.Report("/fog/end", "must lie beyond fog.start (" + FormatNumber(look->fog.start) + ")");
+  if (const int size = look->shadows.mapSize; size >= 256 && size <= 4096 && (size & (size - 1)))
+    file.Report("/shadows/mapSize", "must be a power of two (256, 512, 1024, 2048 or 4096), not " +
+                                        std::to_string(size));
   if (!file.HasProblems()) parts.look = std::move(look);
 }
 

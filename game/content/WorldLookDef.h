@@ -42,6 +42,11 @@ struct ShadowsDef {
   float strength = 0.55f;  // 0 none, 1 black
   float distance = 45.f;   // world units from the camera
   float softness = 1.5f;   // blur radius, shadow-map texels
+  int mapSize = 1024;      // texels a side, a power of two
+};
+
+struct RenderDef {
+  float scale = 1.f;  // the world's resolution against the window's; the UI stays sharp
 };
 
 // How every label over the world reads (level numbers, gate words, popups): a dark ring round
@@ -62,6 +67,7 @@ struct WorldLookDef {
   ShadowsDef shadows;
   engine::Button::Look buttons;  // every button on the screens
   LabelsDef labels;
+  RenderDef render;
 };
 
 inline engine::RenderLookSettings ToRenderLook(const WorldLookDef& d) {
@@ -85,5 +91,7 @@ inline engine::RenderLookSettings ToRenderLook(const WorldLookDef& d) {
   look.labelOutlineColor = d.labels.outline;
   look.labelOutlineWidth = d.labels.outlineWidth;
   look.labelMinScreenHeight = d.labels.minScreenHeight;
+  look.shadowMapSize = d.shadows.mapSize;
+  look.renderScale = d.render.scale;
   return look;
 }

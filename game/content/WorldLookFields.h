@@ -52,6 +52,14 @@ struct Fields<ShadowsDef> {
     r.Optional("strength", d.strength, Between(0, 1));
     r.Optional("distance", d.distance, AboveAndAtMost(0, 1000));
     r.Optional("softness", d.softness, Between(0, 10));
+    r.Optional("mapSize", d.mapSize, Between(256, 4096));  // a power of two: the loader checks
+  }
+};
+
+template <>
+struct Fields<RenderDef> {
+  static void Describe(FieldReader& r, RenderDef& d) {
+    r.Optional("scale", d.scale, Between(0.5, 1));
   }
 };
 
@@ -86,5 +94,6 @@ struct Fields<WorldLookDef> {
     r.Optional("shadows", d.shadows);
     r.Optional("buttons", d.buttons);
     r.Optional("labels", d.labels);
+    r.Optional("render", d.render);
   }
 };

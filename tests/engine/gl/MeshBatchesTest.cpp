@@ -74,4 +74,35 @@ TEST_F(MeshBatchesTest, TransparentAfterOpaqueFarthestFirstAndInvisibleLeftOut) 
   EXPECT_EQ(batches.Instances()[2].model[3].z, 2.f);
 }
 
+TEST_F(MeshBatchesTest, OpaqueBatchesAndTheirInstancesGoFrontToBack) {
+  const auto red = Paint({1, 0, 0, 1}), blue = Paint({0, 0, 1, 1});
+  for (float z : {9.f, 7.f, 3.f}) Make(PrimitiveMesh::Box, red, {0, 0, z});
+  Make(PrimitiveMesh::Box, blue, {0, 0, 5});
+  Make(PrimitiveMesh::Box, blue, {0, 0, 8});
+  Make(PrimitiveMesh::Sphere, red, {0, 0, 1});
+  batches.Build(engine::RenderWorld::MeshRenderers(), glm::vec3(0.f));
+
+  ASSERT_EQ(batches.Batches().size(), 2u);
+  EXPECT_EQ(batches.Batches()[0].mesh, PrimitiveMesh::Sphere) << "it has the nearest instance";
+  std::vector<float> boxes;
+  for (const auto& instance : batches.Instances().subspan(1)) boxes.push_back(instance.model[3].z);
+  EXPECT_EQ(boxes, (std::vector<float>{3, 7, 9, 5, 8})) << "red has the nearest box";
+}
+
+TEST_F(MeshBatchesTest, TheGroundPlaneComesAfterTheOpaqueWorldAndBeforeTheTransparent) {
+  Make(PrimitiveMesh::Box, Paint({1, 1, 1, 0.5f}), {0, 0, 4});
+  Make(PrimitiveMesh::Sphere, Paint({1, 0, 0, 1}), {0, 0, 2});
+  Make(PrimitiveMesh::Quad, Paint({0, 0, 1, 1}, 1000), {0, 0, 3});  // a background queue too
+  const engine::gl::MeshInstance ground;
+  batches.Build(engine::RenderWorld::MeshRenderers(), glm::vec3(0.f), {&ground, 1});
+
+  ASSERT_EQ(batches.Batches().size(), 4u);
+  const auto& plane = batches.Batches()[2];
+  EXPECT_EQ(plane.mesh, PrimitiveMesh::Plane);
+  EXPECT_FALSE(plane.castsShadow);
+  EXPECT_FALSE(plane.transparent);
+  EXPECT_FALSE(batches.Batches()[1].transparent);
+  EXPECT_TRUE(batches.Batches()[3].transparent);
+}
+
 }  // namespace

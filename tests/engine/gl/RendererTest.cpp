@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/camera/Camera.h"
@@ -11,6 +12,7 @@
 #include "engine/render/DebugLines.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderLook.h"
+#include "engine/render/RenderWorld.h"
 #include "tests/engine/gl/OffscreenGl.h"
 #include "tests/support/AllocationCounter.h"
 #include "tests/support/HostedTest.h"
@@ -193,6 +195,83 @@ TEST_F(RendererTest, MadeAgainInAFreshContextItDrawsTheSamePicture) {
   Draw();
   EXPECT_TRUE(pixels == before) << "the picture changed after the rebuild";
   EXPECT_EQ(renderer->LastFrameStats().debugLines, 1);
+}
+
+TEST_F(RendererTest, CountingShadedFragmentsSeesEachPixelOfTheSkyOnceAndIsOffAtFirst) {
+  Draw();
+  EXPECT_EQ(renderer->LastFrameStats().shadedFragments, 0u) << "off: nothing counted";
+  renderer->CountShadedFragments(true);
+  Draw();
+  EXPECT_EQ(renderer->LastFrameStats().shadedFragments, std::uint64_t(kWidth * kHeight));
+}
+
+// Opaque parts that hide others are drawn first, so early depth testing spares the hidden:
+// every pixel is shaded once.
+TEST_F(RendererTest, WhatTheWorldHidesIsNotShaded) {
+  struct Case {
+    const char* name;
+    bool ground;
+    std::function<void()> place;
+  };
+  const Case cases[] = {
+      {"the ground under a floor", true,
+       [this] {
+         Place(PrimitiveMesh::Box, {0.5f, 0.5f, 0.5f, 1}, {0, -1.5f, 50}, {200, 1, 200});
+       }},
+      {"a far wall behind a nearer box, placed first", false,
+       [this] {
+         Place(PrimitiveMesh::Box, {0.5f, 0.5f, 0.5f, 1}, {0, 0, 20}, {60, 60, 1});
+         Place(PrimitiveMesh::Box, {0.5f, 0.5f, 0.5f, 1}, {0, 0, 0}, {2, 2, 2});
+       }},
+  };
+  renderer->CountShadedFragments(true);
+  for (const Case& c : cases) {
+    engine::RenderLookSettings look = engine::RenderLook::Get();
+    look.groundVisible = c.ground;
+    look.groundHeight = -2.f;
+    engine::RenderLook::Set(look);
+    c.place();
+    Draw();
+    EXPECT_EQ(renderer->LastFrameStats().shadedFragments, std::uint64_t(kWidth * kHeight))
+        << c.name;
+    const auto span = engine::RenderWorld::MeshRenderers();
+    for (engine::MeshRenderer* part : std::vector(span.begin(), span.end()))
+      part->sceneObject().SetActive(false);
+  }
+}
+
+TEST_F(RendererTest, TheShadowMapAndTheWorldsResolutionFollowTheLook) {
+  struct Case {
+    const char* name;
+    float shadowStrength;
+    int shadowMapSize;
+    float renderScale;
+    int expectedMap, expectedWidth, expectedHeight;
+  };
+  const Case cases[] = {
+      {"as it comes", 0.55f, 1024, 1.f, 1024, kWidth, kHeight},
+      {"a smaller map", 0.55f, 512, 1.f, 512, kWidth, kHeight},
+      {"no shadows: no map drawn, none sampled", 0.f, 1024, 1.f, 0, kWidth, kHeight},
+      {"half the resolution", 0.55f, 1024, 0.5f, 1024, kWidth / 2, kHeight / 2},
+  };
+  Place(PrimitiveMesh::Box, {0.8f, 0.05f, 0.05f, 1.f}, {0, 0, 0});
+  for (const Case& c : cases) {
+    engine::RenderLookSettings look = engine::RenderLook::Get();
+    look.shadowStrength = c.shadowStrength;
+    look.shadowMapSize = c.shadowMapSize;
+    look.renderScale = c.renderScale;
+    engine::RenderLook::Set(look);
+    Draw();
+    const engine::gl::FrameStats& stats = renderer->LastFrameStats();
+    EXPECT_EQ(stats.shadowMapSize, c.expectedMap) << c.name;
+    EXPECT_EQ(stats.worldWidth, c.expectedWidth) << c.name;
+    EXPECT_EQ(stats.worldHeight, c.expectedHeight) << c.name;
+    // Whatever the scale, the world fills the whole picture: the cube in the middle, sky
+    // in the corners.
+    const Rgb middle = At(kWidth / 2, kHeight / 2), corner = At(kWidth - 2, kHeight - 2);
+    EXPECT_GT(middle.r, middle.g + 60) << c.name;
+    EXPECT_GT(corner.b, corner.r) << c.name;
+  }
 }
 
 TEST_F(RendererTest, AWarmFrameAllocatesNothing) {

@@ -371,6 +371,16 @@ const std::vector<BrokenCase> kCases = {
        "holds U+2605, which the game's fonts do not draw (they hold U+0020-00FF and the arrows, "
        "U+2190-21FF)"},
       {"squad.json", "/effects/texts/max", "must not be empty: it is what the player reads"}}},
+    {"LookBeyondWhatTheRendererDraws",
+     [](const ContentCopy& c) {
+       c.Edit("look.json", [](Json& j) {
+         j["shadows"]["mapSize"] = 1000;
+         j["render"]["scale"] = 0.25;
+       });
+     },
+     {{"look.json", "/render/scale", "must be from 0.5 to 1, not 0.25"},
+      {"look.json", "/shadows/mapSize",
+       "must be a power of two (256, 512, 1024, 2048 or 4096), not 1000"}}},
     {"SeveralProblemsAtOnce",
      [](const ContentCopy& c) {
        c.Write("stages/08-gauntlet.json", "{\"track\": {\"length\": 420,}}");
