@@ -6,6 +6,7 @@
 #include "engine/window/WindowHost.h"
 #include "engine/window/paint/GlWindowPainter.h"
 #include "game/profile/PlayerProfile.h"
+#include "game/sounds/GameSounds.h"
 
 WindowSession::WindowSession(const GameOptions& game, const WindowPlay& window)
     : _play(window), _game(game, [&window](const GameOptions& options) {
@@ -17,7 +18,7 @@ WindowSession::WindowSession(const GameOptions& game, const WindowPlay& window)
     if (error)
       _writeErrors += "knockline: cannot make the picture folder " + _play.screenshotDir.string() +
                       ": " + error.message() + "\n";
-    _pictures.Subscribe();
+    _pictures.Subscribe(&_game.Scene().gameSounds->Played);
   }
 }
 

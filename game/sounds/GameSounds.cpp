@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/UiEventSystem.h"
 #include "framework/signals/Hub.h"
+#include "framework/signals/SignalExt.h"
 #include "framework/utility/extensions/RequireField.h"
 #include "game/levels/Level.h"
 #include "game/levels/LevelController.h"
@@ -52,6 +53,7 @@ void GameSounds::Play(SoundBank::Which sound) {
   if (played == engine::Time::FrameCount()) return;
   played = engine::Time::FrameCount();
   engine::Audio::Mixer().PlayOneShot(_sounds->Clip(sound));
+  SignalExt::Fire(Played, sound);
 }
 
 void GameSounds::HearRun() {

@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Weak.h"
+#include "framework/signals/Signal.h"
 #include "game/sounds/SoundBank.h"
 
 namespace engine {
@@ -44,6 +45,10 @@ class GameSounds : public engine::Component {
         _levelController(wiring.levelController) {}
 
   engine::DestroyNotifier* _ltt = nullptr;  // the token on this object when unset
+
+  // Each sound as it is played: the game's moments as they happen (the window's pictures of
+  // them listen here).
+  Signal<SoundBank::Which> Played;
 
   SoundBank& Sounds() const { return *_sounds; }
   // Plays the sound now, unless it was played in this frame already.

@@ -107,10 +107,12 @@ TEST_F(ScriptsTest, ScreenshotsLeaveTheTreesPicturesAlone) {
   fs::create_directories(Tree() / "docs");
   std::ofstream(Tree() / "docs" / "lobby.png") << "the README's picture";
   const ProgramRun run = Run("screenshots", "KNOCKLINE=" + Quoted(KNOCKLINE_PROGRAM) +
+                                                " KNOCKLINE_SAVE=" + Quoted(KNOCKLINE_SAVE_TOOL) +
                                                 " \"ASAN_OPTIONS=${ASAN_OPTIONS:-}:detect_leaks=0\"");
   ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
   EXPECT_THAT(run.out, HasSubstr("scripts/screenshots: build/screenshots/lobby.png"));
-  for (const char* name : {"lobby.png", "run.png", "win.png"})
+  for (const char* name :
+       {"lobby.png", "merge.png", "run.png", "gate.png", "hit.png", "win.png", "fever.png"})
     EXPECT_GT(fs::file_size(Tree() / "build" / "screenshots" / name), 1000u) << name;
   EXPECT_EQ(Slurp(Tree() / "docs" / "lobby.png"), "the README's picture");
   EXPECT_FALSE(fs::exists(Tree() / "docs" / "run.png"));

@@ -99,6 +99,7 @@ class WindowPlayTest : public ::testing::Test {
   testsupport::ScratchFolder _scratch{"knockline-window"};
 };
 
+// The first level has a merge, gates and a row, so their moments are pictured too.
 TEST_F(WindowPlayTest, TheBotPlaysALevelInTheWindowAndEachScreenIsPictured) {
   const std::string pictures = _scratch.At("pictures").string();
   const ProgramRun run =
@@ -106,8 +107,9 @@ TEST_F(WindowPlayTest, TheBotPlaysALevelInTheWindowAndEachScreenIsPictured) {
                   Quoted(pictures));
   ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
   EXPECT_THAT(run.out, HasSubstr("autoplay: 1 levels"));
-  EXPECT_THAT(run.out, HasSubstr("pictures in " + pictures + ": lobby.png run.png win.png"));
-  for (const char* name : {"lobby.png", "run.png", "win.png"})
+  EXPECT_THAT(run.out, HasSubstr("pictures in " + pictures +
+                                  ": lobby.png merge.png run.png gate.png hit.png win.png"));
+  for (const char* name : {"lobby.png", "merge.png", "run.png", "gate.png", "hit.png", "win.png"})
     ExpectAPicture(std::filesystem::path(pictures) / name, 360, 640);
 }
 
