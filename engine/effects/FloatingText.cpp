@@ -41,7 +41,10 @@ void FloatingText::OnDisable() {
   Hide();
 }
 
-void FloatingText::Show(std::string_view text) {
+void FloatingText::Show(std::string_view text) { Show(text, _rest); }
+
+void FloatingText::Show(std::string_view text, glm::vec3 from) {
+  _from = from;
   _label->SetText(text);
   _label->SetEnabled(true);
   _age = 0.f;
@@ -59,7 +62,7 @@ void FloatingText::Simulate(float deltaTime) {
 void FloatingText::Pose() {
   const float t = _age / _desc.seconds;
   const float eased = 1.f - (1.f - t) * (1.f - t);  // quick off the mark, slowing near the top
-  transform().SetLocalPosition(_rest + glm::vec3(0.f, _desc.rise * eased, 0.f));
+  transform().SetLocalPosition(_from + glm::vec3(0.f, _desc.rise * eased, 0.f));
   const float settle = std::min(1.f, t / kSwellShare);
   _label->SetSize(_size * (_desc.swell + (1.f - _desc.swell) * settle));
   const float fade = std::clamp((t - _desc.fadeFrom) / (1.f - _desc.fadeFrom), 0.f, 1.f);

@@ -28,6 +28,9 @@ class FloatingText final : public Component {
 
   const FloatingTextDesc& Desc() const { return _desc; }
   void Show(std::string_view text);
+  // The same, rising from `from` (the object's parent's space) rather than its rest place,
+  // for one that answers over bodies of different heights.
+  void Show(std::string_view text, glm::vec3 from);
   bool IsShowing() const { return _showing; }
   float Age() const { return _age; }  // seconds since the latest Show
 
@@ -46,6 +49,7 @@ class FloatingText final : public Component {
   FloatingTextDesc _desc;
   TextLabel* _label = nullptr;  // on this object
   glm::vec3 _rest{0.f};         // local position, taken at creation
+  glm::vec3 _from{0.f};         // where the latest show rises from
   glm::vec4 _color{1.f};        // the label's own, alpha included
   float _size = 1.f;            // the label's own letter height
   float _age = 0.f;

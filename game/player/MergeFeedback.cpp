@@ -64,7 +64,7 @@ void MergeFeedback::Pop() {
                .SetLoops(2, engine::LoopType::Yoyo);
   }
   _w.bursts[shown]->Play();
-  _w.popup->Show(_w.mergeText);
+  _w.popup->Show(_w.mergeText, {0.f, _w.popupHeights[shown], 0.f});
 }
 
 void MergeFeedback::Shake() {

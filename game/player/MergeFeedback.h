@@ -38,6 +38,7 @@ class MergeFeedback : public engine::Component {
     std::vector<engine::ParticleSystem*> bursts;  // in each model's colours
     std::vector<engine::TextLabel*> maxTags;      // over each model's number; off below the top
     engine::FloatingText* popup = nullptr;
+    std::vector<float> popupHeights;  // where the popup rises from over each model
     PunchLookDef pop;
     ShakeLookDef shake;
     std::string mergeText = BodyTextsDef{}.merge;

@@ -18,12 +18,12 @@ void RunFeedback::Awake() {
   // In the lobby a level comes from a merge, which answers for itself.
   body.lvlIncreased
       .Subscribe([this] {
-        if (_w.playerBody->IsMoving()) _w.popup->Show(_w.texts.power);
+        if (_w.playerBody->IsMoving()) _w.popup->Show(_w.texts.power, Over());
       })
       .AddTo(token);
   body.IncreaseSpeed
       .Subscribe([this] {
-        if (_w.playerBody->IsMoving()) _w.popup->Show(_w.texts.speed);
+        if (_w.playerBody->IsMoving()) _w.popup->Show(_w.texts.speed, Over());
       })
       .AddTo(token);
   body.CollideWithEnemies
@@ -35,12 +35,17 @@ void RunFeedback::Awake() {
         // The body has had its say: still running, it knocked them all off into the squad.
         if (_w.playerBody->HasFallen() || enemies.empty()) return;
         _count.assign(_w.texts.recruit).append(std::to_string(enemies.size()));
-        _w.popup->Show(_count);
+        _w.popup->Show(_count, Over());
       })
       .AddTo(token);
   body.ToggledFeverMode
       .Subscribe([this](bool started) {
-        if (started) _w.banner->Show(_w.texts.fever);
+        if (started) _w.banner->Show(_w.texts.fever, Over(_w.bannerAbove));
       })
       .AddTo(token);
+}
+
+glm::vec3 RunFeedback::Over(float above) const {
+  const auto shown = static_cast<std::size_t>(_w.playerBody->CurrentModel());
+  return {0.f, _w.popupHeights[shown] + above, 0.f};
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <glm/glm.hpp>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "game/content/FeedbackLookDef.h"
@@ -25,6 +27,8 @@ class RunFeedback : public engine::Component {
     PlayerBody* playerBody = nullptr;
     engine::FloatingText* popup = nullptr;
     engine::FloatingText* banner = nullptr;
+    std::vector<float> popupHeights;  // where the popup rises from over each model
+    float bannerAbove = 0.f;          // the banner's rise from over the popup's
     CameraJoltDef rowHit;
     BodyTextsDef texts;
   };
@@ -37,6 +41,9 @@ class RunFeedback : public engine::Component {
   void Awake() override;
 
  private:
+  // Over the shown model: the popup, and the banner `above` it.
+  glm::vec3 Over(float above = 0.f) const;
+
   Wiring _w;
   std::string _count;  // the recruit popup's text, reused
 };

@@ -1,6 +1,5 @@
 #include "game/templates/BodyRecipe.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -33,7 +32,7 @@ constexpr glm::vec3 kFeet{0.f, 0.1f, 0.f};   // where the trail is laid
 // Over a model's head: its number stands kNumberTop above it, the tag just over that.
 constexpr float kNumberTop = 0.3f + 0.45f * 0.5f;
 constexpr float kTagGap = 0.12f;
-constexpr float kPopupGap = 0.6f;  // above the tallest model's number
+constexpr float kPopupGap = 0.6f;  // above the shown model's number
 // Looks only: effects the game's sequence must not feed.
 constexpr std::uint32_t kMergeBurstSeed = 0x4D524745u;
 
@@ -83,7 +82,6 @@ BodyRecipe::BodyRecipe(const SquadDef& squad)
     const BodyModelDef& model = squad.models[level];
     _models.push_back({FigureRecipe(model.look, "Body " + std::to_string(level)), model.collider,
                        MergeBurstOf(squad.effects.mergeBurst, model.look)});
-    _tallest = std::max(_tallest, model.look.height);
   }
 }
 
@@ -161,11 +159,15 @@ void BodyRecipe::AddEffects(engine::SceneObject& root, PlayerBody& body, ModelPa
   root.AddComponent<FeverTrail>(FeverTrail::Wiring{.trail = &trail, .playerBody = &body})._ltt =
       token;
 
-  const float popupAt = _tallest + kNumberTop + kPopupGap;
+  // Each show rises from over the shown model's number; the banner over the popup.
+  std::vector<float> popupHeights;
+  for (const Model& model : _models)
+    popupHeights.push_back(model.figure.Look().height + kNumberTop + kPopupGap);
+  const float bannerAbove = _effects.popup.size + _effects.feverBanner.size * 0.5f;
+  const float popupAt = popupHeights.front();  // at rest; each show says where from
   engine::FloatingText& popup = AddText(root, "Popup", popupAt, _effects.popup);
   engine::FloatingText& banner =
-      AddText(root, "Banner", popupAt + _effects.popup.size + _effects.feverBanner.size * 0.5f,
-              _effects.feverBanner);
+      AddText(root, "Banner", popupAt + bannerAbove, _effects.feverBanner);
   root.AddComponent<MergeFeedback>(
           MergeFeedback::Wiring{.playerBody = &body,
                                 .mergeable = root.GetComponent<Mergeable>(),
@@ -173,6 +175,7 @@ void BodyRecipe::AddEffects(engine::SceneObject& root, PlayerBody& body, ModelPa
                                 .bursts = std::move(parts.bursts),
                                 .maxTags = std::move(parts.maxTags),
                                 .popup = &popup,
+                                .popupHeights = popupHeights,
                                 .pop = _effects.mergePop,
                                 .shake = _effects.refusedShake,
                                 .mergeText = _effects.texts.merge,
@@ -181,6 +184,8 @@ void BodyRecipe::AddEffects(engine::SceneObject& root, PlayerBody& body, ModelPa
   root.AddComponent<RunFeedback>(RunFeedback::Wiring{.playerBody = &body,
                                                      .popup = &popup,
                                                      .banner = &banner,
+                                                     .popupHeights = std::move(popupHeights),
+                                                     .bannerAbove = bannerAbove,
                                                      .rowHit = _effects.rowHit,
                                                      .texts = _effects.texts})
       ._ltt = token;

@@ -67,5 +67,4 @@ class BodyRecipe {
   engine::ParticleSystemDesc _feverStream;
   engine::TrailRendererDesc _feverTrail;
   BodyEffectsDef _effects;
-  float _tallest = 0.f;  // world units: the tallest model's height
 };

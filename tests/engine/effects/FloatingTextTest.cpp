@@ -63,6 +63,17 @@ TEST_F(FloatingTextTest, ANewShowStartsOverFromRest) {
   EXPECT_FLOAT_EQ(label->Color().a, 1.f);
 }
 
+// Over bodies of different heights: a show rises from where it is told, the next from rest.
+TEST_F(FloatingTextTest, AShowFromAPointRisesFromItAndTheNextFromRest) {
+  text->Show("+1", {0.f, 0.5f, 0.f});
+  EXPECT_FLOAT_EQ(text->transform().LocalPosition().y, 0.5f);
+  host->Step(3);
+  EXPECT_GT(text->transform().LocalPosition().y, 0.9f);
+  EXPECT_LT(text->transform().LocalPosition().y, 1.5f);
+  text->Show("+2");
+  EXPECT_FLOAT_EQ(text->transform().LocalPosition().y, 2.f);
+}
+
 TEST_F(FloatingTextTest, ABadDescriptionIsRefusedNamingTheField) {
   for (const auto& [desc, field] :
        {std::pair{engine::FloatingTextDesc{.seconds = 0.f}, "seconds"},
