@@ -1,19 +1,24 @@
 #include "engine/core/Object.h"
 
 #include <cassert>
+#include <functional>
+#include <queue>
 #include <vector>
 
 namespace engine {
 namespace {
 
-// Slot 0 stays empty so that a default ObjectId never resolves.
+// Slot 0 stays empty so that a default ObjectId never resolves. A new object takes the lowest
+// free slot: which slots are free is the same on every host, the order they were freed in is
+// not (standard libraries destroy a vector's elements in opposite orders), and ids order
+// events that happen together.
 struct Registry {
   struct Slot {
     Object* object = nullptr;
     std::uint32_t generation = 0;
   };
   std::vector<Slot> slots{Slot{}};
-  std::vector<std::uint32_t> freeSlots;
+  std::priority_queue<std::uint32_t, std::vector<std::uint32_t>, std::greater<>> freeSlots;
   std::size_t live = 0;
 };
 
@@ -28,8 +33,8 @@ Object::Object(std::string name) : _name(std::move(name)) {
   Registry& r = TheRegistry();
   std::uint32_t index;
   if (!r.freeSlots.empty()) {
-    index = r.freeSlots.back();
-    r.freeSlots.pop_back();
+    index = r.freeSlots.top();
+    r.freeSlots.pop();
   } else {
     index = static_cast<std::uint32_t>(r.slots.size());
     r.slots.emplace_back();
@@ -47,7 +52,7 @@ Object::~Object() {
   assert(slot.object == this && "Object registry slot taken by another object");
   slot.object = nullptr;
   ++slot.generation;  // stale ids stop resolving here
-  r.freeSlots.push_back(_id.index);
+  r.freeSlots.push(_id.index);
   --r.live;
 }
 

@@ -152,4 +152,22 @@ TEST_F(DestructionDeathTest, ReachingThroughAReferenceToNoObjectIsCaught) {
 }
 #endif
 
+// Ids order what happens together (triggers entered in one frame), so a new object's id must
+// not hang on the order the freed ones went in: standard libraries destroy a vector's elements
+// in opposite orders. New objects take the lowest free slots.
+TEST_F(DestructionTest, NewObjectsTakeTheLowestFreeSlotsWhateverOrderTheyWereFreedIn) {
+  SceneObject* made[] = {&scene.CreateObject("a"), &scene.CreateObject("b"),
+                         &scene.CreateObject("c")};
+  std::vector<std::uint32_t> freed;
+  for (SceneObject* object : made) freed.push_back(object->Id().index);
+  host.Step();
+  for (SceneObject* object : {made[0], made[2], made[1]}) {
+    scene.Destroy(*object);
+    host.Step();
+  }
+  std::vector<std::uint32_t> taken;
+  for (int i = 0; i < 3; ++i) taken.push_back(scene.CreateObject("new").Id().index);
+  EXPECT_EQ(taken, freed);
+}
+
 }  // namespace
