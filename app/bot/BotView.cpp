@@ -107,7 +107,10 @@ std::vector<BotView::Gate> BotView::GatesAhead(float z) const {
     const GateKind kind = dynamic_cast<SpeedGate*>(gate) ? GateKind::Speed : GateKind::Power;
     gates.push_back({kind, at.x, at.z});
   }
-  std::sort(gates.begin(), gates.end(), [](const Gate& a, const Gate& b) { return a.z < b.z; });
+  // Gates side by side tie on z: x orders them the same way with every standard library.
+  std::sort(gates.begin(), gates.end(), [](const Gate& a, const Gate& b) {
+    return a.z != b.z ? a.z < b.z : a.x < b.x;
+  });
   return gates;
 }
 
