@@ -20,6 +20,7 @@ class ABAnchoredMover : public ABProgressTweener {
         _bPosition(wiring.bPosition) {}
 
  protected:
+  void Awake() override;  // refuses a missing reference at creation
   void Apply(float progress) override;
 
  private:

@@ -20,6 +20,7 @@ class ABColorTweener : public ABProgressTweener {
         _bColor(wiring.bColor) {}
 
  protected:
+  void Awake() override;  // refuses a missing reference at creation
   void Apply(float progress) override;
 
  private:

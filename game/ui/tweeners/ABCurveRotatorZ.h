@@ -38,6 +38,9 @@ class ABCurveRotatorZ : public ABTweener {
   void Stop() override { StopUpdating(); }
   void OnSystemUpdate(float deltaTime) override;
 
+ protected:
+  void Awake() override;  // refuses a missing reference at creation
+
  private:
   void Begin(ABState leaving, float delay, float from, float to);
   void ApplyProgress(float progress);

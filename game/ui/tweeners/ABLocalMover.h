@@ -29,6 +29,7 @@ class ABLocalMover : public ABProgressTweener {
         _curveZ(wiring.curveZ) {}
 
  protected:
+  void Awake() override;  // refuses a missing reference at creation
   void Apply(float progress) override;
 
  private:

@@ -30,6 +30,7 @@ class ABMover : public ABProgressTweener {
         _autoRun(wiring.autoRun) {}
 
  protected:
+  void Awake() override;  // refuses a missing reference at creation
   void OnEnable() override;
   void Apply(float progress) override;
 

@@ -24,6 +24,7 @@ class ABOffsetTweener : public ABProgressTweener {
         _bOffsetMax(wiring.bOffsetMax) {}
 
  protected:
+  void Awake() override;  // refuses a missing reference at creation
   void Apply(float progress) override;
 
  private:

@@ -21,6 +21,7 @@ class ABRectTrmSizeTweener : public ABProgressTweener {
         _bSize(wiring.bSize) {}
 
  protected:
+  void Awake() override;  // refuses a missing reference at creation
   void Apply(float progress) override;
 
  private:

@@ -21,6 +21,7 @@ class ABScaler : public ABProgressTweener {
         _bScale(wiring.bScale) {}
 
  protected:
+  void Awake() override;  // refuses a missing reference at creation
   void Apply(float progress) override;
 
  private:

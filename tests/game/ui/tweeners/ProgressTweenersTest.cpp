@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -9,6 +10,7 @@
 #include "game/ui/tweeners/ABAlphaSpriteTweener.h"
 #include "game/ui/tweeners/ABAnchoredMover.h"
 #include "game/ui/tweeners/ABColorTweener.h"
+#include "game/ui/tweeners/ABCurveRotatorZ.h"
 #include "game/ui/tweeners/ABLocalMover.h"
 #include "game/ui/tweeners/ABMover.h"
 #include "game/ui/tweeners/ABOffsetTweener.h"
@@ -78,6 +80,46 @@ TEST_F(ProgressTweenersTest, EachMemberMapsProgressOntoItsProperty) {
   Step(40);
   EXPECT_EQ(lastSprite->Alpha(), 1.f);
   EXPECT_NEAR(tweens, 30, 1);  // half a second of frames, none after the end
+}
+
+// Each member is refused when created without what it moves, naming the missing field.
+TEST_F(ProgressTweenersTest, AMemberWithoutItsReferenceNamesItAtCreation) {
+  struct Case {
+    std::string named;
+    void (*add)(engine::SceneObject&);
+  };
+  const Case cases[] = {
+      {"_target", [](engine::SceneObject& o) { o.AddComponent<ABScaler>(ABScaler::Wiring{}); }},
+      {"_rect",
+       [](engine::SceneObject& o) { o.AddComponent<ABAnchoredMover>(ABAnchoredMover::Wiring{}); }},
+      {"_graphic",
+       [](engine::SceneObject& o) { o.AddComponent<ABColorTweener>(ABColorTweener::Wiring{}); }},
+      {"_rect",
+       [](engine::SceneObject& o) { o.AddComponent<ABOffsetTweener>(ABOffsetTweener::Wiring{}); }},
+      {"_rect",
+       [](engine::SceneObject& o) {
+         o.AddComponent<ABRectTrmSizeTweener>(ABRectTrmSizeTweener::Wiring{});
+       }},
+      {"_target",
+       [](engine::SceneObject& o) { o.AddComponent<ABLocalMover>(ABLocalMover::Wiring{}); }},
+      {"_pointB",
+       [](engine::SceneObject& o) {
+         o.AddComponent<ABMover>(ABMover::Wiring{.target = &o, .pointA = &o});
+       }},
+      {"_target",
+       [](engine::SceneObject& o) { o.AddComponent<ABCurveRotatorZ>(ABCurveRotatorZ::Wiring{}); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.named);
+    try {
+      StartHost([&](engine::Scene& scene) { c.add(scene.CreateObject("Partial")); });
+      ADD_FAILURE() << "created without " << c.named;
+    } catch (const std::logic_error& e) {
+      EXPECT_NE(std::string(e.what()).find("(Partial) " + c.named + " is not set"),
+                std::string::npos)
+          << e.what();
+    }
+  }
 }
 
 TEST_F(ProgressTweenersTest, InterruptedTransitionTurnsBackFromWhereItStands) {
