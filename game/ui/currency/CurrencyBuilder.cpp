@@ -23,9 +23,8 @@ constexpr const char* kIconName = "Coin Icon";
 void BuildCoin(engine::SceneObject& root) {
   root.AddComponent<engine::UiRect>().SetSizeDelta(glm::vec2(kCoinSize));
   UiBuilder::AddImage(root, engine::ImageShape::Coin, UiPalette::kCoin);
-  auto& pop = root.AddComponent<ABScaler>();
-  pop._target = &root;
-  pop._duration = kCoinPopSeconds;
+  auto& pop = root.AddComponent<ABScaler>(
+      ABScaler::Wiring{.target = &root, .timing = {.duration = kCoinPopSeconds}});
   root.AddComponent<FlightCoin>(FlightCoin::Wiring{.tweeners = {&pop}});
 }
 

@@ -43,11 +43,6 @@ class GameScreen : public engine::Component, public IUpdatable {
         _softCurrencyPanel(wiring.softCurrencyPanel),
         _feverScale(wiring.feverScale) {}
 
-  std::string _levelStr = "Level {0}";
-  float _feverDuration = SquadTuningDef{}.feverModeDuration;  // seconds
-  float _maxSpeed = SquadTuningDef{}.maxSpeed;
-  float _speedStep = SquadTuningDef{}.speedStep;
-  float _startSpeed = SquadTuningDef{}.startSpeed;
   engine::DestroyNotifier* _ltt = nullptr;  // the token on this object when unset
 
   void Toggle(bool state);
@@ -90,6 +85,12 @@ class GameScreen : public engine::Component, public IUpdatable {
   ABTweener* _fadeTweener;
   ::SoftCurrencyPanel* _softCurrencyPanel;
   engine::Image* _feverScale;
+  std::string _levelStr = "Level {0}";
+  // The squad's tuning, as the hub publishes it.
+  float _feverDuration = SquadTuningDef{}.feverModeDuration;  // seconds
+  float _maxSpeed = SquadTuningDef{}.maxSpeed;
+  float _speedStep = SquadTuningDef{}.speedStep;
+  float _startSpeed = SquadTuningDef{}.startSpeed;
   std::string _levelBuffer;
   bool _isActive = false;
   float _timeInFeverLeft = 0.f;

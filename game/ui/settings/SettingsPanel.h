@@ -23,12 +23,16 @@ class DisabledStateBtn;
 // for its lifetime (_ltt).
 class SettingsPanel final : public engine::Component {
  public:
-  float _panelSize = 610.f;  // open height while a rate-us request is possible, canvas units
-  float _panelSizeNoRateUs = 610.f;  // open height once the player has rated
   float _closePanelSize = 0.f;
   float _timeToShowPanel = 0.2f;                // seconds, the background's grow and shrink
   glm::vec2 _tweenDurationMinMax{0.15f, 0.2f};  // seconds, each toggle's random pop
   engine::DestroyNotifier* _ltt = nullptr;      // its own object's token when left unset
+
+  // The background's open height, canvas units, chosen at each opening.
+  struct OpenHeights {
+    float panelSize = 610.f;          // while a rate-us request is possible
+    float panelSizeNoRateUs = 610.f;  // once the player has rated
+  };
 
   struct Wiring {
     engine::SceneObject* root = nullptr;  // the content, active while open or animating
@@ -38,6 +42,7 @@ class SettingsPanel final : public engine::Component {
     engine::Transform* soundButtonTrm = nullptr;
     DisabledStateBtn* vibroBtn = nullptr;
     DisabledStateBtn* soundBtn = nullptr;
+    OpenHeights openHeights;
   };
 
   explicit SettingsPanel(const Wiring& wiring)
@@ -47,7 +52,9 @@ class SettingsPanel final : public engine::Component {
         _vibroButtonTrm(wiring.vibroButtonTrm),
         _soundButtonTrm(wiring.soundButtonTrm),
         _vibroBtn(wiring.vibroBtn),
-        _soundBtn(wiring.soundBtn) {}
+        _soundBtn(wiring.soundBtn),
+        _panelSize(wiring.openHeights.panelSize),
+        _panelSizeNoRateUs(wiring.openHeights.panelSizeNoRateUs) {}
 
   engine::SceneObject* Root() const { return _root; }
   engine::UiRect* SettingsBg() const { return _settingsBg; }
@@ -85,6 +92,8 @@ class SettingsPanel final : public engine::Component {
   engine::Transform* _soundButtonTrm;
   DisabledStateBtn* _vibroBtn;
   DisabledStateBtn* _soundBtn;
+  float _panelSize;
+  float _panelSizeNoRateUs;
   bool _isActive = false;
   bool _isTweening = false;
   std::function<void()> _onShowComplete;

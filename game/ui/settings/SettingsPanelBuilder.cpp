@@ -71,7 +71,8 @@ DisabledStateBtn& MakeToggle(engine::SceneObject& parent, std::string name, engi
 
 }  // namespace
 
-SettingsPanelParts BuildSettingsPanel(engine::SceneObject& parent) {
+SettingsPanelParts BuildSettingsPanel(engine::SceneObject& parent,
+                                      const SettingsPanel::OpenHeights& openHeights) {
   engine::SceneObject& safe = ScreenParts::SafeAreaUnder(parent);
   engine::SceneObject& top =
       UiBuilder::CreateRect(safe, "Settings", UiPlacement::Fill()).sceneObject();
@@ -110,7 +111,8 @@ SettingsPanelParts BuildSettingsPanel(engine::SceneObject& parent) {
                                                             .vibroButtonTrm = &vibro.transform(),
                                                             .soundButtonTrm = &sound.transform(),
                                                             .vibroBtn = &vibro,
-                                                            .soundBtn = &sound});
+                                                            .soundBtn = &sound,
+                                                            .openHeights = openHeights});
   rateUs.OnClick()
       .Subscribe([&panel] { panel.OnRateUsBtnClick(); })
       .AddTo(*top.GetComponent<engine::DestroyNotifier>());

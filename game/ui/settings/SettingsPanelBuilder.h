@@ -1,11 +1,11 @@
 #pragma once
 
+#include "game/ui/settings/SettingsPanel.h"
+
 namespace engine {
 class Button;
 class SceneObject;
 }  // namespace engine
-
-class SettingsPanel;
 
 struct SettingsPanelParts {
   SettingsPanel* panel = nullptr;
@@ -16,4 +16,5 @@ struct SettingsPanelParts {
 // Builds the settings button near the top-left corner of the safe area of `parent` (a canvas or
 // a screen's root covering it) and the panel that drops down beneath it, closed, with its
 // lifetime token.
-SettingsPanelParts BuildSettingsPanel(engine::SceneObject& parent);
+SettingsPanelParts BuildSettingsPanel(engine::SceneObject& parent,
+                                      const SettingsPanel::OpenHeights& openHeights = {});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "engine/ui/Graphic.h"
@@ -9,12 +10,24 @@
 // OnTween on every animated frame.
 class ABAlphaSpriteTweener : public ABProgressTweener {
  public:
-  std::vector<engine::Weak<engine::Graphic>> _sprites;
-  float _aAlpha = 0.f;
-  float _bAlpha = 1.f;
+  struct Wiring {
+    std::vector<engine::Weak<engine::Graphic>> sprites;
+    float aAlpha = 0.f;
+    float bAlpha = 1.f;
+    Timing timing;
+  };
 
-  ABAlphaSpriteTweener() : ABProgressTweener({.tween = true}) {}
+  explicit ABAlphaSpriteTweener(Wiring wiring)
+      : ABProgressTweener({.tween = true}, wiring.timing),
+        _sprites(std::move(wiring.sprites)),
+        _aAlpha(wiring.aAlpha),
+        _bAlpha(wiring.bAlpha) {}
 
  protected:
   void Apply(float progress) override;
+
+ private:
+  std::vector<engine::Weak<engine::Graphic>> _sprites;
+  float _aAlpha;
+  float _bAlpha;
 };

@@ -6,12 +6,25 @@
 // Moves a UI element's anchored position between _aPosition and _bPosition; keeps IsRunning.
 class ABAnchoredMover : public ABProgressTweener {
  public:
-  engine::Weak<engine::UiRect> _rect;
-  glm::vec2 _aPosition{0.f};
-  glm::vec2 _bPosition{0.f};
+  struct Wiring {
+    engine::UiRect* rect = nullptr;
+    glm::vec2 aPosition{0.f};
+    glm::vec2 bPosition{0.f};
+    Timing timing;
+  };
 
-  ABAnchoredMover() : ABProgressTweener({.running = true}) {}
+  explicit ABAnchoredMover(const Wiring& wiring)
+      : ABProgressTweener({.running = true}, wiring.timing),
+        _rect(wiring.rect),
+        _aPosition(wiring.aPosition),
+        _bPosition(wiring.bPosition) {}
 
  protected:
+  void Awake() override;  // refuses a missing reference at creation
   void Apply(float progress) override;
+
+ private:
+  engine::Weak<engine::UiRect> _rect;
+  glm::vec2 _aPosition;
+  glm::vec2 _bPosition;
 };

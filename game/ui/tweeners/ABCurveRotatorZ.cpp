@@ -5,6 +5,8 @@
 #include "engine/core/Time.h"
 #include "game/ui/tweeners/TweenExt.h"
 
+void ABCurveRotatorZ::Awake() { Require(_target, "_target"); }
+
 void ABCurveRotatorZ::DoA() { Begin(ABState::BState, _delayBeforeA, 1.f, 0.f); }
 
 void ABCurveRotatorZ::DoB() { Begin(ABState::AState, _delayBeforeB, 0.f, 1.f); }

@@ -12,13 +12,24 @@
 // and then Complete at the end of a transition.
 class ABCurveRotatorZ : public ABTweener {
  public:
-  engine::Weak<engine::SceneObject> _target;
-  engine::Curve _curve = engine::Curve::EaseInOut(0.f, 0.f, 1.f, 1.f);
-  float _maxAngle = 35.f;  // degrees at curve value 1
-  TweenType _tweenType = TweenType::Lerp;
-  float _delayBeforeA = 0.f;
-  float _delayBeforeB = 0.f;
-  float _duration = 0.f;  // seconds; set by content (zero or less jumps)
+  struct Wiring {
+    engine::SceneObject* target = nullptr;
+    engine::Curve curve = engine::Curve::EaseInOut(0.f, 0.f, 1.f, 1.f);
+    float maxAngle = 35.f;  // degrees at curve value 1
+    TweenType tweenType = TweenType::Lerp;
+    float delayBeforeA = 0.f;
+    float delayBeforeB = 0.f;
+    float duration = 0.f;  // seconds; set by content (zero or less jumps)
+  };
+
+  explicit ABCurveRotatorZ(const Wiring& wiring)
+      : _target(wiring.target),
+        _curve(wiring.curve),
+        _maxAngle(wiring.maxAngle),
+        _tweenType(wiring.tweenType),
+        _delayBeforeA(wiring.delayBeforeA),
+        _delayBeforeB(wiring.delayBeforeB),
+        _duration(wiring.duration) {}
 
   void DoA() override;
   void DoB() override;
@@ -27,10 +38,20 @@ class ABCurveRotatorZ : public ABTweener {
   void Stop() override { StopUpdating(); }
   void OnSystemUpdate(float deltaTime) override;
 
+ protected:
+  void Awake() override;  // refuses a missing reference at creation
+
  private:
   void Begin(ABState leaving, float delay, float from, float to);
   void ApplyProgress(float progress);
 
+  engine::Weak<engine::SceneObject> _target;
+  engine::Curve _curve;
+  float _maxAngle;
+  TweenType _tweenType;
+  float _delayBeforeA;
+  float _delayBeforeB;
+  float _duration;
   float _startTime = 0.f;
   float _startValue = 0.f;
   float _destValue = 0.f;

@@ -1,5 +1,7 @@
 #include "game/ui/tweeners/ABLocalMover.h"
 
+void ABLocalMover::Awake() { Require(_target, "_target"); }
+
 void ABLocalMover::Apply(float progress) {
   const glm::vec3 blend{_curveX.Evaluate(progress), _curveY.Evaluate(progress),
                         _curveZ.Evaluate(progress)};

@@ -1,5 +1,11 @@
 #include "game/ui/tweeners/ABMover.h"
 
+void ABMover::Awake() {
+  Require(_target, "_target");
+  Require(_pointA, "_pointA");
+  Require(_pointB, "_pointB");
+}
+
 void ABMover::OnEnable() {
   if (_autoRun) DoB();
 }

@@ -15,13 +15,16 @@
 // state. Which of OnStarted, OnTween, Complete and IsRunning a member keeps is its choice.
 class ABProgressTweener : public ABTweener {
  public:
-  float _duration = 0.5f;  // seconds, a full A-to-B transition
-  float _delayBeforeA = 0.f;
-  float _delayBeforeB = 0.f;
-  TweenType _tweenType = TweenType::Lerp;
-  engine::Curve _curve = engine::Curve::EaseInOut(0.f, 0.f, 1.f, 1.f);
-  int _loops = 0;  // further turns after a transition ends; -1: endless
-  bool _ignoreUpdateTimeScale = false;
+  // How every member runs its transitions; handed in through the member's own Wiring.
+  struct Timing {
+    float duration = 0.5f;  // seconds, a full A-to-B transition
+    float delayBeforeA = 0.f;
+    float delayBeforeB = 0.f;
+    TweenType tweenType = TweenType::Lerp;
+    engine::Curve curve = engine::Curve::EaseInOut(0.f, 0.f, 1.f, 1.f);
+    int loops = 0;  // further turns after a transition ends; -1: endless
+    bool ignoreUpdateTimeScale = false;
+  };
 
   void DoA() override { Begin(ABState::AState, _loops); }
   void DoB() override { Begin(ABState::BState, _loops); }
@@ -39,7 +42,15 @@ class ABProgressTweener : public ABTweener {
     bool complete = false;  // Complete when a transition ends
     bool running = false;   // IsRunning while a transition runs
   };
-  explicit ABProgressTweener(Events events) : _events(events) {}
+  ABProgressTweener(Events events, const Timing& timing)
+      : _duration(timing.duration),
+        _delayBeforeA(timing.delayBeforeA),
+        _delayBeforeB(timing.delayBeforeB),
+        _tweenType(timing.tweenType),
+        _curve(timing.curve),
+        _loops(timing.loops),
+        _ignoreUpdateTimeScale(timing.ignoreUpdateTimeScale),
+        _events(events) {}
 
   virtual void Apply(float progress) = 0;
 
@@ -47,6 +58,13 @@ class ABProgressTweener : public ABTweener {
   void Begin(ABState to, int loopsLeft);
   void Jump(ABState to);
 
+  float _duration;
+  float _delayBeforeA;
+  float _delayBeforeB;
+  TweenType _tweenType;
+  engine::Curve _curve;
+  int _loops;
+  bool _ignoreUpdateTimeScale;
   Events _events;
   float _progress = 0.f;
   float _from = 0.f;

@@ -10,10 +10,18 @@
 // _randomDirection every Play picks the sense of rotation at random from the shared source.
 class Rotator : public Tweener {
  public:
-  engine::Weak<engine::SceneObject> _target;
-  glm::vec3 _degreesPerSecond{0.f, 0.f, 90.f};
-  bool _randomDirection = false;
-  bool _playOnEnable = true;
+  struct Wiring {
+    engine::SceneObject* target = nullptr;  // its own object when unset
+    glm::vec3 degreesPerSecond{0.f, 0.f, 90.f};
+    bool randomDirection = false;
+    bool playOnEnable = true;
+  };
+
+  explicit Rotator(const Wiring& wiring)
+      : _target(wiring.target),
+        _degreesPerSecond(wiring.degreesPerSecond),
+        _randomDirection(wiring.randomDirection),
+        _playOnEnable(wiring.playOnEnable) {}
 
   void Play();
   void Stop() override { StopUpdating(); }
@@ -24,5 +32,9 @@ class Rotator : public Tweener {
   void OnEnable() override;
 
  private:
+  engine::Weak<engine::SceneObject> _target;
+  glm::vec3 _degreesPerSecond;
+  bool _randomDirection;
+  bool _playOnEnable;
   float _direction = 1.f;
 };

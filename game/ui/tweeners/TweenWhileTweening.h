@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/core/Component.h"
 #include "engine/core/DestroyNotifier.h"
 #include "game/ui/tweeners/ABTweenerExt.h"
@@ -9,9 +11,17 @@
 // for the component's lifetime (_ltt, or the token on its own object when unset).
 class TweenWhileTweening : public engine::Component {
  public:
-  engine::Weak<Tweener> _eventsTweener;
-  bool _inverted = false;
-  ABTweenerExt::List _manipulatedTweeners;
+  struct Wiring {
+    Tweener* eventsTweener = nullptr;
+    bool inverted = false;
+    ABTweenerExt::List manipulatedTweeners;
+  };
+
+  explicit TweenWhileTweening(Wiring wiring)
+      : _eventsTweener(wiring.eventsTweener),
+        _inverted(wiring.inverted),
+        _manipulatedTweeners(std::move(wiring.manipulatedTweeners)) {}
+
   engine::DestroyNotifier* _ltt = nullptr;
 
  protected:
@@ -19,4 +29,8 @@ class TweenWhileTweening : public engine::Component {
 
  private:
   void Send(bool toB);
+
+  engine::Weak<Tweener> _eventsTweener;
+  bool _inverted;
+  ABTweenerExt::List _manipulatedTweeners;
 };

@@ -90,7 +90,10 @@ TEST_F(GameScreenTest, FeverFillsTheGaugeAndDrainsItOverTheFever) {
 TEST_F(GameScreenTest, TheTopSpeedTargetsMoreThanFullAndIgnoresFurtherGates) {
   SignalExt::Fire(Hub::UpdateMaxSpeed, 100.f);  // no fever from the body: the HUD's count alone
   SpeedGates(11);                               // 5.5
-  hud->_maxSpeed = 6.f;
+  // The top speed back at 6 for the HUD; a new start speed restarts the body's own count, so
+  // the body still stays out of fever.
+  SignalExt::Fire(Hub::UpdateMaxSpeed, 6.f);
+  SignalExt::Fire(Hub::UpdateStartSpeed, 1.f);
   SpeedGates(1);
   EXPECT_FLOAT_EQ(hud->CurrentSpeed(), 6.f);
   EXPECT_FLOAT_EQ(hud->NewScaleValue(), 1.2f);

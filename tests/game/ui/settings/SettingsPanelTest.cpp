@@ -20,8 +20,8 @@ namespace {
 
 class SettingsPanelTest : public UiPieceTest {
  protected:
-  void Build() {
-    parts = BuildSettingsPanel(*canvas);
+  void Build(const SettingsPanel::OpenHeights& openHeights = {}) {
+    parts = BuildSettingsPanel(*canvas, openHeights);
     panel = parts.panel;
     subscriptions.push_back(
         Hub::ShowRateUs.Subscribe([this](const RateUsRequest& r) { requests.push_back(r); }));
@@ -92,7 +92,7 @@ TEST_F(SettingsPanelTest, PressesDuringAnAnimationAreIgnoredAndClosingSwitchesTh
   Press(*parts.settingsButton);  // ignored: still opening
   RunFor(0.5f);
   EXPECT_TRUE(panel->IsActive());
-  EXPECT_FLOAT_EQ(Height(), panel->_panelSize);
+  EXPECT_FLOAT_EQ(Height(), SettingsPanel::OpenHeights{}.panelSize);
   EXPECT_EQ(panel->SoundButtonTrm()->LocalScale(), glm::vec3(1.f));
 
   Press(*parts.settingsButton);
@@ -105,9 +105,7 @@ TEST_F(SettingsPanelTest, PressesDuringAnAnimationAreIgnoredAndClosingSwitchesTh
 }
 
 TEST_F(SettingsPanelTest, TheOpenHeightIsChosenAtEachOpeningFromTheRatingRecord) {
-  Build();
-  panel->_panelSize = 610.f;
-  panel->_panelSizeNoRateUs = 430.f;
+  Build({.panelSize = 610.f, .panelSizeNoRateUs = 430.f});
   OpenFully();
   EXPECT_FLOAT_EQ(Height(), 610.f);
   Press(*parts.settingsButton);

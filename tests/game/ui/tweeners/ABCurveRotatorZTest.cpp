@@ -12,12 +12,17 @@ class ABCurveRotatorZTest : public TweenerTest {
  protected:
   void SetUp() override {
     TweenerTest::SetUp();
+    Build(0.f);
+  }
+  // A half-second turn on a linear curve, `delayBeforeB` seconds late towards B.
+  void Build(float delayBeforeB) {
     StartHost([&](engine::Scene& scene) {
       target = &scene.CreateObject("Gear");
-      rotator = &scene.CreateObject("Rotator").AddComponent<ABCurveRotatorZ>();
-      rotator->_target = target;
-      rotator->_duration = 0.5f;
-      rotator->_curve = engine::Curve::Linear(0.f, 0.f, 1.f, 1.f);
+      rotator = &scene.CreateObject("Rotator").AddComponent<ABCurveRotatorZ>(
+          ABCurveRotatorZ::Wiring{.target = target,
+                                  .curve = engine::Curve::Linear(0.f, 0.f, 1.f, 1.f),
+                                  .delayBeforeB = delayBeforeB,
+                                  .duration = 0.5f});
     });
     subs[0] = rotator->AReached.Subscribe([this] { events += "A"; });
     subs[1] = rotator->BReached.Subscribe([this] { events += "B"; });
@@ -69,7 +74,7 @@ TEST_F(ABCurveRotatorZTest, ForcedJumpSetsStateAndAngleButTheTransitionGoesOn) {
 }
 
 TEST_F(ABCurveRotatorZTest, DelayHoldsTheStartAndStopOrDisableFreezes) {
-  rotator->_delayBeforeB = 0.25f;
+  Build(0.25f);
   rotator->DoB();
   Step(15);
   EXPECT_NEAR(Angle(), 0.f, 1e-3f);  // negative time, clamped to the start

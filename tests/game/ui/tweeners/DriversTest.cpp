@@ -28,9 +28,9 @@ class DriversTest : public TweenerTest {
   void Compose(engine::Scene& scene) {
     faders[0] = &MakeFader(scene, "First");
     faders[1] = &MakeFader(scene, "Second");
-    mover = &scene.CreateObject("Mover").AddComponent<ABLocalMover>();
-    mover->_target = &mover->sceneObject();
-    mover->_duration = 1.f;
+    engine::SceneObject& moved = scene.CreateObject("Mover");
+    mover = &moved.AddComponent<ABLocalMover>(
+        ABLocalMover::Wiring{.target = &moved, .timing = {.duration = 1.f}});
   }
   float Alpha(int i) const { return faders[i]->Group()->Alpha(); }
   ABTweenerExt::List Both() const { return {faders[0], faders[1]}; }
@@ -60,25 +60,32 @@ TEST_F(DriversTest, ListOperationsReachEveryElementAndNameAMissingOne) {
 }
 
 TEST_F(DriversTest, OnEnableTriggerSendsTheListOnEveryEnabling) {
-  OnEnableTriggerTweeners* trigger = nullptr;
-  StartHost([&](engine::Scene& scene) {
-    Compose(scene);
-    engine::SceneObject& object = scene.CreateObject("Trigger");
-    object.SetActive(false);
-    trigger = &object.AddComponent<OnEnableTriggerTweeners>();
-    trigger->_tweeners = Both();
-  });
-  trigger->sceneObject().SetActive(true);
-  Step(20);
-  EXPECT_EQ(faders[0]->CurrentState(), ABState::BState);
-  EXPECT_EQ(faders[1]->CurrentState(), ABState::BState);
-
-  trigger->sceneObject().SetActive(false);
-  trigger->_trueAFalseB = true;
-  trigger->sceneObject().SetActive(true);
-  EXPECT_EQ(Alpha(0), 1.f);  // each restarted towards A
-  Step(20);
-  EXPECT_EQ(faders[1]->CurrentState(), ABState::AState);
+  for (bool toA : {false, true}) {
+    SCOPED_TRACE(toA ? "to A" : "to B");
+    OnEnableTriggerTweeners* trigger = nullptr;
+    StartHost([&](engine::Scene& scene) {
+      Compose(scene);
+      engine::SceneObject& object = scene.CreateObject("Trigger");
+      object.SetActive(false);
+      trigger = &object.AddComponent<OnEnableTriggerTweeners>(
+          OnEnableTriggerTweeners::Wiring{.tweeners = Both(), .trueAFalseB = toA});
+    });
+    const float sent = toA ? 0.f : 1.f;
+    for (int enabling = 0; enabling < 2; ++enabling) {
+      if (toA)
+        ABTweenerExt::ForceB(Both());
+      else
+        ABTweenerExt::ForceA(Both());
+      trigger->sceneObject().SetActive(true);
+      EXPECT_EQ(Alpha(0), 1.f - sent);  // each restarted from the other end
+      Step(20);
+      EXPECT_EQ(Alpha(0), sent);
+      EXPECT_EQ(Alpha(1), sent);
+      trigger->sceneObject().SetActive(false);
+    }
+    TearDown();
+    SetUp();
+  }
 }
 
 TEST_F(DriversTest, TweenWhileTweeningHoldsTheListInBWhileTheFollowedOneRuns) {
@@ -88,10 +95,8 @@ TEST_F(DriversTest, TweenWhileTweeningHoldsTheListInBWhileTheFollowedOneRuns) {
       Compose(scene);
       engine::SceneObject& object = scene.CreateObject("Follower");
       object.AddComponent<engine::DestroyNotifier>();
-      auto& follower = object.AddComponent<TweenWhileTweening>();
-      follower._eventsTweener = mover;
-      follower._inverted = inverted;
-      follower._manipulatedTweeners = Both();
+      object.AddComponent<TweenWhileTweening>(TweenWhileTweening::Wiring{
+          .eventsTweener = mover, .inverted = inverted, .manipulatedTweeners = Both()});
     });
     const ABState during = inverted ? ABState::AState : ABState::BState;
     const ABState after = inverted ? ABState::BState : ABState::AState;
@@ -112,7 +117,7 @@ TEST_F(DriversTest, TweenWhileTweeningWithoutAFollowedTweenerFailsAtCreation) {
   EXPECT_THROW(StartHost([&](engine::Scene& scene) {
                  engine::SceneObject& object = scene.CreateObject("Follower");
                  object.AddComponent<engine::DestroyNotifier>();
-                 object.AddComponent<TweenWhileTweening>();
+                 object.AddComponent<TweenWhileTweening>(TweenWhileTweening::Wiring{});
                }),
                std::logic_error);
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "engine/core/Scene.h"
 #include "engine/ui/Image.h"
@@ -8,6 +10,7 @@
 #include "game/ui/tweeners/ABAlphaSpriteTweener.h"
 #include "game/ui/tweeners/ABAnchoredMover.h"
 #include "game/ui/tweeners/ABColorTweener.h"
+#include "game/ui/tweeners/ABCurveRotatorZ.h"
 #include "game/ui/tweeners/ABLocalMover.h"
 #include "game/ui/tweeners/ABMover.h"
 #include "game/ui/tweeners/ABOffsetTweener.h"
@@ -32,19 +35,14 @@ TEST_F(ProgressTweenersTest, EachMemberMapsProgressOntoItsProperty) {
     engine::SceneObject& object = scene.CreateObject("Element");
     rect = &object.AddComponent<engine::UiRect>();
     image = &object.AddComponent<engine::Image>();
-    anchored = &object.AddComponent<ABAnchoredMover>();
-    anchored->_rect = rect;
-    anchored->_bPosition = {100.f, -50.f};
-    offsets = &object.AddComponent<ABOffsetTweener>();
-    offsets->_rect = rect;
-    offsets->_bOffsetMin = {10.f, 10.f};
-    offsets->_bOffsetMax = {30.f, 50.f};
-    size = &object.AddComponent<ABRectTrmSizeTweener>();
-    size->_rect = rect;
-    size->_bSize = {200.f, 80.f};
-    color = &object.AddComponent<ABColorTweener>();
-    color->_graphic = image;
-    color->_bColor = {1.f, 0.f, 0.f, 1.f};
+    anchored = &object.AddComponent<ABAnchoredMover>(
+        ABAnchoredMover::Wiring{.rect = rect, .bPosition = {100.f, -50.f}});
+    offsets = &object.AddComponent<ABOffsetTweener>(ABOffsetTweener::Wiring{
+        .rect = rect, .bOffsetMin = {10.f, 10.f}, .bOffsetMax = {30.f, 50.f}});
+    size = &object.AddComponent<ABRectTrmSizeTweener>(ABRectTrmSizeTweener::Wiring{
+        .rect = rect, .bSize = {200.f, 80.f}, .timing = {.duration = 1.f}});
+    color = &object.AddComponent<ABColorTweener>(
+        ABColorTweener::Wiring{.graphic = image, .bColor = {1.f, 0.f, 0.f, 1.f}});
   });
   anchored->ForceB();
   EXPECT_EQ(rect->AnchoredPosition(), glm::vec2(100.f, -50.f));
@@ -52,7 +50,6 @@ TEST_F(ProgressTweenersTest, EachMemberMapsProgressOntoItsProperty) {
   offsets->ForceB();
   EXPECT_EQ(rect->OffsetMin(), glm::vec2(10.f, 10.f));
   EXPECT_EQ(rect->OffsetMax(), glm::vec2(30.f, 50.f));
-  size->_duration = 1.f;
   size->DoB();
   EXPECT_TRUE(size->IsRunning());
   Step(30);
@@ -66,28 +63,71 @@ TEST_F(ProgressTweenersTest, EachMemberMapsProgressOntoItsProperty) {
   EXPECT_EQ(image->Color(), glm::vec4(1.f, 1.f, 1.f, 0.f));
 
   // A sprite list: every sprite follows, with OnTween on each animated frame.
+  engine::Image* lastSprite = nullptr;
   StartHost([&](engine::Scene& scene) {
     engine::SceneObject& object = scene.CreateObject("Sprites");
-    sprites = &object.AddComponent<ABAlphaSpriteTweener>();
-    for (int i = 0; i < 2; ++i)
-      sprites->_sprites.push_back(
-          &scene.CreateObject("Sprite", &object).AddComponent<engine::Image>());
+    ABAlphaSpriteTweener::Wiring wiring;
+    for (int i = 0; i < 2; ++i) {
+      lastSprite = &scene.CreateObject("Sprite", &object).AddComponent<engine::Image>();
+      wiring.sprites.push_back(lastSprite);
+    }
+    sprites = &object.AddComponent<ABAlphaSpriteTweener>(std::move(wiring));
   });
   int tweens = 0;
   engine::Subscription sub = sprites->OnTween.Subscribe([&] { ++tweens; });
   sprites->ForceA();
   sprites->DoB();
   Step(40);
-  EXPECT_EQ(sprites->_sprites[1]->Alpha(), 1.f);
+  EXPECT_EQ(lastSprite->Alpha(), 1.f);
   EXPECT_NEAR(tweens, 30, 1);  // half a second of frames, none after the end
+}
+
+// Each member is refused when created without what it moves, naming the missing field.
+TEST_F(ProgressTweenersTest, AMemberWithoutItsReferenceNamesItAtCreation) {
+  struct Case {
+    std::string named;
+    void (*add)(engine::SceneObject&);
+  };
+  const Case cases[] = {
+      {"_target", [](engine::SceneObject& o) { o.AddComponent<ABScaler>(ABScaler::Wiring{}); }},
+      {"_rect",
+       [](engine::SceneObject& o) { o.AddComponent<ABAnchoredMover>(ABAnchoredMover::Wiring{}); }},
+      {"_graphic",
+       [](engine::SceneObject& o) { o.AddComponent<ABColorTweener>(ABColorTweener::Wiring{}); }},
+      {"_rect",
+       [](engine::SceneObject& o) { o.AddComponent<ABOffsetTweener>(ABOffsetTweener::Wiring{}); }},
+      {"_rect",
+       [](engine::SceneObject& o) {
+         o.AddComponent<ABRectTrmSizeTweener>(ABRectTrmSizeTweener::Wiring{});
+       }},
+      {"_target",
+       [](engine::SceneObject& o) { o.AddComponent<ABLocalMover>(ABLocalMover::Wiring{}); }},
+      {"_pointB",
+       [](engine::SceneObject& o) {
+         o.AddComponent<ABMover>(ABMover::Wiring{.target = &o, .pointA = &o});
+       }},
+      {"_target",
+       [](engine::SceneObject& o) { o.AddComponent<ABCurveRotatorZ>(ABCurveRotatorZ::Wiring{}); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.named);
+    try {
+      StartHost([&](engine::Scene& scene) { c.add(scene.CreateObject("Partial")); });
+      ADD_FAILURE() << "created without " << c.named;
+    } catch (const std::logic_error& e) {
+      EXPECT_NE(std::string(e.what()).find("(Partial) " + c.named + " is not set"),
+                std::string::npos)
+          << e.what();
+    }
+  }
 }
 
 TEST_F(ProgressTweenersTest, InterruptedTransitionTurnsBackFromWhereItStands) {
   ABScaler* scaler = nullptr;
   StartHost([&](engine::Scene& scene) {
-    scaler = &scene.CreateObject("Badge").AddComponent<ABScaler>();
-    scaler->_target = &scaler->sceneObject();
-    scaler->_duration = 1.f;
+    engine::SceneObject& badge = scene.CreateObject("Badge");
+    scaler = &badge.AddComponent<ABScaler>(
+        ABScaler::Wiring{.target = &badge, .timing = {.duration = 1.f}});
   });
   scaler->ForceA();
   scaler->DoB();
@@ -101,29 +141,32 @@ TEST_F(ProgressTweenersTest, InterruptedTransitionTurnsBackFromWhereItStands) {
 }
 
 TEST_F(ProgressTweenersTest, LoopCountsAndEndlessLoops) {
-  ABScaler* scaler = nullptr;
+  ABScaler* twice = nullptr;
+  ABScaler* endless = nullptr;
   StartHost([&](engine::Scene& scene) {
-    scaler = &scene.CreateObject("Pulse").AddComponent<ABScaler>();
-    scaler->_target = &scaler->sceneObject();
-    scaler->_duration = 0.25f;
-    scaler->_loops = 2;
+    for (auto [made, loops] : {std::pair{&twice, 2}, std::pair{&endless, -1}}) {
+      engine::SceneObject& pulse = scene.CreateObject("Pulse");
+      *made = &pulse.AddComponent<ABScaler>(
+          ABScaler::Wiring{.target = &pulse, .timing = {.duration = 0.25f, .loops = loops}});
+    }
   });
   std::string reached;
-  engine::Subscription a = scaler->AReached.Subscribe([&] { reached += "A"; });
-  engine::Subscription b = scaler->BReached.Subscribe([&] { reached += "B"; });
-  scaler->DoB();
+  engine::Subscription a = twice->AReached.Subscribe([&] { reached += "A"; });
+  engine::Subscription b = twice->BReached.Subscribe([&] { reached += "B"; });
+  twice->DoB();
   Step(120);
   EXPECT_EQ(reached, "BAB");
-  EXPECT_FALSE(scaler->IsRunning());
+  EXPECT_FALSE(twice->IsRunning());
 
   reached.clear();
-  scaler->_loops = -1;
-  scaler->DoA();
+  a = endless->AReached.Subscribe([&] { reached += "A"; });
+  b = endless->BReached.Subscribe([&] { reached += "B"; });
+  endless->DoA();
   Step(16 * 10);
   EXPECT_GE(reached.size(), 9u);
-  EXPECT_TRUE(scaler->IsRunning());
-  scaler->Stop();
-  EXPECT_FALSE(scaler->IsRunning());
+  EXPECT_TRUE(endless->IsRunning());
+  endless->Stop();
+  EXPECT_FALSE(endless->IsRunning());
 }
 
 TEST_F(ProgressTweenersTest, MoversPublishStartTweenAndCompleteAndFollowTheirPoints) {
@@ -133,13 +176,14 @@ TEST_F(ProgressTweenersTest, MoversPublishStartTweenAndCompleteAndFollowTheirPoi
     engine::SceneObject& pointA = scene.CreateObject("A");
     pointB = &scene.CreateObject("B");
     pointB->transform().SetPosition({10.f, 0.f, 0.f});
-    mover = &scene.CreateObject("Coin").AddComponent<ABMover>();
-    mover->_target = &mover->sceneObject();
-    mover->_pointA = &pointA;
-    mover->_pointB = pointB;
-    mover->_offsetB = {0.f, 1.f, 0.f};
-    mover->_duration = 1.f;
-    mover->_autoRun = true;  // enabled with the scene: heads for B
+    engine::SceneObject& coin = scene.CreateObject("Coin");
+    mover = &coin.AddComponent<ABMover>(
+        ABMover::Wiring{.target = &coin,
+                        .pointA = &pointA,
+                        .pointB = pointB,
+                        .offsetB = {0.f, 1.f, 0.f},
+                        .autoRun = true,  // enabled with the scene: heads for B
+                        .timing = {.duration = 1.f}});
   });
   std::string events;
   engine::Subscription s = mover->OnStarted.Subscribe([&] { events += "S"; });
@@ -159,10 +203,11 @@ TEST_F(ProgressTweenersTest, MoversPublishStartTweenAndCompleteAndFollowTheirPoi
 TEST_F(ProgressTweenersTest, LocalMoverCurvesEachAxis) {
   ABLocalMover* mover = nullptr;
   StartHost([&](engine::Scene& scene) {
-    mover = &scene.CreateObject("Hint").AddComponent<ABLocalMover>();
-    mover->_target = &mover->sceneObject();
-    mover->_bPosition = {10.f, 10.f, 0.f};
-    mover->_curveY = engine::Curve::Linear(0.f, 0.f, 1.f, 0.f);  // y stays put
+    engine::SceneObject& hint = scene.CreateObject("Hint");
+    mover = &hint.AddComponent<ABLocalMover>(
+        ABLocalMover::Wiring{.target = &hint,
+                             .bPosition = {10.f, 10.f, 0.f},
+                             .curveY = engine::Curve::Linear(0.f, 0.f, 1.f, 0.f)});  // y stays put
   });
   mover->ForceB();
   EXPECT_EQ(mover->transform().LocalPosition(), glm::vec3(10.f, 0.f, 0.f));
@@ -170,9 +215,12 @@ TEST_F(ProgressTweenersTest, LocalMoverCurvesEachAxis) {
 
 TEST_F(ProgressTweenersTest, RotatorTurnsAtItsRateUntilStopped) {
   Rotator* rotator = nullptr;
+  Rotator* randomSense = nullptr;
   StartHost([&](engine::Scene& scene) {
-    rotator = &scene.CreateObject("Gear").AddComponent<Rotator>();
-    rotator->_degreesPerSecond = {0.f, 0.f, 60.f};
+    rotator = &scene.CreateObject("Gear").AddComponent<Rotator>(
+        Rotator::Wiring{.degreesPerSecond = {0.f, 0.f, 60.f}});
+    randomSense = &scene.CreateObject("Wheel").AddComponent<Rotator>(
+        Rotator::Wiring{.randomDirection = true, .playOnEnable = false});
   });
   Step(30);
   EXPECT_NEAR(rotator->transform().LocalEulerAngles().z, 30.f, 0.1f);
@@ -180,11 +228,10 @@ TEST_F(ProgressTweenersTest, RotatorTurnsAtItsRateUntilStopped) {
   Step(30);
   EXPECT_NEAR(rotator->transform().LocalEulerAngles().z, 30.f, 0.1f);
 
-  rotator->_randomDirection = true;
   bool sawEach[2] = {false, false};
   for (int i = 0; i < 32; ++i) {
-    rotator->Play();
-    sawEach[rotator->Direction() > 0.f] = true;
+    randomSense->Play();
+    sawEach[randomSense->Direction() > 0.f] = true;
   }
   EXPECT_TRUE(sawEach[0] && sawEach[1]);
 }
