@@ -25,7 +25,15 @@ async function launch() {
     ],
     userDataDir: profile,
   });
-  browser.on('disconnected', () => rmSync(profile, {recursive: true, force: true}));
+  // Chromium may still be writing its caches as it goes: a few tries, and a folder left in the
+  // temporary directory is no failure of the check.
+  browser.on('disconnected', () => {
+    try {
+      rmSync(profile, {recursive: true, force: true, maxRetries: 5, retryDelay: 200});
+    } catch (error) {
+      console.log(`page-driver: left ${profile} (${error.code})`);
+    }
+  });
   return browser;
 }
 
