@@ -274,6 +274,29 @@ TEST_F(RendererTest, TheShadowMapAndTheWorldsResolutionFollowTheLook) {
   }
 }
 
+// The frame's figures: what is out of view is not drawn, and a far sphere costs fewer
+// triangles than a near one, in the picture and in the shadow map.
+TEST_F(RendererTest, FarSpheresCostFewerTrianglesAndThoseOutOfViewNone) {
+  struct Case {
+    const char* name;
+    glm::vec3 at;
+    int instances;
+  };
+  const Case cases[] = {{"near", {0, 0, -3}, 1}, {"far", {0, 0, 60}, 1}, {"behind", {0, 0, -20}, 0}};
+  std::vector<engine::gl::FrameStats> stats;
+  for (const Case& c : cases) {
+    auto& part = Place(PrimitiveMesh::Sphere, {0.8f, 0.05f, 0.05f, 1.f}, c.at);
+    Draw();
+    stats.push_back(renderer->LastFrameStats());
+    EXPECT_EQ(stats.back().meshInstances, c.instances) << c.name;
+    part.sceneObject().SetActive(false);
+  }
+  EXPECT_LT(stats[1].triangles, stats[0].triangles / 4);
+  EXPECT_LE(stats[1].shadowTriangles, stats[0].shadowTriangles);
+  EXPECT_GT(stats[0].shadowTriangles, 0);
+  EXPECT_EQ(stats[2].triangles, 0);
+}
+
 TEST_F(RendererTest, AWarmFrameAllocatesNothing) {
   for (int i = 0; i < 20; ++i)
     Place(PrimitiveMesh::Capsule, {0.2f, 0.5f, 1, 1}, {i * 0.3f - 3, 0, 2});
