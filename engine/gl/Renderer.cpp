@@ -167,6 +167,8 @@ MeshUniforms MeshUniformsOf(const GlProgram& program) {
 
 struct Renderer::State {
   GlProgram mesh{"mesh", shaders::kMeshVertex, shaders::kMeshFragment};
+  GlProgram blended{"blended mesh", shaders::kMeshVertex, shaders::kMeshFragment,
+                    "#define UNSHADOWED\n"};
   GlProgram depth{"shadow depth", shaders::kDepthVertex, shaders::kDepthFragment};
   GlProgram sky{"sky", shaders::kSkyVertex, shaders::kSkyFragment};
   GlProgram sprite{"sprites", shaders::kSpriteVertex, shaders::kSpriteFragment};
@@ -175,6 +177,7 @@ struct Renderer::State {
   DepthUniforms depthAt{depth.Uniform("uLightViewProjection")};
   LineUniforms lineAt{line.Uniform("uViewProjection")};
   MeshUniforms meshAt = MeshUniformsOf(mesh);
+  MeshUniforms blendedAt = MeshUniformsOf(blended);
   SkyUniforms skyAt{sky.Uniform("uEye"), sky.Uniform("uHorizon"),
                     sky.Uniform("uInverseViewProjection"), sky.Uniform("uTop")};
   SpriteUniforms spriteAt{sprite.Uniform("uEye"), sprite.Uniform("uFogColor"),
@@ -215,7 +218,7 @@ struct Renderer::State {
   void DrawShadowMap(const FrameView& view);
   void DrawOpaque(const FrameView& view);
   void DrawSky(const FrameView& view);
-  void DrawTransparent();
+  void DrawTransparent(const FrameView& view);
   void DrawSprites(const FrameView& view);
   void DrawDebugLines(const FrameView& view);
   void DrawUpscaled(GLuint target, int width, int height);
@@ -496,17 +499,16 @@ void Renderer::State::DrawSky(const FrameView& view) {
   ++stats.drawCalls;
 }
 
-// Transparent meshes keep the opaque pass's uniforms; they blend and leave depth unwritten.
-void Renderer::State::DrawTransparent() {
+// Transparent meshes blend and leave depth unwritten; lit as the opaque are, without the
+// shadow map's taps.
+void Renderer::State::DrawTransparent(const FrameView& view) {
   glEnable(GL_CULL_FACE);
-  glUseProgram(mesh.Id());
-  glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, shadowMap);
+  glUseProgram(blended.Id());
+  SetMeshUniforms(blendedAt, view);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
   DrawMeshes(true, false);
-  glBindTexture(GL_TEXTURE_2D, 0);
 }
 
 // Particles and trails, facing the camera, in one draw.
@@ -622,7 +624,7 @@ void Renderer::DrawFrame(int width, int height) {
   if (view.camera) s.DrawOpaque(view);
   s.DrawSky(view);
   if (view.camera) {
-    s.DrawTransparent();
+    s.DrawTransparent(view);
     s.DrawSprites(view);
   }
 #ifndef __EMSCRIPTEN__

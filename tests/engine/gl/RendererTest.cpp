@@ -167,6 +167,21 @@ TEST_F(RendererTest, ABoxShadowsTheGroundBelowIt) {
   EXPECT_GT(shadowed.r, 20) << "soft, not black";
 }
 
+// See-through parts (the gates) are lit without the shadow map: under the slab and beside it a
+// see-through floor shows the same.
+TEST_F(RendererTest, ASeeThroughPartTakesNoShadow) {
+  camera->transform().SetPositionAndRotation({0, 8, -8},
+                                             glm::quat(glm::radians(glm::vec3(45, 0, 0))));
+  engine::RenderLookSettings look = engine::RenderLook::Get();
+  look.lightDirection = {0, -1, 0};
+  engine::RenderLook::Set(look);
+  Place(PrimitiveMesh::Plane, {0.4f, 0.4f, 0.4f, 0.9f}, {0, 0, 0});
+  Place(PrimitiveMesh::Box, {0.4f, 0.4f, 0.4f, 1.f}, {0, 3, 0}, {2, 0.2f, 2});
+  Draw();
+  const Rgb under = AtWorld({0, 0, 0.5f}), beside = AtWorld({0, 0, -3.f});
+  EXPECT_NEAR(under.r, beside.r, 4) << "no shadow on a blended part";
+}
+
 TEST_F(RendererTest, DebugLinesShowOnlyWhenSwitchedOn) {
   engine::DebugLines::DrawLine({-3, 0, 0}, {3, 0, 0}, {1, 0, 0, 1}, 10.f);
   Draw();
