@@ -23,8 +23,9 @@ struct FrameStats {
 
 // Draws the render world (RenderWorld's meshes, particles and trails; DebugLines when shown)
 // through the main camera, lit and fogged by RenderLook, with soft shadows from a shadow map
-// that follows the camera, at the look's shadow-map size and render scale. It reads render
-// data only, never game objects.
+// that follows the camera, at the look's shadow-map size and render scale. Each pass draws only
+// the instances its view holds, the round meshes at the level of detail their size in it needs,
+// and the see-through ones skip the shadow map. It reads render data only, never game objects.
 //
 // Make it once a GL 3.3 core (or GLES 3.0) context is current on this thread; it compiles its
 // shaders and uploads the primitive meshes then, throwing std::runtime_error with the driver's
