@@ -51,7 +51,9 @@ std::array<glm::vec4, 6> FrustumPlanes(const glm::mat4& clip) {
           row(3) - row(1), row(3) + row(2), row(3) - row(2)};
 }
 
-float ColumnLength(const glm::mat4& model, int column) { return glm::length(glm::vec3(model[column])); }
+float ColumnLength(const glm::mat4& model, int column) {
+  return glm::length(glm::vec3(model[column]));
+}
 
 // The sphere around an instance, in the world: the mesh's, grown by its largest scale.
 float WorldRadius(PrimitiveMesh mesh, const glm::mat4& model) {
@@ -165,8 +167,7 @@ void MeshBatches::Build(std::span<MeshRenderer* const> renderers, const PassView
     _instances.push_back(entry.instance);
     if (!_batches.empty()) {
       MeshBatch& last = _batches.back();
-      if (SameShape(last, entry) && last.transparent == transparent &&
-          last.castsShadow == casts) {
+      if (SameShape(last, entry) && last.transparent == transparent && last.castsShadow == casts) {
         ++last.count;
         continue;
       }

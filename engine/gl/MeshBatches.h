@@ -52,8 +52,8 @@ class MeshBatches {
     glm::vec3 eye{0.f};  // distances are taken from here
     // Clip space of the pass; none: every instance, at the finest detail.
     std::optional<glm::mat4> viewProjection;
-    float height = 0.f;          // of the picture, pixels
-    bool castersOnly = false;    // the shadow map's: opaque instances that cast a shadow
+    float height = 0.f;        // of the picture, pixels
+    bool castersOnly = false;  // the shadow map's: opaque instances that cast a shadow
   };
 
   // `extraPlanes`: instances of no renderer (the look's ground), drawn after the other opaque

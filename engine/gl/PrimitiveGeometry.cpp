@@ -89,8 +89,7 @@ void Rounded(Geometry& g, Tessellation t, float r, float bottom, float top) {
     return Ring(g, t.segments, centreY + y * r, across * r, y, across);
   };
   for (int k = 0; k <= t.rings; ++k) {
-    const float angle =
-        -glm::half_pi<float>() + glm::half_pi<float>() * float(k) / float(t.rings);
+    const float angle = -glm::half_pi<float>() + glm::half_pi<float>() * float(k) / float(t.rings);
     const std::uint16_t ring = ringAt(angle, bottom);
     if (!first) Band(g, t.segments, previous, ring);
     previous = ring;

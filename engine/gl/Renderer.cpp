@@ -386,8 +386,7 @@ void Renderer::State::DrawMeshes(bool transparent, bool shadowPass) {
 void Renderer::State::SetMeshUniforms(const MeshUniforms& at, const FrameView& view) const {
   const RenderLookSettings& look = view.look;
   glUniformMatrix4fv(at.viewProjection, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
-  glUniformMatrix4fv(at.lightViewProjection, 1, GL_FALSE,
-                     glm::value_ptr(view.lightViewProjection));
+  glUniformMatrix4fv(at.lightViewProjection, 1, GL_FALSE, glm::value_ptr(view.lightViewProjection));
   SetVec3(at.toLight, view.toLight);
   SetVec3(at.lightColor, look.lightColor * look.lightIntensity);
   SetVec3(at.skyAmbient, look.skyAmbient);

@@ -8,7 +8,7 @@ namespace engine::gl {
 // What the last frame drew, for the frame-time readout and the benchmark.
 struct FrameStats {
   int drawCalls = 0;
-  int meshInstances = 0;  // in the view, drawn in the main pass
+  int meshInstances = 0;    // in the view, drawn in the main pass
   int triangles = 0;        // of the meshes in the main pass
   int shadowTriangles = 0;  // of the casters drawn into the shadow map
   int particles = 0;

@@ -125,8 +125,11 @@ TEST_F(MeshBatchesTest, APassKeepsWhatItSeesAtTheDetailItsSizeNeeds) {
       {"near: the finest", PrimitiveMesh::Sphere, {0, 0, 10}, glm::vec3(1), 0},
       {"farther: coarser", PrimitiveMesh::Sphere, {0, 0, 30}, glm::vec3(1), 1},
       {"far: the coarsest", PrimitiveMesh::Sphere, {0, 0, 80}, glm::vec3(1), 2},
-      {"a thin capsule goes by its width, not its length", PrimitiveMesh::Capsule, {0, 0, 10},
-       {0.3f, 3.f, 0.3f}, 1},
+      {"a thin capsule goes by its width, not its length",
+       PrimitiveMesh::Capsule,
+       {0, 0, 10},
+       {0.3f, 3.f, 0.3f},
+       1},
       {"a large one far off stays fine", PrimitiveMesh::Cylinder, {0, 0, 80}, glm::vec3(10), 0},
       {"around the eye: the finest", PrimitiveMesh::Capsule, {0, 0, 0.2f}, glm::vec3(1), 0},
       {"a flat mesh far off", PrimitiveMesh::Box, {0, 0, 150}, glm::vec3(1), 0},
@@ -138,8 +141,7 @@ TEST_F(MeshBatchesTest, APassKeepsWhatItSeesAtTheDetailItsSizeNeeds) {
   for (const Case& c : cases) {
     auto& renderer = Make(c.mesh, Paint({1, 1, 1, 1}), c.at);
     renderer.transform().SetLocalScale(c.scale);
-    batches.Build(engine::RenderWorld::MeshRenderers(),
-                  {.viewProjection = clip, .height = 1000.f});
+    batches.Build(engine::RenderWorld::MeshRenderers(), {.viewProjection = clip, .height = 1000.f});
     if (c.detail) {
       ASSERT_EQ(batches.Batches().size(), 1u) << c.name;
       EXPECT_EQ(batches.Batches()[0].detail, *c.detail) << c.name;

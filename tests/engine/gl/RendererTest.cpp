@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 #include <functional>
-#include <utility>
 #include <glm/gtc/quaternion.hpp>
+#include <utility>
 
 #include "engine/camera/Camera.h"
 #include "engine/core/Scene.h"
@@ -295,7 +295,8 @@ TEST_F(RendererTest, FarSpheresCostFewerTrianglesAndThoseOutOfViewNone) {
     glm::vec3 at;
     int instances;
   };
-  const Case cases[] = {{"near", {0, 0, -3}, 1}, {"far", {0, 0, 60}, 1}, {"behind", {0, 0, -20}, 0}};
+  const Case cases[] = {
+      {"near", {0, 0, -3}, 1}, {"far", {0, 0, 60}, 1}, {"behind", {0, 0, -20}, 0}};
   std::vector<engine::gl::FrameStats> stats;
   for (const Case& c : cases) {
     auto& part = Place(PrimitiveMesh::Sphere, {0.8f, 0.05f, 0.05f, 1.f}, c.at);
