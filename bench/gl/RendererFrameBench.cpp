@@ -2,9 +2,10 @@
 // offscreen (Mesa's software rasteriser: run with LP_NUM_THREADS=2 for the phone-like case).
 // BM_LobbyFrame: the squad on its places, the whole stage in view. BM_RunFrame: a whole run,
 // from play until the body is stopped, one game frame per iteration (the game's own frame is
-// not timed). Each reports the draw calls, the mesh instances, p50 / p99 / worst frame in
-// milliseconds, the overdraw (fragments shaded in the main pass per pixel, mean over the frames)
-// and, for the lobby, the heap allocations per frame. The goal: p99 at most 16.7 ms.
+// not timed). Each reports the draw calls, the mesh instances and the triangles of the main
+// pass and of the shadow map (the last frame's), p50 / p99 / worst frame in milliseconds, the
+// overdraw (fragments shaded in the main pass per pixel, mean over the frames) and, for the
+// lobby, the heap allocations per frame. The goal: p99 at most 16.7 ms.
 //
 // With KNOCKLINE_GL_BENCH_IMAGES=DIR set it also writes DIR/lobby.png and DIR/run.png.
 
@@ -124,6 +125,8 @@ void ReportFrames(benchmark::State& state, std::vector<double>& ms,
   state.counters["worst_ms"] = ms.back();
   state.counters["draws"] = renderer.LastFrameStats().drawCalls;
   state.counters["meshes"] = renderer.LastFrameStats().meshInstances;
+  state.counters["triangles"] = renderer.LastFrameStats().triangles;
+  state.counters["shadow_triangles"] = renderer.LastFrameStats().shadowTriangles;
 }
 
 void BM_LobbyFrame(benchmark::State& state) {

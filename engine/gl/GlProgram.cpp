@@ -21,10 +21,10 @@ std::string InfoLog(GLuint object, bool isProgram) {
   return log.data();
 }
 
-GLuint Compile(const std::string& program, GLenum stage, const char* body) {
+GLuint Compile(const std::string& program, GLenum stage, const char* defines, const char* body) {
   const GLuint shader = glCreateShader(stage);
-  const char* sources[2] = {VersionLine(), body};
-  glShaderSource(shader, 2, sources, nullptr);
+  const char* sources[3] = {VersionLine(), defines, body};
+  glShaderSource(shader, 3, sources, nullptr);
   glCompileShader(shader);
   GLint ok = GL_FALSE;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -40,12 +40,13 @@ GLuint Compile(const std::string& program, GLenum stage, const char* body) {
 
 }  // namespace
 
-GlProgram::GlProgram(std::string name, const char* vertexBody, const char* fragmentBody)
+GlProgram::GlProgram(std::string name, const char* vertexBody, const char* fragmentBody,
+                     const char* defines)
     : _name(std::move(name)) {
-  const GLuint vertex = Compile(_name, GL_VERTEX_SHADER, vertexBody);
+  const GLuint vertex = Compile(_name, GL_VERTEX_SHADER, defines, vertexBody);
   GLuint fragment = 0;
   try {
-    fragment = Compile(_name, GL_FRAGMENT_SHADER, fragmentBody);
+    fragment = Compile(_name, GL_FRAGMENT_SHADER, defines, fragmentBody);
   } catch (...) {
     glDeleteShader(vertex);
     throw;

@@ -8,11 +8,13 @@
 namespace engine::gl {
 
 // A linked shader program, owned: compiled from GLSL bodies with the #version line this
-// context takes. A compile or link failure throws std::runtime_error naming the program, the
-// stage and the driver's log. Needs its context current when made and destroyed.
+// context takes, then `defines` (#define lines that choose a variant of the bodies). A compile
+// or link failure throws std::runtime_error naming the program, the stage and the driver's log.
+// Needs its context current when made and destroyed.
 class GlProgram {
  public:
-  GlProgram(std::string name, const char* vertexBody, const char* fragmentBody);
+  GlProgram(std::string name, const char* vertexBody, const char* fragmentBody,
+            const char* defines = "");
   ~GlProgram();
   GlProgram(const GlProgram&) = delete;
   GlProgram& operator=(const GlProgram&) = delete;

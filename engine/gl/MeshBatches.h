@@ -1,6 +1,7 @@
 #pragma once
 
 #include <glm/glm.hpp>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -24,6 +25,7 @@ struct MeshInstance {
 // Consecutive instances drawn with one instanced call.
 struct MeshBatch {
   PrimitiveMesh mesh = PrimitiveMesh::Box;
+  int detail = 0;  // the mesh's level of detail (see DetailFor)
   int first = 0;  // into MeshBatches::Instances()
   int count = 0;
   bool transparent = false;
@@ -39,12 +41,24 @@ struct MeshBatch {
 // colour with alpha below 1), back to front from the eye so blending reads right. Distances are
 // those of the instances' centres.
 //
+// A pass with a view (PassView::viewProjection) draws only the instances whose bounds reach
+// into its frustum, and each round mesh at the level of detail its size in the picture needs.
+//
 // The storage is kept between frames: once it has grown to the scene, Build allocates nothing.
 class MeshBatches {
  public:
+  // What a pass sees.
+  struct PassView {
+    glm::vec3 eye{0.f};  // distances are taken from here
+    // Clip space of the pass; none: every instance, at the finest detail.
+    std::optional<glm::mat4> viewProjection;
+    float height = 0.f;        // of the picture, pixels
+    bool castersOnly = false;  // the shadow map's: opaque instances that cast a shadow
+  };
+
   // `extraPlanes`: instances of no renderer (the look's ground), drawn after the other opaque
   // batches as planes that cast no shadow.
-  void Build(std::span<MeshRenderer* const> renderers, glm::vec3 eye,
+  void Build(std::span<MeshRenderer* const> renderers, const PassView& view,
              std::span<const MeshInstance> extraPlanes = {});
 
   std::span<const MeshInstance> Instances() const { return _instances; }
@@ -54,12 +68,12 @@ class MeshBatches {
   struct Entry {
     int queue;
     PrimitiveMesh mesh;
+    int detail;
     const Material* material;
     MeshInstance instance;
     float depth = 0.f;         // squared distance of its centre from the eye
     float batchNearest = 0.f;  // the least depth in its batch (opaque only)
     float groupNearest = 0.f;  // and among its batch's instances of its material
-
   };
 
   std::vector<Entry> _entries;

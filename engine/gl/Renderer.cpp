@@ -39,10 +39,14 @@ struct LineVertex {
   glm::vec4 color;
 };
 
+// A mesh's vertices and indices, with a vertex array for each pass: each pass's instances
+// are in a buffer of their own, and an array that always reads the same one spares the
+// driver work when the passes alternate.
 struct MeshBuffers {
-  GLuint vao = 0, vertices = 0, indices = 0;
+  GLuint vao = 0, casterVao = 0, vertices = 0, indices = 0;
   GLsizei indexCount = 0;
 };
+using MeshLevels = std::array<MeshBuffers, kDetailLevels>;  // a mesh at each level of detail
 
 // Uniform locations, looked up once.
 struct DepthUniforms {
@@ -128,10 +132,43 @@ void LeaveStateForUi() {
 
 void SetVec3(GLint location, glm::vec3 v) { glUniform3f(location, v.x, v.y, v.z); }
 
+// A vertex array over the mesh's buffers, left bound with them, its instance attributes (2-7)
+// advancing per instance; where those read from is set at each draw.
+GLuint MakeMeshArray(const MeshBuffers& mb) {
+  GLuint vao = 0;
+  glGenVertexArrays(1, &vao);
+  glBindVertexArray(vao);
+  glBindBuffer(GL_ARRAY_BUFFER, mb.vertices);
+  EnableVertexAttribute(0, 3, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, position));
+  EnableVertexAttribute(1, 3, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, normal));
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mb.indices);
+  for (GLuint a = 2; a <= 7; ++a) {
+    glEnableVertexAttribArray(a);
+    glVertexAttribDivisor(a, 1);
+  }
+  return vao;
+}
+
+MeshUniforms MeshUniformsOf(const GlProgram& program) {
+  return {program.Uniform("uEye"),
+          program.Uniform("uFogColor"),
+          program.Uniform("uFogRange"),
+          program.Uniform("uGroundAmbient"),
+          program.Uniform("uLightColor"),
+          program.Uniform("uLightViewProjection"),
+          program.Uniform("uShadowSoftness"),
+          program.Uniform("uShadowStrength"),
+          program.Uniform("uSkyAmbient"),
+          program.Uniform("uToLight"),
+          program.Uniform("uViewProjection")};
+}
+
 }  // namespace
 
 struct Renderer::State {
   GlProgram mesh{"mesh", shaders::kMeshVertex, shaders::kMeshFragment};
+  GlProgram blended{"blended mesh", shaders::kMeshVertex, shaders::kMeshFragment,
+                    "#define UNSHADOWED\n"};
   GlProgram depth{"shadow depth", shaders::kDepthVertex, shaders::kDepthFragment};
   GlProgram sky{"sky", shaders::kSkyVertex, shaders::kSkyFragment};
   GlProgram sprite{"sprites", shaders::kSpriteVertex, shaders::kSpriteFragment};
@@ -139,26 +176,18 @@ struct Renderer::State {
   GlProgram upscale{"upscale", shaders::kUpscaleVertex, shaders::kUpscaleFragment};
   DepthUniforms depthAt{depth.Uniform("uLightViewProjection")};
   LineUniforms lineAt{line.Uniform("uViewProjection")};
-  MeshUniforms meshAt{mesh.Uniform("uEye"),
-                      mesh.Uniform("uFogColor"),
-                      mesh.Uniform("uFogRange"),
-                      mesh.Uniform("uGroundAmbient"),
-                      mesh.Uniform("uLightColor"),
-                      mesh.Uniform("uLightViewProjection"),
-                      mesh.Uniform("uShadowSoftness"),
-                      mesh.Uniform("uShadowStrength"),
-                      mesh.Uniform("uSkyAmbient"),
-                      mesh.Uniform("uToLight"),
-                      mesh.Uniform("uViewProjection")};
+  MeshUniforms meshAt = MeshUniformsOf(mesh);
+  MeshUniforms blendedAt = MeshUniformsOf(blended);
   SkyUniforms skyAt{sky.Uniform("uEye"), sky.Uniform("uHorizon"),
                     sky.Uniform("uInverseViewProjection"), sky.Uniform("uTop")};
   SpriteUniforms spriteAt{sprite.Uniform("uEye"), sprite.Uniform("uFogColor"),
                           sprite.Uniform("uFogRange"), sprite.Uniform("uViewProjection")};
   GlStreamBuffer instances{GL_ARRAY_BUFFER};
+  GlStreamBuffer casterInstances{GL_ARRAY_BUFFER};
   GlStreamBuffer spriteVertices{GL_ARRAY_BUFFER};
   GlStreamBuffer spriteIndices{GL_ELEMENT_ARRAY_BUFFER};
   GlStreamBuffer lineVertices{GL_ARRAY_BUFFER};
-  std::array<MeshBuffers, kMeshCount> meshes{};
+  std::array<MeshLevels, kMeshCount> meshes{};
   GLuint spriteVao = 0, lineVao = 0, emptyVao = 0;
   GLuint shadowFramebuffer = 0, shadowMap = 0;
   GLuint fragmentQuery = 0;
@@ -168,6 +197,7 @@ struct Renderer::State {
   int sceneWidth = 0, sceneHeight = 0;
 
   MeshBatches batches;
+  MeshBatches casters;  // the shadow map's
   MeshInstance ground;
   SpriteBuffer sprites;
   std::vector<LineVertex> lines;
@@ -177,8 +207,9 @@ struct Renderer::State {
 
   State();
   ~State();
-  void PointInstances(int first) const;
+  void PointInstances(GLuint buffer, int first) const;
   void DrawMeshes(bool transparent, bool shadowPass);
+  void SetMeshUniforms(const MeshUniforms& at, const FrameView& view) const;
   void SizeShadowMap(int size);
   void SizeScene(int width, int height);
 
@@ -187,35 +218,30 @@ struct Renderer::State {
   void DrawShadowMap(const FrameView& view);
   void DrawOpaque(const FrameView& view);
   void DrawSky(const FrameView& view);
-  void DrawTransparent();
+  void DrawTransparent(const FrameView& view);
   void DrawSprites(const FrameView& view);
   void DrawDebugLines(const FrameView& view);
   void DrawUpscaled(GLuint target, int width, int height);
 };
 
 Renderer::State::State() {
-  for (int m = 0; m < kMeshCount; ++m) {
-    const Geometry geometry = BuildGeometry(static_cast<PrimitiveMesh>(m));
-    MeshBuffers& mb = meshes[std::size_t(m)];
-    glGenVertexArrays(1, &mb.vao);
-    glGenBuffers(1, &mb.vertices);
-    glGenBuffers(1, &mb.indices);
-    glBindVertexArray(mb.vao);
-    glBindBuffer(GL_ARRAY_BUFFER, mb.vertices);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(geometry.vertices.size() * sizeof(MeshVertex)),
-                 geometry.vertices.data(), GL_STATIC_DRAW);
-    EnableVertexAttribute(0, 3, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, position));
-    EnableVertexAttribute(1, 3, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, normal));
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mb.indices);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                 GLsizeiptr(geometry.indices.size() * sizeof(std::uint16_t)),
-                 geometry.indices.data(), GL_STATIC_DRAW);
-    mb.indexCount = GLsizei(geometry.indices.size());
-    for (GLuint a = 2; a <= 7; ++a) {
-      glEnableVertexAttribArray(a);
-      glVertexAttribDivisor(a, 1);
+  for (int m = 0; m < kMeshCount; ++m)
+    for (int detail = 0; detail < kDetailLevels; ++detail) {
+      const auto primitive = static_cast<PrimitiveMesh>(m);
+      if (detail > 0 && !IsRound(primitive)) break;  // one level is all it has
+      const Geometry geometry = BuildGeometry(primitive, detail);
+      MeshBuffers& mb = meshes[std::size_t(m)][std::size_t(detail)];
+      glGenBuffers(1, &mb.vertices);
+      glGenBuffers(1, &mb.indices);
+      mb.vao = MakeMeshArray(mb);
+      mb.casterVao = MakeMeshArray(mb);  // bound now, with this mesh's buffers
+      glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(geometry.vertices.size() * sizeof(MeshVertex)),
+                   geometry.vertices.data(), GL_STATIC_DRAW);
+      glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                   GLsizeiptr(geometry.indices.size() * sizeof(std::uint16_t)),
+                   geometry.indices.data(), GL_STATIC_DRAW);
+      mb.indexCount = GLsizei(geometry.indices.size());
     }
-  }
 
   glGenVertexArrays(1, &spriteVao);
   glBindVertexArray(spriteVao);
@@ -271,11 +297,13 @@ Renderer::State::State() {
 }
 
 Renderer::State::~State() {
-  for (const MeshBuffers& mb : meshes) {
-    glDeleteVertexArrays(1, &mb.vao);
-    glDeleteBuffers(1, &mb.vertices);
-    glDeleteBuffers(1, &mb.indices);
-  }
+  for (const MeshLevels& levels : meshes)
+    for (const MeshBuffers& mb : levels) {  // names never made are 0, which GL ignores
+      glDeleteVertexArrays(1, &mb.vao);
+      glDeleteVertexArrays(1, &mb.casterVao);
+      glDeleteBuffers(1, &mb.vertices);
+      glDeleteBuffers(1, &mb.indices);
+    }
   glDeleteVertexArrays(1, &spriteVao);
   glDeleteVertexArrays(1, &lineVao);
   glDeleteVertexArrays(1, &emptyVao);
@@ -321,9 +349,9 @@ void Renderer::State::SizeScene(int width, int height) {
 
 // Instance attributes 2-7 of the bound mesh array, from instance `first` on (GL 3.3 has no
 // base instance, so the pointers move instead).
-void Renderer::State::PointInstances(int first) const {
+void Renderer::State::PointInstances(GLuint buffer, int first) const {
   const std::size_t base = std::size_t(first) * sizeof(MeshInstance);
-  glBindBuffer(GL_ARRAY_BUFFER, instances.Id());
+  glBindBuffer(GL_ARRAY_BUFFER, buffer);
   for (GLuint column = 0; column < 4; ++column)
     glVertexAttribPointer(
         2 + column, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
@@ -335,15 +363,39 @@ void Renderer::State::PointInstances(int first) const {
 }
 
 void Renderer::State::DrawMeshes(bool transparent, bool shadowPass) {
-  for (const MeshBatch& batch : batches.Batches()) {
+  const MeshBatches& drawn = shadowPass ? casters : batches;
+  const GLuint buffer = shadowPass ? casterInstances.Id() : instances.Id();
+  for (const MeshBatch& batch : drawn.Batches()) {
     if (batch.transparent != transparent || (shadowPass && !batch.castsShadow)) continue;
-    const MeshBuffers& mb = meshes[std::size_t(batch.mesh)];
-    glBindVertexArray(mb.vao);
-    PointInstances(batch.first);
+    const MeshBuffers& mb = meshes[std::size_t(batch.mesh)][std::size_t(batch.detail)];
+    glBindVertexArray(shadowPass ? mb.casterVao : mb.vao);
+    PointInstances(buffer, batch.first);
     glDrawElementsInstanced(GL_TRIANGLES, mb.indexCount, GL_UNSIGNED_SHORT, nullptr, batch.count);
     ++stats.drawCalls;
-    if (!shadowPass) stats.meshInstances += batch.count;
+    const int triangles = mb.indexCount / 3 * batch.count;
+    if (shadowPass) {
+      stats.shadowTriangles += triangles;
+    } else {
+      stats.meshInstances += batch.count;
+      stats.triangles += triangles;
+    }
   }
+}
+
+// What the lit mesh programs share: the light, the ambient, the fog and the shadow.
+void Renderer::State::SetMeshUniforms(const MeshUniforms& at, const FrameView& view) const {
+  const RenderLookSettings& look = view.look;
+  glUniformMatrix4fv(at.viewProjection, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
+  glUniformMatrix4fv(at.lightViewProjection, 1, GL_FALSE, glm::value_ptr(view.lightViewProjection));
+  SetVec3(at.toLight, view.toLight);
+  SetVec3(at.lightColor, look.lightColor * look.lightIntensity);
+  SetVec3(at.skyAmbient, look.skyAmbient);
+  SetVec3(at.groundAmbient, look.groundAmbient);
+  SetVec3(at.eye, view.eye);
+  SetVec3(at.fogColor, look.fogColor);
+  glUniform2f(at.fogRange, view.fogRange.x, view.fogRange.y);
+  glUniform1f(at.shadowStrength, view.shadows ? look.shadowStrength : 0.f);
+  glUniform1f(at.shadowSoftness, look.shadowSoftness);
 }
 
 // The instances are uploaded and the shadow fitted here, before any pass, so every pass reads
@@ -380,11 +432,20 @@ FrameView Renderer::State::PrepareFrame(int width, int height) {
     ground.emission = glm::vec4(0.f);
     groundSpan = std::span<const MeshInstance>(&ground, 1);
   }
-  batches.Build(RenderWorld::MeshRenderers(), view.eye, groundSpan);
+  batches.Build(RenderWorld::MeshRenderers(),
+                {.eye = view.eye, .viewProjection = view.viewProjection, .height = float(height)},
+                groundSpan);
+  instances.Upload(batches.Instances().data(), batches.Instances().size_bytes());
   const float shadowFar = std::min(look.shadowDistance, camera.FarClipPlane());
   view.lightViewProjection = FitShadow(ViewSlice(camera, aspect, camera.NearClipPlane(), shadowFar),
                                        look.lightDirection, shadowMapSize, kShadowReach);
-  instances.Upload(batches.Instances().data(), batches.Instances().size_bytes());
+  if (view.shadows) {
+    casters.Build(RenderWorld::MeshRenderers(), {.eye = view.eye,
+                                                 .viewProjection = view.lightViewProjection,
+                                                 .height = float(shadowMapSize),
+                                                 .castersOnly = true});
+    casterInstances.Upload(casters.Instances().data(), casters.Instances().size_bytes());
+  }
   return view;
 }
 
@@ -405,7 +466,6 @@ void Renderer::State::DrawShadowMap(const FrameView& view) {
 }
 
 void Renderer::State::DrawOpaque(const FrameView& view) {
-  const RenderLookSettings& look = view.look;
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_TRUE);
   glEnable(GL_CULL_FACE);
@@ -413,18 +473,7 @@ void Renderer::State::DrawOpaque(const FrameView& view) {
   glFrontFace(GL_CW);  // the camera's view mirrors handedness (see Camera::ViewMatrix)
 
   glUseProgram(mesh.Id());
-  glUniformMatrix4fv(meshAt.viewProjection, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
-  glUniformMatrix4fv(meshAt.lightViewProjection, 1, GL_FALSE,
-                     glm::value_ptr(view.lightViewProjection));
-  SetVec3(meshAt.toLight, view.toLight);
-  SetVec3(meshAt.lightColor, look.lightColor * look.lightIntensity);
-  SetVec3(meshAt.skyAmbient, look.skyAmbient);
-  SetVec3(meshAt.groundAmbient, look.groundAmbient);
-  SetVec3(meshAt.eye, view.eye);
-  SetVec3(meshAt.fogColor, look.fogColor);
-  glUniform2f(meshAt.fogRange, view.fogRange.x, view.fogRange.y);
-  glUniform1f(meshAt.shadowStrength, view.shadows ? look.shadowStrength : 0.f);
-  glUniform1f(meshAt.shadowSoftness, look.shadowSoftness);
+  SetMeshUniforms(meshAt, view);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, shadowMap);
   DrawMeshes(false, false);
@@ -449,17 +498,16 @@ void Renderer::State::DrawSky(const FrameView& view) {
   ++stats.drawCalls;
 }
 
-// Transparent meshes keep the opaque pass's uniforms; they blend and leave depth unwritten.
-void Renderer::State::DrawTransparent() {
+// Transparent meshes blend and leave depth unwritten; lit as the opaque are, without the
+// shadow map's taps.
+void Renderer::State::DrawTransparent(const FrameView& view) {
   glEnable(GL_CULL_FACE);
-  glUseProgram(mesh.Id());
-  glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, shadowMap);
+  glUseProgram(blended.Id());
+  SetMeshUniforms(blendedAt, view);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
   DrawMeshes(true, false);
-  glBindTexture(GL_TEXTURE_2D, 0);
 }
 
 // Particles and trails, facing the camera, in one draw.
@@ -575,7 +623,7 @@ void Renderer::DrawFrame(int width, int height) {
   if (view.camera) s.DrawOpaque(view);
   s.DrawSky(view);
   if (view.camera) {
-    s.DrawTransparent();
+    s.DrawTransparent(view);
     s.DrawSprites(view);
   }
 #ifndef __EMSCRIPTEN__

@@ -8,7 +8,9 @@ namespace engine::gl {
 // What the last frame drew, for the frame-time readout and the benchmark.
 struct FrameStats {
   int drawCalls = 0;
-  int meshInstances = 0;
+  int meshInstances = 0;    // in the view, drawn in the main pass
+  int triangles = 0;        // of the meshes in the main pass
+  int shadowTriangles = 0;  // of the casters drawn into the shadow map
   int particles = 0;
   int trailPoints = 0;
   int debugLines = 0;
@@ -21,8 +23,9 @@ struct FrameStats {
 
 // Draws the render world (RenderWorld's meshes, particles and trails; DebugLines when shown)
 // through the main camera, lit and fogged by RenderLook, with soft shadows from a shadow map
-// that follows the camera, at the look's shadow-map size and render scale. It reads render
-// data only, never game objects.
+// that follows the camera, at the look's shadow-map size and render scale. Each pass draws only
+// the instances its view holds, the round meshes at the level of detail their size in it needs,
+// and the see-through ones skip the shadow map. It reads render data only, never game objects.
 //
 // Make it once a GL 3.3 core (or GLES 3.0) context is current on this thread; it compiles its
 // shaders and uploads the primitive meshes then, throwing std::runtime_error with the driver's

@@ -35,6 +35,8 @@ void main() {
 }
 )";
 
+// With UNSHADOWED defined, lit as if nothing stood in the light: for the blended meshes, whose
+// large see-through faces would pay for shadow taps few would notice.
 const char* const kMeshFragment = R"(
 precision highp float;
 precision highp sampler2DShadow;
@@ -55,6 +57,7 @@ uniform float uShadowSoftness;
 uniform sampler2DShadow uShadowMap;
 out vec4 oColor;
 
+#ifndef UNSHADOWED
 float Lit() {
   vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
   p.z -= 0.0006;  // with the caster pass's slope offset: no acne on faces edge-on to the light
@@ -70,6 +73,7 @@ float Lit() {
   sum += texture(uShadowMap, vec3(p.xy + vec2(-texel.x, texel.y), p.z));
   return sum * 0.25;
 }
+#endif
 
 void main() {
   vec3 n = normalize(vNormal);
@@ -78,7 +82,11 @@ void main() {
   float diffuse = clamp(facing * 0.8 + 0.2, 0.0, 1.0);
   // No shadows: no shadow-map samples at all (the strength is the same for every fragment,
   // so the branch is one the rasteriser takes or skips whole).
+#ifdef UNSHADOWED
+  float shadow = facing > 0.0 ? 1.0 : 0.0;
+#else
   float shadow = uShadowStrength > 0.0 && facing > 0.0 ? Lit() : 0.0;
+#endif
   float light = diffuse * mix(1.0 - uShadowStrength, 1.0, shadow);
   vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
   vec3 color = vColor.rgb * (ambient + uLightColor * light) + vEmission;

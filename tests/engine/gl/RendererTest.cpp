@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <functional>
 #include <glm/gtc/quaternion.hpp>
+#include <utility>
 
 #include "engine/camera/Camera.h"
 #include "engine/core/Scene.h"
@@ -78,6 +79,7 @@ class RendererTest : public testsupport::HostedTest {
     const glm::vec3 screen = camera->WorldToScreenPoint(world);
     return At(int(screen.x), kHeight - 1 - int(screen.y));
   }
+  std::pair<Rgb, Rgb> DrawSlabOverFloor(float floorAlpha);
   static int Encoded(float linear) {  // what the shaders write for a linear value
     return int(std::lround(std::sqrt(linear) * 255.f));
   }
@@ -150,21 +152,32 @@ TEST_F(RendererTest, AParticleShowsInItsColour) {
   EXPECT_EQ(renderer->LastFrameStats().particles, 1);
 }
 
-TEST_F(RendererTest, ABoxShadowsTheGroundBelowIt) {
+// A floor with a floating slab over it, the light straight down, seen from above and behind;
+// the floor's pixels straight under the slab and well beside it. Both are in sight: the
+// camera looks past the slab's near edge.
+std::pair<Rgb, Rgb> RendererTest::DrawSlabOverFloor(float floorAlpha) {
   camera->transform().SetPositionAndRotation({0, 8, -8},
                                              glm::quat(glm::radians(glm::vec3(45, 0, 0))));
   engine::RenderLookSettings look = engine::RenderLook::Get();
   look.lightDirection = {0, -1, 0};
   engine::RenderLook::Set(look);
-  Place(PrimitiveMesh::Plane, {0.4f, 0.4f, 0.4f, 1.f}, {0, 0, 0});
-  Place(PrimitiveMesh::Box, {0.4f, 0.4f, 0.4f, 1.f}, {0, 3, 0}, {2, 0.2f, 2});  // a floating slab
+  Place(PrimitiveMesh::Plane, {0.4f, 0.4f, 0.4f, floorAlpha}, {0, 0, 0});
+  Place(PrimitiveMesh::Box, {0.4f, 0.4f, 0.4f, 1.f}, {0, 3, 0}, {2, 0.2f, 2});
   Draw();
-  // Straight under the slab and well beside it: the same ground, the same light, but one lies
-  // in the slab's shadow. Both are in sight: the camera looks past the slab's near edge.
-  const Rgb shadowed = AtWorld({0, 0, 0.5f});
-  const Rgb lit = AtWorld({0, 0, -3.f});
+  return {AtWorld({0, 0, 0.5f}), AtWorld({0, 0, -3.f})};
+}
+
+TEST_F(RendererTest, ABoxShadowsTheGroundBelowIt) {
+  // The same ground, the same light, but one lies in the slab's shadow.
+  const auto [shadowed, lit] = DrawSlabOverFloor(1.f);
   EXPECT_LT(shadowed.r + 25, lit.r) << "a shadow darker than the lit ground";
   EXPECT_GT(shadowed.r, 20) << "soft, not black";
+}
+
+// See-through parts (the gates) are lit without the shadow map.
+TEST_F(RendererTest, ASeeThroughPartTakesNoShadow) {
+  const auto [under, beside] = DrawSlabOverFloor(0.9f);
+  EXPECT_NEAR(under.r, beside.r, 4) << "no shadow on a blended part";
 }
 
 TEST_F(RendererTest, DebugLinesShowOnlyWhenSwitchedOn) {
@@ -272,6 +285,30 @@ TEST_F(RendererTest, TheShadowMapAndTheWorldsResolutionFollowTheLook) {
     EXPECT_GT(middle.r, middle.g + 60) << c.name;
     EXPECT_GT(corner.b, corner.r) << c.name;
   }
+}
+
+// The frame's figures: what is out of view is not drawn, and a far sphere costs fewer
+// triangles than a near one, in the picture and in the shadow map.
+TEST_F(RendererTest, FarSpheresCostFewerTrianglesAndThoseOutOfViewNone) {
+  struct Case {
+    const char* name;
+    glm::vec3 at;
+    int instances;
+  };
+  const Case cases[] = {
+      {"near", {0, 0, -3}, 1}, {"far", {0, 0, 60}, 1}, {"behind", {0, 0, -20}, 0}};
+  std::vector<engine::gl::FrameStats> stats;
+  for (const Case& c : cases) {
+    auto& part = Place(PrimitiveMesh::Sphere, {0.8f, 0.05f, 0.05f, 1.f}, c.at);
+    Draw();
+    stats.push_back(renderer->LastFrameStats());
+    EXPECT_EQ(stats.back().meshInstances, c.instances) << c.name;
+    part.sceneObject().SetActive(false);
+  }
+  EXPECT_LT(stats[1].triangles, stats[0].triangles / 4);
+  EXPECT_LE(stats[1].shadowTriangles, stats[0].shadowTriangles);
+  EXPECT_GT(stats[0].shadowTriangles, 0);
+  EXPECT_EQ(stats[2].triangles, 0);
 }
 
 TEST_F(RendererTest, AWarmFrameAllocatesNothing) {
