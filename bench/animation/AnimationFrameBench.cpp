@@ -76,6 +76,22 @@ void BM_AnimationAndEffectsFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_AnimationAndEffectsFrame);
 
+// The pose alone, over a cycle of each moving state: what every animated figure pays per frame.
+void BM_ProceduralPose(benchmark::State& state) {
+  const auto motion = static_cast<Motion>(state.range(0));
+  float phase = 0.f;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(engine::ProceduralMotion::Evaluate(motion, phase));
+    phase = phase < 1.f ? phase + 0.013f : 0.f;
+  }
+}
+BENCHMARK(BM_ProceduralPose)
+    ->ArgName("motion")
+    ->Arg(static_cast<int>(Motion::Idle))
+    ->Arg(static_cast<int>(Motion::Run))
+    ->Arg(static_cast<int>(Motion::FallBackward))
+    ->Arg(static_cast<int>(Motion::TurnLeft));
+
 }  // namespace
 
 BENCHMARK_MAIN();

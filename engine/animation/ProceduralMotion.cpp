@@ -10,8 +10,20 @@ namespace {
 using Part = ProceduralMotion::Part;
 using Pose = ProceduralMotion::Pose;
 
+// glm's quaternion from Euler angles, term for term, with a zero angle's sine and cosine
+// taken as the exact ±0 and 1 every conforming libm returns: most turns here are about one
+// axis, so four of the six calls go and the bits stay the same on every host.
 glm::quat Euler(float xDeg, float yDeg, float zDeg) {
-  return glm::quat(glm::radians(glm::vec3(xDeg, yDeg, zDeg)));
+  const glm::vec3 half = glm::radians(glm::vec3(xDeg, yDeg, zDeg)) * 0.5f;
+  glm::vec3 c(1.f);
+  glm::vec3 s = half;
+  for (int i = 0; i < 3; ++i) {
+    if (half[i] == 0.f) continue;
+    c[i] = std::cos(half[i]);
+    s[i] = std::sin(half[i]);
+  }
+  return glm::quat(c.x * c.y * c.z + s.x * s.y * s.z, s.x * c.y * c.z - c.x * s.y * s.z,
+                   c.x * s.y * c.z + s.x * c.y * s.z, c.x * c.y * s.z - s.x * s.y * c.z);
 }
 
 ProceduralMotion::Offset& At(Pose& pose, Part part) { return pose[static_cast<std::size_t>(part)]; }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
@@ -35,6 +36,16 @@ class Component : public Object {
 
   template <class T>
   T* GetComponent() const;
+
+  // One id per component type, so lookups compare an address before any dynamic_cast (which
+  // may compare type names as strings).
+  using TypeId = const void*;
+  template <class T>
+  static TypeId TypeIdOf() {
+    return &kTypeTag<std::remove_cv_t<T>>;
+  }
+  // The id of the type this component was made as.
+  TypeId ConcreteTypeId() const { return _typeId; }
 
   // Delayed call of one of this component's operations, by name: `call` runs once, in the
   // frame phase of the first frame whose game time reaches now + delaySeconds. It ends when
@@ -74,7 +85,11 @@ class Component : public Object {
   friend class SceneObject;
   friend class Scene;
 
+  template <class T>
+  static constexpr char kTypeTag = 0;
+
   SceneObject* _owner = nullptr;
+  TypeId _typeId = nullptr;
   bool _enabled = true;
   bool _awake = false;
   bool _enableHooked = false;  // OnEnable ran and OnDisable has not

@@ -85,9 +85,10 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
   RefreshActiveInHierarchy();
 }
 
-void SceneObject::Attach(std::unique_ptr<Component> component) {
+void SceneObject::Attach(std::unique_ptr<Component> component, Component::TypeId type) {
   Component& c = *component;
   c._owner = this;
+  c._typeId = type;
   _components.push_back(std::move(component));
   if (_activeInHierarchy) ActivateComponent(c);
 }

@@ -3,6 +3,7 @@
 #include <concepts>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -63,7 +64,7 @@ class SceneObject final : public Object {
   T& AddComponent(Args&&... args) {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *component;
-    Attach(std::move(component));
+    Attach(std::move(component), Component::TypeIdOf<T>());
     return ref;
   }
 
@@ -71,13 +72,13 @@ class SceneObject final : public Object {
   template <class T>
   T* GetComponent() const {
     for (const auto& c : _components)
-      if (auto* found = dynamic_cast<T*>(c.get())) return found;
+      if (T* found = Match<T>(*c)) return found;
     return nullptr;
   }
   template <class T>
   void GetComponents(std::vector<T*>& out) const {
     for (const auto& c : _components)
-      if (auto* found = dynamic_cast<T*>(c.get())) out.push_back(found);
+      if (T* found = Match<T>(*c)) out.push_back(found);
   }
   // Depth first, this object included; inactive objects are skipped unless includeInactive.
   template <class T>
@@ -120,7 +121,18 @@ class SceneObject final : public Object {
 
   SceneObject(Scene& scene, std::string name, SceneObject* parent);
 
-  void Attach(std::unique_ptr<Component> component);
+  // The component as a T (or a type derived from T), or nullptr: the type id settles exact
+  // matches and every final type; only other base classes and interfaces need a dynamic_cast.
+  template <class T>
+  static T* Match(Component& component) {
+    if constexpr (std::derived_from<T, Component>) {
+      if (component._typeId == Component::TypeIdOf<T>()) return static_cast<T*>(&component);
+      if constexpr (std::is_final_v<T>) return nullptr;
+    }
+    return dynamic_cast<T*>(&component);
+  }
+
+  void Attach(std::unique_ptr<Component> component, Component::TypeId type);
   void RefreshActiveInHierarchy();  // throws the walk's first failure
   void RefreshActiveInHierarchy(detail::HookFailures& failures);
   void OnBecameActive(detail::HookFailures& failures);

@@ -57,10 +57,12 @@ void FlightCoin::Decommission() {
 
 void FlightCoin::OnDisable() { StopFlying(); }
 
+void FlightCoin::Awake() { Rect(); }
+
 engine::UiRect& FlightCoin::Rect() const {
-  auto* rect = GetComponent<engine::UiRect>();
-  if (!rect)
-    throw std::logic_error(engine::ComponentName(*this) + "the coin has no UiRect");
+  engine::UiRect* rect = _rect.Get();
+  if (!rect) _rect = rect = GetComponent<engine::UiRect>();
+  if (!rect) throw std::logic_error(engine::ComponentName(*this) + "the coin has no UiRect");
   return *rect;
 }
 

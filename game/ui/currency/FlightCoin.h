@@ -48,11 +48,15 @@ class FlightCoin : public IGenericPoolElement, public IUpdatable {
   void OnSystemUpdate(float deltaTime) override;
 
  protected:
+  // Refuses a coin without a UiRect when it is created, not in its first flight.
+  void Awake() override;
   void OnDisable() override;
 
  private:
-  engine::UiRect& Rect() const;
+  engine::UiRect& Rect() const;  // found once: a flying coin moves it every frame
   void StopFlying();
+
+  mutable engine::Weak<engine::UiRect> _rect;
 
   float _durationRnd;
   float _fadeInDelay;

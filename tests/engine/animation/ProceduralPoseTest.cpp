@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <bit>
+#include <cstdint>
+#include <glm/gtc/constants.hpp>
+
 #include "tests/engine/animation/Figure.h"
 #include "tests/support/HostedTest.h"
 
@@ -46,6 +50,36 @@ INSTANTIATE_TEST_SUITE_P(
         Look{
             "run_right_leg_forward", Motion::Run, 0.25f, Part::LegR, {0, -1, 0}, {0, -kC35, kS35}}),
     [](const auto& param) { return std::string(param.param.what); });
+
+// Kinematic bones follow the pose into the physics, so the pose must be the same bits as the
+// plain Euler-angle quaternion, signed zeros included (a turn of -0 degrees), on every host.
+TEST(ProceduralPose, RotationsAreBitForBitTheEulerAngleQuaternions) {
+  struct Bits {
+    Motion motion;
+    float phase;
+    Part part;
+    glm::vec3 degrees;
+  };
+  const float swing = std::sin(glm::two_pi<float>() * 0.1f);
+  const float t = 0.7f;
+  const float eased = t * t * (3.f - 2.f * t);
+  const Bits cases[] = {
+      {Motion::Run, 0.1f, Part::LegL, {35.f * swing, 0.f, 0.f}},
+      {Motion::Run, 0.1f, Part::ArmL, {-30.f * swing, 0.f, 0.f}},
+      {Motion::TurnLeft, 0.f, Part::Body, {0.f, -0.f, 0.f}},
+      {Motion::TurnLeft, 0.7f, Part::Body, {0.f, -90.f * eased, 0.f}},
+      {Motion::FallBackward, 0.f, Part::ArmR, {-0.f, 0.f, 0.f}},
+      {Motion::FallBackward, 1.f, Part::ArmL, {-150.f, 0.f, -20.f}},
+  };
+  for (const Bits& c : cases) {
+    const glm::quat actual =
+        ProceduralMotion::Evaluate(c.motion, c.phase)[static_cast<std::size_t>(c.part)].rotation;
+    const glm::quat expected(glm::radians(c.degrees));
+    for (int i = 0; i < 4; ++i)
+      EXPECT_EQ(std::bit_cast<std::uint32_t>(actual[i]), std::bit_cast<std::uint32_t>(expected[i]))
+          << "motion " << static_cast<int>(c.motion) << " phase " << c.phase << " component " << i;
+  }
+}
 
 TEST(ProceduralPose, IdleBreathesUpAndDownOverOneCycle) {
   const auto rise = ProceduralMotion::Evaluate(Motion::Idle, 0.25f);

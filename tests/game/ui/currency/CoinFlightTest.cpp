@@ -194,4 +194,14 @@ TEST_F(CoinFlightTest, AMissingReferenceIsNamedWhenTheFlightIsCreated) {
   }
 }
 
+// The coin keeps its UiRect from creation on; a coin made without one is refused then, by name,
+// not in the middle of its first flight.
+TEST_F(CoinFlightTest, ACoinWithoutAUiRectIsRefusedWhenItIsCreated) {
+  engine::SceneObject& object = engine::Scene::Current().CreateObject("Bare Coin", canvas);
+  EXPECT_THAT([&] { object.AddComponent<FlightCoin>(FlightCoin::Wiring{}); },
+              ::testing::ThrowsMessage<std::logic_error>(
+                  ::testing::StrEq("FlightCoin:: (Bare Coin) the coin has no UiRect")));
+  engine::Scene::Current().Destroy(object);
+}
+
 }  // namespace
