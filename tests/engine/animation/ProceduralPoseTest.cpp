@@ -1,13 +1,15 @@
 #include <gmock/gmock.h>
 
-#include <bit>
 #include <cstdint>
 #include <glm/gtc/constants.hpp>
 
 #include "tests/engine/animation/Figure.h"
+#include "tests/support/FloatBits.h"
 #include "tests/support/HostedTest.h"
 
 namespace {
+
+using testsupport::FloatBits;
 
 using engine::ProceduralMotion;
 using Motion = ProceduralMotion::Motion;
@@ -76,7 +78,7 @@ TEST(ProceduralPose, RotationsAreBitForBitTheEulerAngleQuaternions) {
         ProceduralMotion::Evaluate(c.motion, c.phase)[static_cast<std::size_t>(c.part)].rotation;
     const glm::quat expected(glm::radians(c.degrees));
     for (int i = 0; i < 4; ++i)
-      EXPECT_EQ(std::bit_cast<std::uint32_t>(actual[i]), std::bit_cast<std::uint32_t>(expected[i]))
+      EXPECT_EQ(FloatBits(actual[i]), FloatBits(expected[i]))
           << "motion " << static_cast<int>(c.motion) << " phase " << c.phase << " component " << i;
   }
 }

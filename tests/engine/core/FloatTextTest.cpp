@@ -4,24 +4,18 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 #include <string>
 
 #include "engine/core/FloatText.h"
+#include "tests/support/FloatBits.h"
 
 namespace {
 
 using engine::FloatText;
 using Limits = std::numeric_limits<float>;
 
-// A float's bits, as std::bit_cast gives them where the library has it (the WebAssembly one
-// has not).
-std::uint32_t Bits(float value) {
-  std::uint32_t bits;
-  std::memcpy(&bits, &value, sizeof bits);
-  return bits;
-}
+using testsupport::FloatBits;
 
 struct Written {
   float value;
@@ -64,7 +58,7 @@ const Written kWritten[] = {
 
 TEST(FloatTextTest, WritesTheShortestTextThatReadsBack) {
   for (const Written& w : kWritten) {
-    EXPECT_EQ(FloatText(w.value).View(), w.text) << "bits " << Bits(w.value);
+    EXPECT_EQ(FloatText(w.value).View(), w.text) << "bits " << FloatBits(w.value);
     if (std::isfinite(w.value)) {
       EXPECT_EQ(FloatText::Parse(w.text), w.value) << w.text << " reads back";
     }
