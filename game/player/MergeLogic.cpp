@@ -98,17 +98,23 @@ void MergeLogic::Release() {
   } else {
     // Dropped on another body: the player meant a merge and must see it refused. Dropped on
     // the floor, it simply goes home.
-    if (target) SignalExt::Fire(picked->Refused);
-    ReturnPickedToHisPlace();
-    if (target) SignalExt::Fire(MergeRefused);
+    if (target)
+      Refuse();
+    else
+      ReturnPickedToHisPlace();
   }
+}
+
+void MergeLogic::Refuse() {
+  // The held body shakes from where it was dropped, then goes home; the lobby hears it after.
+  if (Mergeable* picked = _pickedObject.Get()) SignalExt::Fire(picked->Refused);
+  ReturnPickedToHisPlace();
+  SignalExt::Fire(MergeRefused);
 }
 
 void MergeLogic::Merge(Mergeable& objectToUpdate) {
   if (objectToUpdate.level >= _maxLevel) {
-    if (Mergeable* picked = _pickedObject.Get()) SignalExt::Fire(picked->Refused);
-    ReturnPickedToHisPlace();
-    SignalExt::Fire(MergeRefused);
+    Refuse();
     return;
   }
   engine::Haptics::Play(engine::HapticPulse::Medium);

@@ -62,6 +62,8 @@ class MergeLogic : public engine::Component, public IUpdatable {
   void OnDisable() override;
 
  private:
+  // A drop the rules do not allow: the held body's Refused, home, then MergeRefused.
+  void Refuse();
   void StartMerging();
   void StopMerging();
   void PickUp();
